@@ -1,0 +1,60 @@
+#include "calendar/CalendarWindow.h"
+
+int CalendarWindow::liveGrids = 0;
+
+CalendarWindow::CalendarWindow(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
+                               int selectedDay)
+{
+    cells_.reserve(rows * columns);
+    int n = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            int day = 0;
+            if (r == 0 ? c >= firstWeekday : n < monthLength)
+                day = ++n;
+            cells_.emplace_back(TPoint{origin.x + cellSize * c, origin.y + cellSize * r}, cellSize, cellSize, day,
+                                day == todayDay, day < firstValidDay, day == selectedDay);
+        }
+    }
+    if (liveGrids++ == 0)
+        Rect::drawingSet = new CellDrawingSet;
+}
+
+CalendarWindow::~CalendarWindow()
+{
+    if (--liveGrids == 0) {
+        delete Rect::drawingSet;
+        Rect::drawingSet = nullptr;
+    }
+}
+
+void CalendarWindow::paintCells(TDC& dc, bool, const TRect&) const
+{
+    for (const Item& cell : cells_)
+        cell.draw(dc);
+}
+
+int CalendarWindow::selectDayAt(unsigned, TPoint point)
+{
+    int result = 0;
+    Item* previous = nullptr;
+    for (Item& cell : cells_) {
+        if (cell.contains(point)) {
+            if (cell.day > 0 && !cell.isDisabled) {
+                cell.isSelected = 1;
+                result = cell.day;
+            }
+        } else if (cell.isSelected) {
+            previous = &cell;
+        }
+    }
+    if (result > 0 && previous)
+        previous->isSelected = 0;
+    return result;
+}
+
+void CalendarWindow::clearSelection()
+{
+    for (Item& cell : cells_)
+        cell.isSelected = 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The grid of one month: six rows of seven 15-pixel cells, Sunday first,
+// drawn at an origin in the owner's client area. It has no window of its
+// own; the owner paints it and hands it the clicks that fall inside it.
+
+#include "calendar/Item.h"
+
+#include <vector>
+
+class CalendarWindow {
+public:
+    static constexpr int cellSize = 15;
+    static constexpr int columns = 7;
+    static constexpr int rows = 6;
+    static constexpr int width = cellSize * columns;    // 105
+    static constexpr int height = cellSize * rows;      // 90
+
+    // firstWeekday: column of day 1 (0 = Sunday); todayDay, firstValidDay and
+    // selectedDay are day numbers, -1 for none. Days below firstValidDay are
+    // disabled.
+    CalendarWindow(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
+                   int selectedDay);
+    ~CalendarWindow();
+    CalendarWindow(const CalendarWindow&) = delete;
+    CalendarWindow& operator=(const CalendarWindow&) = delete;
+
+    void paintCells(TDC& dc, bool erase, const TRect& rect) const;
+    // The clicked day, or 0 when the point is on no enabled day.
+    int selectDayAt(unsigned keys, TPoint point);
+    void clearSelection();
+
+    const std::vector<Rect>& cells() const { return cells_; }
+
+    // The shared drawing set, or null while no grid exists.
+    static const CellDrawingSet* drawingSet() { return Rect::drawingSet; }
+
+private:
+    std::vector<Rect> cells_;   // row-major, 42 cells
+    static int liveGrids;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// One square of a month grid: its bounds, the day it shows (0 for a blank
+// cell) and its three marks.
+
+#include "platform/Gdi.h"
+
+#include <cstdint>
+
+class Item {
+public:
+    Item(TPoint topLeft, int width, int height, int day, bool today, bool disabled, bool selected)
+        : left(static_cast<std::int16_t>(topLeft.x)),
+          top(static_cast<std::int16_t>(topLeft.y)),
+          right(static_cast<std::int16_t>(topLeft.x + width)),
+          bottom(static_cast<std::int16_t>(topLeft.y + height)),
+          isSelected(selected),
+          isToday(today),
+          isDisabled(disabled),
+          day(static_cast<std::int16_t>(day))
+    {
+    }
+    virtual ~Item() = default;
+
+    virtual bool contains(TPoint point) const = 0;
+    virtual void draw(TDC& dc) const = 0;
+
+    std::int16_t left, top, right, bottom;   // right and bottom exclusive
+    std::int16_t isSelected;
+    std::int16_t isToday;
+    std::int16_t isDisabled;
+    std::int16_t day;
+};
+
+// The drawing objects that every cell of every grid shares; CalendarWindow
+// creates them with the first grid and releases them with the last.
+struct CellDrawingSet {
+    CellDrawingSet();
+    TBrush gridBrush;
+    TBrush selectionBrush;
+    TPen selectionPen;
+    TPen nullPen;
+    TFont dayFont;
+};
+
+class Rect : public Item {
+public:
+    using Item::Item;
+    bool contains(TPoint point) const override;
+    void draw(TDC& dc) const override;
+
+    static const CellDrawingSet* drawingSet;   // set by CalendarWindow
+};

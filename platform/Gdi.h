@@ -1,0 +1,119 @@
+#pragma once
+// Drawing objects and a device context in the manner of the window system
+// the program was designed for: pens, brushes and fonts are selected into a
+// context and the ones it held before are put back afterwards.
+
+#include "platform/Geometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+using TColor = QColor;
+
+// Multiply, then divide, rounding half away from zero; -1 when c is 0.
+int mulDiv(int a, int b, int c);
+
+class TPen {
+public:
+    enum class Style { Solid, Dot, Null };
+    TPen(TColor color, int width, Style style) : color_(color), width_(width), style_(style) {}
+    TColor color() const { return color_; }
+    int width() const { return width_; }
+    Style style() const { return style_; }
+
+private:
+    TColor color_;
+    int width_;
+    Style style_;
+};
+
+class TBrush {
+public:
+    explicit TBrush(TColor color) : color_(color) {}
+    TColor color() const { return color_; }
+
+private:
+    TColor color_;
+};
+
+class TFont {
+public:
+    // height > 0: the character cell height in pixels, as the window system
+    // reads a positive height; weight 400 is normal, 700 bold.
+    TFont(const QString& face, int height, int weight = 400, bool italic = false);
+    const QFont& font() const { return font_; }
+    int height() const { return height_; }
+
+private:
+    QFont font_;
+    int height_;
+};
+
+// Vertical logical pixels per inch of the screen.
+int screenLogPixelsY();
+
+class TDC {
+public:
+    enum class BkMode { Transparent, Opaque };
+
+    explicit TDC(QPainter& painter);
+    ~TDC();
+    TDC(const TDC&) = delete;
+    TDC& operator=(const TDC&) = delete;
+
+    void selectObject(const TPen& pen) { pen_ = &pen; }
+    void selectObject(const TBrush& brush) { brush_ = &brush; }
+    void selectObject(const TFont& font) { font_ = &font; }
+
+    // Puts back, when it ends, the pen, brush and font the context held
+    // when it began.
+    class ObjectScope {
+    public:
+        explicit ObjectScope(TDC& dc) : dc_(dc), pen_(dc.pen_), brush_(dc.brush_), font_(dc.font_) {}
+        ~ObjectScope()
+        {
+            dc_.pen_ = pen_;
+            dc_.brush_ = brush_;
+            dc_.font_ = font_;
+        }
+        ObjectScope(const ObjectScope&) = delete;
+        ObjectScope& operator=(const ObjectScope&) = delete;
+
+    private:
+        TDC& dc_;
+        const TPen* pen_;
+        const TBrush* brush_;
+        const TFont* font_;
+    };
+
+    const TPen& pen() const { return *pen_; }
+    const TBrush& brush() const { return *brush_; }
+    const TFont& font() const { return *font_; }
+
+    void setTextColor(TColor color) { textColor_ = color; }
+    TColor textColor() const { return textColor_; }
+    void setBkMode(BkMode mode) { bkMode_ = mode; }
+    BkMode bkMode() const { return bkMode_; }
+
+    // Fills the inside and outlines it with the pen on its border pixels;
+    // with the null pen only the fill is drawn, one pixel short of the right
+    // and bottom edges, as the window system does it.
+    void rectangle(int left, int top, int right, int bottom);
+    // Centred across, at the top of the rectangle.
+    void drawTextCentered(const QString& text, const TRect& rect);
+
+    static const TPen& stockBlackPen();
+    static const TBrush& stockWhiteBrush();
+    static const TFont& stockSystemFont();
+
+private:
+    QPainter& painter_;
+    const TPen* pen_;
+    const TBrush* brush_;
+    const TFont* font_;
+    TColor textColor_ = Qt::black;
+    BkMode bkMode_ = BkMode::Opaque;
+};
