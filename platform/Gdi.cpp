@@ -1,5 +1,7 @@
 #include "platform/Gdi.h"
 
+#include "platform/Exception.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -103,4 +105,16 @@ void TDC::drawTextCentered(const QString& text, const TRect& rect)
         painter_.fillRect(used, Qt::white);
     }
     painter_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+TDib::TDib(const QString& resourcePath) : image_(resourcePath)
+{
+    if (image_.isNull())
+        throw TXOwl("Unable to load bitmap " + resourcePath.toStdString());
+}
+
+void TDC::stretchDIBits(const TRect& destination, const TDib& dib)
+{
+    painter_.drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
+                       dib.image());
 }

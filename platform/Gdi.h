@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 class QPainter;
@@ -50,6 +51,19 @@ public:
 private:
     QFont font_;
     int height_;
+};
+
+// A device-independent bitmap, loaded from the program's resources.
+class TDib {
+public:
+    // Throws TXOwl when the bitmap cannot be loaded.
+    explicit TDib(const QString& resourcePath);
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
 };
 
 // Vertical logical pixels per inch of the screen.
@@ -102,6 +116,8 @@ public:
     // with the null pen only the fill is drawn, one pixel short of the right
     // and bottom edges, as the window system does it.
     void rectangle(int left, int top, int right, int bottom);
+    // The whole bitmap, stretched into the rectangle.
+    void stretchDIBits(const TRect& destination, const TDib& dib);
     // Centred across, at the top of the rectangle.
     void drawTextCentered(const QString& text, const TRect& rect);
 

@@ -1,0 +1,66 @@
+// The calculator: a date plus or minus a number of days, shown in the other pane.
+#include "dialog/PenvoryDlg.h"
+
+#include "platform/MessageBox.h"
+
+void PenvoryDlg::onDayCountChanged()
+{
+    const bool hasCount = daysEdit.windowTextLength() > 0;
+    calculateButton.enableWindow(hasCount);
+    setDefaultId(hasCount ? 127 : IDOK);
+}
+
+void PenvoryDlg::onCalculate()
+{
+    const StartSide side = startWithButton[0].isChecked()   ? StartSide::left
+                           : startWithButton[1].isChecked() ? StartSide::right
+                                                            : StartSide::none;
+    const Direction direction = minusButton.isChecked() ? Direction::minus
+                                : plusButton.isChecked() ? Direction::plus
+                                                         : Direction::none;
+    const int start = side == StartSide::right ? 1 : 0;
+    const int target = 1 - start;
+    const QByteArray count = daysEdit.windowText().left(6).toLatin1();
+    const bool startDaySelected = daySelected[start];
+    const TDate startDate = startDaySelected ? selectedDate(start) : TDate::fromJulianDay(0);
+
+    const CalculationOutcome outcome = calculateDate(side, direction, std::string_view(count.data(), count.size()),
+                                                     startDaySelected, startDate, earliestDate, latestDate);
+    if (outcome.refusal) {
+        const RefusalMessage& message = refusalMessage(*outcome.refusal);
+        refuse(message.text, message.icon);
+        switch (message.focus) {
+        case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); return;
+        case RefusalFocus::plus: plusButton.setFocus(); return;
+        case RefusalFocus::dayCount: daysEdit.setFocus(); return;
+        case RefusalFocus::unchanged: return;
+        case RefusalFocus::dayCountSelected: break;   // the target keeps what it showed
+        }
+    } else {
+        const CivilDate result = outcome.result->civil();
+        setMonthStart(target, TDate(1, result.month, result.year));
+        showCalculationResult(target, *outcome.result);
+    }
+    updateDaysBetween();
+    daysEdit.setFocus();
+    daysEdit.setSelection(0, -1);
+}
+
+void PenvoryDlg::showCalculationResult(int pane, TDate result)
+{
+    const CivilDate shown = result.civil();
+    calendar[pane] = std::make_unique<CalendarWindow>(gridRect[pane].topLeft(), firstWeekday[pane], monthLength[pane],
+                                                      todayDayOf(pane), firstValidDayOf(pane), shown.day);
+    titleText[pane] = titleFor(monthStart[pane]);
+    monthTitle[pane].setWindowText(titleText[pane]);
+    monthList[pane].setSelIndex(shown.month - 1);
+    fillDayList(dayList[pane], monthLength[pane]);
+    dayList[pane].setSelIndex(shown.day - 1);
+    writeEdits(pane, true, result.dayOfYear());
+    daySelected[pane] = 1;
+    if (toggleStartWith) {
+        startWithButton[pane].setChecked(true);
+        startWithButton[1 - pane].setChecked(false);
+    }
+    invalidateGrid(pane);
+}

@@ -1,0 +1,152 @@
+// Moving a pane: "<<", ">>", "Today", the month and day lists and the year
+// spin arrows, each checked against 14 September 1752 .. 31 December 3999.
+#include "dialog/PenvoryDlg.h"
+
+#include "platform/ControlWidgets.h"
+#include "platform/MessageBox.h"
+
+namespace {
+const char* const earliestMessage = "Earliest Gregorian date is Sept. 14, 1752";
+const char* const maximumMessage = "Maximum date of Dec. 31, 3999 exceeded";
+}
+
+// Rebuilds the pane around monthStart[pane]: a new grid, the title, the lists
+// and the readouts. `day` is the day to select for the day-of-year use.
+void PenvoryDlg::refreshPane(int pane, Refresh use, int day)
+{
+    const CivilDate shown = monthStart[pane].civil();
+    const int todayDay = todayDayOf(pane);
+    const int firstValidDay = firstValidDayOf(pane);
+
+    int selectedDay = -1;
+    switch (use) {
+    case Refresh::dayList:
+        selectedDay = dayList[pane].selIndex() + 1;
+        break;
+    case Refresh::dayOfYear:
+    case Refresh::today: {
+        selectedDay = use == Refresh::today ? today.dayOfMonth() : day;
+        fillDayList(dayList[pane], monthLength[pane]);
+        dayList[pane].setSelIndex(selectedDay - 1);
+        break;
+    }
+    default: {
+        // The day number survives when the new month has it. A kept day
+        // before 14 September 1752 is dropped too: no other way leads there.
+        const int kept = dayList[pane].selIndex();
+        fillDayList(dayList[pane], monthLength[pane]);
+        dayList[pane].setSelIndex(kept + 1 < firstValidDay ? -1 : kept);
+        selectedDay = dayList[pane].selIndex() >= 0 ? kept + 1 : -1;
+        break;
+    }
+    }
+
+    calendar[pane] = std::make_unique<CalendarWindow>(gridRect[pane].topLeft(), firstWeekday[pane], monthLength[pane],
+                                                      todayDay, firstValidDay, selectedDay);
+    if (use != Refresh::dayList) {
+        titleText[pane] = titleFor(monthStart[pane]);
+        monthTitle[pane].setWindowText(titleText[pane]);
+    }
+    if (use != Refresh::monthList && use != Refresh::yearEdit && use != Refresh::dayList)
+        monthList[pane].setSelIndex(shown.month - 1);
+
+    const bool writeYear = use != Refresh::yearEdit;
+    if (selectedDay == -1) {
+        writeEdits(pane, writeYear, clearDayOfYear);
+        daysBetweenText.setWindowText(QString());
+        daySelected[pane] = 0;
+    } else {
+        const int dayOfYear = TDate(static_cast<std::uint16_t>(selectedDay), shown.month, shown.year).dayOfYear();
+        writeEdits(pane, writeYear, use == Refresh::dayOfYear ? keepDayOfYear : dayOfYear);
+        daySelected[pane] = 1;
+        updateDaysBetween();
+    }
+}
+
+void PenvoryDlg::onPrevMonth(int pane)
+{
+    const CivilDate shown = monthStart[pane].civil();
+    const int month = shown.month == 1 ? 12 : shown.month - 1;
+    const int year = shown.month == 1 ? shown.year - 1 : shown.year;
+    if (year < 1752 || (year == 1752 && month < 9))
+        refuse(earliestMessage, MB_ICONEXCLAMATION);
+    else
+        setMonthStart(pane, TDate(1, month, year));
+    refreshPane(pane, Refresh::navigation);
+    invalidateGrid(pane);
+}
+
+void PenvoryDlg::onNextMonth(int pane)
+{
+    const CivilDate shown = monthStart[pane].civil();
+    const int month = shown.month == 12 ? 1 : shown.month + 1;
+    const int year = shown.month == 12 ? shown.year + 1 : shown.year;
+    if (year > 3999)
+        refuse(maximumMessage, MB_ICONEXCLAMATION);
+    else
+        setMonthStart(pane, TDate(1, month, year));
+    refreshPane(pane, Refresh::navigation);
+    invalidateGrid(pane);
+}
+
+void PenvoryDlg::onToday(int pane)
+{
+    setMonthStart(pane, TDate(1, today.month(), today.year()));
+    refreshPane(pane, Refresh::today);
+    invalidateGrid(pane);
+}
+
+void PenvoryDlg::evVScroll(int code, int controlId)
+{
+    if (controlId == 108)
+        onYearSpin(0, code);
+    else if (controlId == 118)
+        onYearSpin(1, code);
+}
+
+void PenvoryDlg::onYearSpin(int pane, int code)
+{
+    const CivilDate shown = monthStart[pane].civil();
+    int month = shown.month;
+    int year = shown.year;
+    if (code == SpinArrows::lineUp)
+        ++year;
+    else if (code == SpinArrows::lineDown)
+        --year;
+    else
+        return;
+    if (year < 1752 || (year == 1752 && month < 9)) {
+        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        month = 9;
+        year = 1752;
+    } else if (year > 3999) {
+        refuse(maximumMessage, MB_ICONEXCLAMATION);
+        month = 12;
+        year = 3999;
+    }
+    setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year)));
+    refreshPane(pane, Refresh::navigation);
+    invalidateGrid(pane);
+}
+
+void PenvoryDlg::onMonthListChanged(int pane)
+{
+    const int year = monthStart[pane].year();
+    if (year == 1752 && monthList[pane].selIndex() < 8) {
+        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        monthList[pane].setSelIndex(8);
+    }
+    setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(monthList[pane].selIndex() + 1), year));
+    refreshPane(pane, Refresh::monthList);
+    invalidateGrid(pane);
+}
+
+void PenvoryDlg::onDayListChanged(int pane)
+{
+    if (firstValidDayOf(pane) == 14 && dayList[pane].selIndex() < 13) {
+        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        dayList[pane].setSelIndex(13);
+    }
+    refreshPane(pane, Refresh::dayList);
+    invalidateGrid(pane);
+}

@@ -1,0 +1,212 @@
+#include "dialog/PenvoryDlg.h"
+
+#include "platform/Application.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "resources/Templates.h"
+#include "shell/AboutDialog.h"
+
+namespace {
+const QString errorCaption = QStringLiteral("Error");
+}
+
+void fillMonthList(TComboBox& list)
+{
+    list.addStrings({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
+}
+
+void fillDayList(TComboBox& list, int count)
+{
+    QStringList days;
+    days.reserve(count);
+    for (int day = 1; day <= count; ++day)
+        days.push_back(QString::number(day));
+    list.clearList();
+    list.addStrings(days);
+}
+
+PenvoryDlg::PenvoryDlg(TWindow* parent) : TDialog(parent, ::dialogTemplate("penvory"))
+{
+    // today was read from the clock as the object was built; it stays for the whole run.
+    setMonthStart(0, TDate(1, today.month(), today.year()));
+    setMonthStart(1, monthStart[0]);
+    titleText[0] = titleFor(monthStart[0]);
+    titleText[1] = titleText[0];
+    daySelected[0] = daySelected[1] = 1;
+    buildResponseTable();
+}
+
+PenvoryDlg::~PenvoryDlg() = default;
+
+void PenvoryDlg::buildResponseTable()
+{
+    ResponseTable& r = responses;
+    r.onCommand(IDCANCEL, [] {});
+    r.onCommand(IDOK, [] {});
+    r.onCommand(1125, [this] { onExit(); });
+    r.onCommand(1127, [this] { onToggleStartWith(); });
+    r.onEnable(1127, [this](TCommandEnabler& e) { enableToggleStartWith(e); });
+    r.onCommand(1128, [this] { onHelp(); });
+    r.onCommand(1129, [this] { onAbout(); });
+    for (int pane : {0, 1}) {
+        const int base = pane == 0 ? 100 : 110;
+        r.onCommand(base + 2, [this, pane] { onPrevMonth(pane); });
+        r.onCommand(base + 3, [this, pane] { onToday(pane); });
+        r.onCommand(base + 4, [this, pane] { onNextMonth(pane); });
+        r.on(Notification::SelChange, base + 5, [this, pane] { onMonthListChanged(pane); });
+        r.on(Notification::SelChange, base + 6, [this, pane] { onDayListChanged(pane); });
+        r.on(Notification::EditChange, base + 7, [this, pane] { onYearEditChanged(pane); });
+        r.on(Notification::EditChange, base + 9, [this, pane] { onDayOfYearEditChanged(pane); });
+    }
+    r.on(Notification::EditChange, 126, [this] { onDayCountChanged(); });
+    r.onCommand(127, [this] { onCalculate(); });
+}
+
+void PenvoryDlg::setMonthStart(int pane, TDate firstOfMonth)
+{
+    monthStart[pane] = firstOfMonth;
+    firstWeekday[pane] = static_cast<std::int16_t>(sundayBasedWeekday(firstOfMonth));
+    monthLength[pane] = static_cast<std::int16_t>(daysInMonth(firstOfMonth));
+}
+
+QString PenvoryDlg::titleFor(TDate firstOfMonth) const
+{
+    const CivilDate c = firstOfMonth.civil();
+    return QString::asprintf("%s, %i", TDate::monthName(c.month), c.year);
+}
+
+void PenvoryDlg::setupWindow()
+{
+    for (int pane : {0, 1})
+        setUpPane(pane);
+    daysBetweenText.setWindowText(QStringLiteral("0"));
+    const CivilDate t = today.civil();
+    statusText.setWindowText(
+        QString::asprintf("%s, %s %i, %i", TDate::dayName(today.weekday()), TDate::monthName(t.month), t.day, t.year));
+    statusText.enableWindow(false);
+    setDefaultId(IDOK);
+    calculateButton.enableWindow(false);
+    updatingEdits = 0;
+}
+
+// The first screen of one pane: today's month with today marked and selected.
+void PenvoryDlg::setUpPane(int pane)
+{
+    monthTitle[pane].setWindowText(titleText[pane]);
+    const TRect placeholder = gridPlaceholder[pane].windowRect();
+    const TPoint origin = screenToClient(placeholder.topLeft());
+    const int day = today.dayOfMonth();
+    calendar[pane] = std::make_unique<CalendarWindow>(origin, firstWeekday[pane], monthLength[pane], day, -1, day);
+    gridRect[pane] = {origin.x, origin.y, origin.x + CalendarWindow::width, origin.y + CalendarWindow::height};
+    gridPlaceholder[pane].destroyWindow();
+    fillMonthList(monthList[pane]);
+    monthList[pane].setSelIndex(today.month() - 1);
+    fillDayList(dayList[pane], monthLength[pane]);
+    dayList[pane].setSelIndex(day - 1);
+    writeEdits(pane, true, today.dayOfYear());
+    invalidateGrid(pane);
+}
+
+// Writes the pane's year text and its day-of-year text (or empties it, or
+// leaves it), without the checks that typing them runs.
+void PenvoryDlg::writeEdits(int pane, bool year, int dayOfYear)
+{
+    const std::int16_t outer = updatingEdits;
+    updatingEdits = 1;
+    if (year)
+        yearEdit[pane].setWindowText(QString::number(monthStart[pane].year()));
+    if (dayOfYear > 0)
+        dayOfYearEdit[pane].setWindowText(QString::asprintf("%03i", dayOfYear));
+    else if (dayOfYear == clearDayOfYear)
+        dayOfYearEdit[pane].setWindowText(QString());
+    updatingEdits = outer;
+}
+
+int PenvoryDlg::todayDayOf(int pane) const
+{
+    const CivilDate shown = monthStart[pane].civil(), t = today.civil();
+    return shown.month == t.month && shown.year == t.year ? t.day : -1;
+}
+
+int PenvoryDlg::firstValidDayOf(int pane) const
+{
+    const CivilDate shown = monthStart[pane].civil();
+    return shown.month == 9 && shown.year == 1752 ? 14 : -1;
+}
+
+TDate PenvoryDlg::selectedDate(int pane) const
+{
+    const CivilDate shown = monthStart[pane].civil();
+    return TDate(static_cast<std::uint16_t>(dayList[pane].selIndex() + 1), shown.month, shown.year);
+}
+
+void PenvoryDlg::refuse(const char* text, unsigned icon)
+{
+    messageBox(this, QString::fromUtf8(text), errorCaption, icon);
+}
+
+// ---- commands ----
+
+void PenvoryDlg::onExit() { evClose(); }
+
+void PenvoryDlg::destroy(int result)
+{
+    if (TApplication* app = TApplication::instance())
+        app->endModal(result);
+    TDialog::destroy(result);
+}
+
+void PenvoryDlg::onHelp() { winHelp(*this, QStringLiteral("MOLKAR10.HLP"), HELP_INDEX, 0); }
+
+void PenvoryDlg::onAbout()
+{
+    AboutDialog about(this);
+    about.execute();
+}
+
+// ---- painting and clicks ----
+
+void PenvoryDlg::evPaint(TDC& dc, bool erase, const TRect& rect)
+{
+    for (TComboBox* list : {&monthList[0], &dayList[0], &monthList[1], &dayList[1]})
+        if (list->hasDropDownStyle())
+            list->showDropDown(false);
+    paint(dc, erase, rect);
+}
+
+void PenvoryDlg::paint(TDC& dc, bool erase, const TRect& rect)
+{
+    calendar[0]->paintCells(dc, erase, rect);
+    calendar[1]->paintCells(dc, erase, rect);
+}
+
+void PenvoryDlg::evLButtonDown(unsigned keys, TPoint point)
+{
+    for (int pane : {0, 1}) {
+        if (gridRect[pane].contains(point)) {
+            if (const int day = calendar[pane]->selectDayAt(keys, point); day > 0)
+                selectDay(pane, day);
+            return;
+        }
+    }
+}
+
+void PenvoryDlg::selectDay(int pane, int day)
+{
+    dayList[pane].setSelIndex(day - 1);
+    const CivilDate shown = monthStart[pane].civil();
+    writeEdits(pane, true, TDate(static_cast<std::uint16_t>(day), shown.month, shown.year).dayOfYear());
+    daySelected[pane] = 1;
+    if (daySelected[1 - pane])
+        updateDaysBetween();
+    invalidateGrid(pane);
+}
+
+void PenvoryDlg::updateDaysBetween()
+{
+    if (!daySelected[0] || !daySelected[1])
+        return;
+    const std::uint32_t left = selectedDate(0).julianDay(), right = selectedDate(1).julianDay();
+    const unsigned long difference = right > left ? right - left : left - right;
+    daysBetweenText.setWindowText(QString::asprintf("%lu", difference));
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The main dialog: two month calendars side by side, each with its own
+// navigation and readouts, and between them the calculator.
+
+#include "calendar/CalendarWindow.h"
+#include "date/TDate.h"
+#include "dialog/DateCalculation.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "shell/RepeatButton.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class PenvoryDlg : public TDialog {
+public:
+    explicit PenvoryDlg(TWindow* parent);
+    ~PenvoryDlg() override;
+
+    // Read-only views for the program's own tests and tools.
+    const CalendarWindow& calendarOf(int pane) const { return *calendar[pane]; }
+    TRect gridRectOf(int pane) const { return gridRect[pane]; }
+    bool paneHasSelectedDay(int pane) const { return daySelected[pane]; }
+    TDate monthStartOf(int pane) const { return monthStart[pane]; }
+    bool toggleStartWithIsOn() const { return toggleStartWith; }
+
+protected:
+    void setupWindow() override;
+    void evPaint(TDC& dc, bool erase, const TRect& rect) override;
+    void evLButtonDown(unsigned keys, TPoint point) override;
+    void evVScroll(int code, int controlId) override;
+    void destroy(int result) override;
+
+private:
+    // How a pane's rebuild differs with the input that moved it.
+    enum class Refresh { navigation, monthList, yearEdit, dayList, dayOfYear, today };
+
+    void buildResponseTable();
+    void setUpPane(int pane);
+    void setMonthStart(int pane, TDate firstOfMonth);
+    static constexpr int keepDayOfYear = 0;
+    static constexpr int clearDayOfYear = -1;
+    void writeEdits(int pane, bool year, int dayOfYear);
+    void invalidateGrid(int pane) { invalidateRect(gridRect[pane], true); }
+    int firstValidDayOf(int pane) const;
+    int todayDayOf(int pane) const;
+    TDate selectedDate(int pane) const;
+    QString titleFor(TDate firstOfMonth) const;
+    void refuse(const char* text, unsigned icon);
+
+    // Commands of the dialog itself.
+    void onExit();
+    void onToggleStartWith() { toggleStartWith = !toggleStartWith; }
+    void enableToggleStartWith(TCommandEnabler& enabler) { enabler.setCheck(toggleStartWith); }
+    void onHelp();
+    void onAbout();
+
+    // Painting and clicks.
+    void paint(TDC& dc, bool erase, const TRect& rect);
+    void selectDay(int pane, int day);
+    void updateDaysBetween();
+
+    // Navigation.
+    void refreshPane(int pane, Refresh use, int day = -1);
+    void onPrevMonth(int pane);
+    void onNextMonth(int pane);
+    void onToday(int pane);
+    void onMonthListChanged(int pane);
+    void onDayListChanged(int pane);
+    void onYearSpin(int pane, int code);
+
+    // Typed entry.
+    void onYearEditChanged(int pane);
+    void onDayOfYearEditChanged(int pane);
+    void deselectPaneDay(int pane);
+
+    // Calculation.
+    void onDayCountChanged();
+    void onCalculate();
+    void showCalculationResult(int pane, TDate result);
+
+    // Controls, bound to the template by identifier.
+    TStatic gridPlaceholder[2]{{*this, 101}, {*this, 111}};
+    TStatic monthTitle[2]{{*this, 100}, {*this, 110}};
+    RepeatButton prevMonthButton[2]{{*this, 102}, {*this, 112}};
+    RepeatButton nextMonthButton[2]{{*this, 104}, {*this, 114}};
+    TComboBox monthList[2]{{*this, 105, 10}, {*this, 115, 10}};
+    TComboBox dayList[2]{{*this, 106, 3}, {*this, 116, 3}};
+    TEdit yearEdit[2]{{*this, 107, 5, true}, {*this, 117, 5, true}};
+    TScrollBar yearSpin[2]{{*this, 108}, {*this, 118}};
+    TEdit dayOfYearEdit[2]{{*this, 109, 4, true}, {*this, 119, 4, true}};
+    TStatic daysBetweenText{*this, 128};
+    TStatic statusText{*this, 129};
+    TGroupBox startWithGroup{*this, 120};
+    TRadioButton startWithButton[2]{{*this, 121, &startWithGroup}, {*this, 122, &startWithGroup}};
+    TGroupBox plusMinusGroup{*this, 123};
+    TRadioButton plusButton{*this, 124, &plusMinusGroup};
+    TRadioButton minusButton{*this, 125, &plusMinusGroup};
+    TEdit daysEdit{*this, 126, 7, true};
+    TButton calculateButton{*this, 127};
+
+    // Dates.
+    TDate today;
+    TDate monthStart[2];
+    // The month grids and where they lie.
+    TRect gridRect[2];
+    std::unique_ptr<CalendarWindow> calendar[2];
+    std::int16_t firstWeekday[2] = {0, 0};
+    std::int16_t monthLength[2] = {0, 0};
+    QString titleText[2];
+    std::int16_t daySelected[2] = {0, 0};
+
+    std::int16_t updatingEdits = 1;   // the dialog writes year and day-of-year texts itself
+    std::int16_t toggleStartWith = 0;
+    std::int16_t entryAccepted = 0;
+};
+
+// Empties the list, then fills it with "1" .. count.
+void fillDayList(TComboBox& list, int count);
+void fillMonthList(TComboBox& list);

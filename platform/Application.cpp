@@ -1,0 +1,52 @@
+#include "platform/Application.h"
+
+#include "platform/MessageBox.h"
+
+#include <cstdio>
+
+TApplication* TApplication::instance_ = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+{
+    if (!QApplication::instance())
+        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    instance_ = this;
+}
+
+TApplication::~TApplication()
+{
+    // The frame's window goes first, so its clean-up sees a whole frame.
+    if (mainWindow_)
+        mainWindow_->destroyFrame();
+    mainWindow_.reset();
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+void TApplication::setMainWindow(std::unique_ptr<TFrameWindow> frame)
+{
+    mainWindow_ = std::move(frame);
+    mainWindow_->isMainWindow = true;
+}
+
+int TApplication::run()
+{
+    try {
+        initMainWindow();
+        mainWindow_->create();
+        mainWindow_->show();
+    } catch (const TXOwl& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        messageBox(nullptr, QString::fromUtf8(error.what()), QString(), MB_ICONHAND);
+        return 1;
+    }
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::endModal(int result)
+{
+    loopResult_ = result;
+    QCoreApplication::exit(result);
+}

@@ -1,0 +1,139 @@
+#include "platform/Controls.h"
+
+#include "platform/ControlWidgets.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QTimer>
+
+TControl::TControl(TDialog& parent, int id) : parent_(parent), id_(id) { parent.registerControl(*this); }
+
+void TControl::bind(QWidget* widget) { attach(widget); }
+
+void TButton::sendClick() { parent().dispatchNotification(Notification::Command, id()); }
+
+bool TRadioButton::isChecked() const
+{
+    const auto* button = qobject_cast<QAbstractButton*>(widget());
+    return button && button->isChecked();
+}
+
+void TRadioButton::setChecked(bool check)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget());
+    if (!button)
+        return;
+    // An exclusive group will not uncheck its checked button on request.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !check)
+        group->setExclusive(false);
+    button->setChecked(check);
+    if (exclusive && !check)
+        group->setExclusive(true);
+}
+
+namespace {
+QComboBox* combo(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
+}
+
+void TComboBox::addString(const QString& text)
+{
+    if (QComboBox* box = combo(widget())) {
+        const QSignalBlocker quiet(box);
+        const int selected = box->currentIndex();
+        box->addItem(text);
+        if (box->currentIndex() != selected)   // Qt selects the first item added to an empty list
+            box->setCurrentIndex(selected);
+    }
+}
+
+void TComboBox::addStrings(const QStringList& texts)
+{
+    if (QComboBox* box = combo(widget())) {
+        const QSignalBlocker quiet(box);
+        const int selected = box->currentIndex();
+        box->addItems(texts);
+        box->setCurrentIndex(selected);
+    }
+}
+
+void TComboBox::clearList()
+{
+    if (QComboBox* box = combo(widget())) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+}
+
+int TComboBox::count() const { return combo(widget()) ? combo(widget())->count() : 0; }
+
+int TComboBox::selIndex() const { return combo(widget()) ? combo(widget())->currentIndex() : -1; }
+
+void TComboBox::setSelIndex(int index)
+{
+    if (QComboBox* box = combo(widget())) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+    }
+}
+
+void TComboBox::showDropDown(bool show)
+{
+    if (QComboBox* box = combo(widget())) {
+        if (show)
+            box->showPopup();
+        else if (isDropDownShown())
+            box->hidePopup();
+    }
+}
+
+bool TComboBox::isDropDownShown() const
+{
+    const QComboBox* box = combo(widget());
+    return box && box->view() && box->view()->isVisible();
+}
+
+QString TComboBox::itemText(int index) const { return combo(widget()) ? combo(widget())->itemText(index) : QString(); }
+
+void TEdit::bind(QWidget* widget)
+{
+    TControl::bind(widget);
+    auto* edit = qobject_cast<EditWidget*>(widget);
+    if (!edit)
+        return;
+    edit->setMaxLength(textLength_ - 1);
+    if (digitsOnly_) {
+        edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; });
+        edit->onInvalidLeave = [this] {
+            messageBox(&parent(), QStringLiteral("Invalid character in input"), QStringLiteral(""),
+                       MB_ICONEXCLAMATION);
+        };
+    }
+}
+
+void TEdit::setSelection(int start, int end)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget())) {
+        const int length = edit->text().size();
+        if (end < 0 || end > length)
+            end = length;
+        edit->setSelection(start, end - start);
+    }
+}
+
+void TEdit::postSelectAll()
+{
+    if (QWidget* w = widget())
+        QTimer::singleShot(0, w, [this] { setSelection(0, -1); });
+}
+
+QString TEdit::selectedText() const
+{
+    const auto* edit = qobject_cast<QLineEdit*>(widget());
+    return edit ? edit->selectedText() : QString();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Control objects: thin wrappers, bound by identifier, around the widgets a
+// dialog built from its template.
+
+#include "platform/Window.h"
+
+#include <QStringList>
+
+class TDialog;
+class QButtonGroup;
+
+class TControl : public TWindow {
+public:
+    TControl(TDialog& parent, int id);
+    int id() const { return id_; }
+    TDialog& parent() const { return parent_; }
+    // Called when the dialog's window exists and the widget is bound.
+    virtual void bind(QWidget* widget);
+
+private:
+    TDialog& parent_;
+    int id_;
+};
+
+class TStatic : public TControl {
+public:
+    using TControl::TControl;
+};
+
+class TGroupBox : public TControl {
+public:
+    using TControl::TControl;
+};
+
+class TButton : public TControl {
+public:
+    using TControl::TControl;
+    // The click a press of the button sends its parent.
+    void sendClick();
+};
+
+class TRadioButton : public TControl {
+public:
+    TRadioButton(TDialog& parent, int id, TGroupBox* group) : TControl(parent, id), group_(group) {}
+    bool isChecked() const;       // BM_GETCHECK
+    void setChecked(bool check);  // BM_SETCHECK
+    TGroupBox* group() const { return group_; }
+
+private:
+    TGroupBox* group_;
+};
+
+class TComboBox : public TControl {
+public:
+    TComboBox(TDialog& parent, int id, int textLength) : TControl(parent, id), textLength_(textLength) {}
+    void addString(const QString& text);       // CB_ADDSTRING
+    void addStrings(const QStringList& texts);
+    void clearList();                          // CB_RESETCONTENT
+    int count() const;
+    int selIndex() const;                      // CB_GETCURSEL: -1 for none
+    // CB_SETCURSEL: -1, or an index past the end, leaves no selection.
+    // Reports nothing to the parent.
+    void setSelIndex(int index);
+    void showDropDown(bool show);              // CB_SHOWDROPDOWN
+    bool isDropDownShown() const;
+    bool hasDropDownStyle() const { return true; }
+    QString itemText(int index) const;
+
+private:
+    int textLength_;
+};
+
+class TEdit : public TControl {
+public:
+    // textLength counts the terminating zero: textLength - 1 characters fit.
+    TEdit(TDialog& parent, int id, int textLength, bool digitsOnly)
+        : TControl(parent, id), textLength_(textLength), digitsOnly_(digitsOnly) {}
+    void bind(QWidget* widget) override;
+    void setSelection(int start, int end);     // EM_SETSEL; end -1 or past the text: to its end
+    void postSelectAll();                      // EM_SETSEL posted: done once the event loop runs again
+    QString selectedText() const;
+
+private:
+    int textLength_;
+    bool digitsOnly_;
+};
+
+class TScrollBar : public TControl {
+public:
+    using TControl::TControl;
+};

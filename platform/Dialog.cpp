@@ -1,0 +1,349 @@
+#include "platform/Dialog.h"
+
+#include "platform/ControlWidgets.h"
+#include "platform/Controls.h"
+#include "platform/MessageBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+// ---- response table ----
+
+void ResponseTable::on(Notification notification, int id, std::function<void()> handler)
+{
+    entries_.push_back({notification, id, std::move(handler)});
+}
+
+void ResponseTable::onEnable(int id, std::function<void(TCommandEnabler&)> handler)
+{
+    enablers_.emplace_back(id, std::move(handler));
+}
+
+bool ResponseTable::dispatch(Notification notification, int id) const
+{
+    for (const Entry& entry : entries_)
+        if (entry.notification == notification && entry.id == id) {
+            entry.handler();
+            return true;
+        }
+    return false;
+}
+
+bool ResponseTable::enable(TCommandEnabler& enabler) const
+{
+    for (const auto& [id, handler] : enablers_)
+        if (id == enabler.id()) {
+            handler(enabler);
+            return true;
+        }
+    return false;
+}
+
+// ---- units ----
+
+DialogUnits DialogUnits::forFont(const QFont& font)
+{
+    // As the window system measures a dialog font: the mean width of the 52
+    // letters, rounded, and the height of a line.
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+// ---- the dialog's widget ----
+
+class DialogWidget : public QWidget {
+public:
+    DialogWidget(TDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        TDC dc(painter);
+        const QRect r = event->rect();
+        dialog_.evPaint(dc, true, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            const QPoint p = event->position().toPoint();
+            dialog_.evLButtonDown(0x0001, TPoint{p.x(), p.y()});
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            dialog_.pressEnter();
+            return;
+        case Qt::Key_Escape:
+            dialog_.dispatchNotification(Notification::Command, IDCANCEL);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The dialog decides: its close handling destroys the window.
+        event->ignore();
+        dialog_.evClose();
+    }
+
+private:
+    TDialog& dialog_;
+};
+
+// ---- the dialog ----
+
+TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
+    : parent_(parent), template_(dialogTemplate)
+{
+    for (const ControlTemplate& control : template_.controls)
+        if (control.kind == ControlKind::DefPushButton) {
+            defaultId_ = control.id;
+            break;
+        }
+}
+
+TDialog::~TDialog() { destroyWindow(); }
+
+namespace {
+QString withoutMnemonic(const char* text)
+{
+    QString s = QString::fromUtf8(text ? text : "");
+    s.remove(QLatin1Char('&'));
+    return s;
+}
+
+QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
+{
+    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    switch (control.kind) {
+    case ControlKind::LeftText:
+    case ControlKind::CenteredText: {
+        auto* label = new QLabel(text, window);
+        label->setAlignment((control.kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::BlackFrame:
+    case ControlKind::GrayFrame: {
+        auto* frame = new QFrame(window);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, control.kind == ControlKind::BlackFrame ? Qt::black : QColor(128, 128, 128));
+        frame->setPalette(palette);
+        return frame;
+    }
+    case ControlKind::WhiteRect: {
+        auto* rect = new QFrame(window);
+        QPalette palette = rect->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        rect->setPalette(palette);
+        return rect;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, window);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        return button;
+    }
+    case ControlKind::AutoRadioButton: {
+        auto* radio = new QRadioButton(text, window);
+        if (control.styles & style::BS_LEFTTEXT)
+            radio->setLayoutDirection(Qt::RightToLeft);
+        return radio;
+    }
+    case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(text, window);
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        group->setFocusPolicy(Qt::NoFocus);
+        return group;
+    }
+    case ControlKind::DropDownList:
+        return new QComboBox(window);
+    case ControlKind::Edit: {
+        auto* edit = new EditWidget(window);
+        if (control.styles & style::ES_RIGHT)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else if (control.styles & style::ES_CENTER)
+            edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        edit->setFrame(control.styles & style::WS_BORDER);
+        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+        return edit;
+    }
+    case ControlKind::VScrollBar:
+        return new SpinArrows(window);
+    }
+    return new QWidget(window);
+}
+
+bool takesFocus(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::AutoRadioButton:
+    case ControlKind::DropDownList:
+    case ControlKind::Edit:
+    case ControlKind::VScrollBar:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+void TDialog::create(QWidget* parentWidget)
+{
+    auto* window = new DialogWidget(*this, parentWidget);
+    attach(window);
+    QFont font(QString::fromUtf8(template_.fontFace));
+    font.setPointSize(template_.pointSize);
+    window->setFont(font);
+    units_ = DialogUnits::forFont(font);
+    window->setAutoFillBackground(true);
+    window->setObjectName(QString::fromUtf8(template_.name));
+    window->setFixedSize(units_.x(template_.cx), units_.y(template_.cy));
+    if (template_.caption)
+        window->setWindowTitle(QString::fromUtf8(template_.caption));
+    buildControls(window);
+    for (TControl* control : controls_)
+        control->bind(controlWidget(control->id()));
+    setupWindow();
+}
+
+void TDialog::buildControls(QWidget* window)
+{
+    QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> groupBoxes;
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* w = makeWidget(control, window);
+        w->setObjectName(QString::number(control.id));
+        const QString name = withoutMnemonic(control.text).trimmed();
+        w->setAccessibleName(control.description ? QString::fromUtf8(control.description) : name);
+        int width = units_.x(control.cx);
+        int height = units_.y(control.cy);
+        if (control.kind == ControlKind::DropDownList)
+            height = units_.y(12) + 2;   // the closed box; the list drops below it
+        if (control.kind == ControlKind::AutoRadioButton)
+            width = std::max(width, w->sizeHint().width());   // this style's circle is wider
+        w->setGeometry(units_.x(control.x), units_.y(control.y), width, height);
+        w->setFocusPolicy(takesFocus(control.kind) && (control.styles & style::WS_TABSTOP) ? Qt::StrongFocus
+                                                                                           : Qt::NoFocus);
+        if (control.kind == ControlKind::GroupBox)
+            groupBoxes.push_back(w);
+        else
+            w->setAutoFillBackground(true);   // repaints of a control stay the control's own
+
+        if (control.styles & style::WS_GROUP)
+            radioGroup = nullptr;
+        if (control.kind == ControlKind::AutoRadioButton) {
+            if (!radioGroup)
+                radioGroup = new QButtonGroup(window);
+            radioGroup->addButton(static_cast<QRadioButton*>(w));
+        }
+
+        const int id = control.id;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            QObject::connect(button, &QAbstractButton::clicked, window,
+                             [this, id] { dispatchNotification(Notification::Command, id); });
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            QObject::connect(list, &QComboBox::activated, window,
+                             [this, id] { dispatchNotification(Notification::SelChange, id); });
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            QObject::connect(edit, &QLineEdit::textChanged, window,
+                             [this, id] { dispatchNotification(Notification::EditChange, id); });
+        else if (auto* spin = qobject_cast<SpinArrows*>(w))
+            QObject::connect(spin, &SpinArrows::scrolled, window, [this, id](int code) { evVScroll(code, id); });
+    }
+    // Group boxes lie behind the controls they surround.
+    for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it)
+        (*it)->lower();
+}
+
+QWidget* TDialog::controlWidget(int id) const
+{
+    if (!widget())
+        return nullptr;
+    return widget()->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void TDialog::dispatchNotification(Notification notification, int id)
+{
+    if (responses.dispatch(notification, id))
+        return;
+    // Without a handler of its own, a dialog ends on OK and Cancel.
+    if (notification == Notification::Command && (id == IDOK || id == IDCANCEL))
+        destroy(id);
+}
+
+void TDialog::setDefaultId(int id)
+{
+    if (auto* old = qobject_cast<QPushButton*>(controlWidget(defaultId_)))
+        old->setDefault(false);
+    defaultId_ = id;
+    if (auto* button = qobject_cast<QPushButton*>(controlWidget(id)))
+        button->setDefault(true);
+}
+
+void TDialog::pressEnter()
+{
+    // A push button with the focus is the default one while it has it.
+    QWidget* focus = widget() ? widget()->focusWidget() : nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(focus); button && button->parentWidget() == widget()) {
+        button->click();
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(controlWidget(defaultId_))) {
+        if (button->isEnabled())
+            dispatchNotification(Notification::Command, defaultId_);
+        return;
+    }
+    dispatchNotification(Notification::Command, defaultId_);
+}
+
+void TDialog::evPaint(TDC&, bool, const TRect&) {}
+
+int TDialog::execute()
+{
+    create(parent_ && parent_->widget() ? parent_->widget()->window() : nullptr);
+    QWidget* window = widget();
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    modalResult_ = IDCANCEL;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    return modalResult_;
+}
+
+void TDialog::endDialog(int result) { destroy(result); }
+
+void TDialog::destroy(int result)
+{
+    if (modalLoop_) {
+        modalResult_ = result;
+        modalLoop_->exit(result);
+    }
+    destroyWindow();
+}

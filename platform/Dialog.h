@@ -1,0 +1,117 @@
+#pragma once
+// A dialog built from a template: its window, the controls the template
+// names, and the response table that routes their notifications.
+
+#include "platform/Gdi.h"
+#include "platform/Template.h"
+#include "platform/Window.h"
+
+#include <functional>
+#include <vector>
+
+class TControl;
+class DialogWidget;
+class QEventLoop;
+
+enum class Notification { Command, SelChange, EditChange };
+
+// The menu's view of one command: the handler sets the check mark.
+class TCommandEnabler {
+public:
+    explicit TCommandEnabler(int id) : id_(id) {}
+    int id() const { return id_; }
+    void setCheck(bool checked) { checked_ = checked; }
+    void enable(bool enabled) { enabled_ = enabled; }
+    bool checked() const { return checked_; }
+    bool enabled() const { return enabled_; }
+
+private:
+    int id_;
+    bool checked_ = false;
+    bool enabled_ = true;
+};
+
+class ResponseTable {
+public:
+    void on(Notification notification, int id, std::function<void()> handler);
+    void onCommand(int id, std::function<void()> handler) { on(Notification::Command, id, std::move(handler)); }
+    void onEnable(int id, std::function<void(TCommandEnabler&)> handler);
+    bool dispatch(Notification notification, int id) const;   // false: nothing answers
+    bool enable(TCommandEnabler& enabler) const;
+
+private:
+    struct Entry {
+        Notification notification;
+        int id;
+        std::function<void()> handler;
+    };
+    std::vector<Entry> entries_;
+    std::vector<std::pair<int, std::function<void(TCommandEnabler&)>>> enablers_;
+};
+
+// Pixels of a template's dialog units, from its font as the window system
+// measures it.
+struct DialogUnits {
+    int baseWidth;    // average character width
+    int baseHeight;   // character height
+    int x(int units) const { return mulDiv(units, baseWidth, 4); }
+    int y(int units) const { return mulDiv(units, baseHeight, 8); }
+    static DialogUnits forFont(const QFont& font);
+};
+
+class TDialog : public TWindow {
+public:
+    TDialog(TWindow* parent, const DialogTemplate& dialogTemplate);
+    ~TDialog() override;
+
+    // Builds the window from the template, as a child of parentWidget or as
+    // a window of its own, binds the control objects, then runs setupWindow.
+    void create(QWidget* parentWidget = nullptr);
+    // Runs the dialog as a modal window of its own; returns its result.
+    int execute();
+    // Ends a modal run with the result; the window goes with it.
+    void endDialog(int result);
+
+    void dispatchNotification(Notification notification, int id);
+    bool routeCommand(int id) { return responses.dispatch(Notification::Command, id); }
+    bool enableCommand(TCommandEnabler& enabler) const { return responses.enable(enabler); }
+
+    // DM_SETDEFID: the command Enter sends; a control of that id shows as the default.
+    void setDefaultId(int id);
+    int defaultId() const { return defaultId_; }
+
+    QWidget* controlWidget(int id) const;
+    const DialogTemplate& dialogTemplate() const { return template_; }
+    const DialogUnits& units() const { return units_; }
+    TWindow* parentWindow() const { return parent_; }
+
+    void registerControl(TControl& control) { controls_.push_back(&control); }
+
+    // Window events, reached from the dialog's widget.
+    virtual void evPaint(TDC& dc, bool erase, const TRect& rect);
+    virtual void evLButtonDown(unsigned keys, TPoint point) { Q_UNUSED(keys); Q_UNUSED(point); }
+    virtual void evVScroll(int code, int controlId) { Q_UNUSED(code); Q_UNUSED(controlId); }
+    // WM_CLOSE: by default ends the dialog with IDCANCEL.
+    virtual void evClose() { destroy(IDCANCEL_RESULT); }
+
+protected:
+    static constexpr int IDCANCEL_RESULT = 2;
+    virtual void setupWindow() {}
+    // Destroys the dialog's window; a modal run ends with the result.
+    virtual void destroy(int result);
+
+    ResponseTable responses;
+
+private:
+    friend class DialogWidget;
+    void buildControls(QWidget* window);
+    void pressEnter();
+
+    TWindow* parent_;
+    const DialogTemplate& template_;
+    DialogUnits units_{6, 13};
+    std::vector<TControl*> controls_;
+    int defaultId_ = 1;
+    QEventLoop* modalLoop_ = nullptr;
+    int modalResult_ = 0;
+};

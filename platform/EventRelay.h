@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class TWindow;
+
+// Hands a widget's events to the TWindow that owns it.
+class EventRelay : public QObject {
+    Q_OBJECT
+public:
+    explicit EventRelay(TWindow& window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool passing = false;   // true while the widget handles an event by default
+
+private:
+    TWindow& window_;
+};

@@ -1,0 +1,180 @@
+#include "platform/Frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+class FrameWidget : public QMainWindow {
+public:
+    explicit FrameWidget(TFrameWindow& frame) : frame_(frame) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();   // the frame decides, and destroys its window itself
+        frame_.evClose();
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMainWindow::moveEvent(event);
+        frame_.evMove();
+    }
+
+private:
+    TFrameWindow& frame_;
+};
+
+TFrameWindow::TFrameWindow(TWindow*, const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient)
+    : caption_(caption), client_(std::move(client)), shrinkToClient_(shrinkToClient)
+{
+}
+
+TFrameWindow::~TFrameWindow() { destroyFrame(); }
+
+void TFrameWindow::create()
+{
+    auto* window = new FrameWidget(*this);
+    attach(window);
+    window->setObjectName(QStringLiteral("frame"));
+    window->setWindowTitle(caption_);
+    window->setAccessibleName(caption_);
+    if (!icon_.isNull())
+        window->setWindowIcon(icon_);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (!(removedStyles_ & style::WS_MAXIMIZEBOX))
+        flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    if (menu_)
+        buildMenu(window);
+    window->move(createPosition_.x, createPosition_.y);
+    lastPosition_ = createPosition_;
+    setupWindow();
+}
+
+void TFrameWindow::setupWindow()
+{
+    auto* window = static_cast<QMainWindow*>(widget());
+    if (client_) {
+        client_->create(window);
+        window->setCentralWidget(client_->widget());
+    }
+    if (shrinkToClient_)
+        window->adjustSize();
+    if (removedStyles_ & style::WS_THICKFRAME)
+        window->setFixedSize(window->sizeHint());
+}
+
+void TFrameWindow::show()
+{
+    if (QWidget* w = widget())
+        w->show();
+}
+
+void TFrameWindow::destroyFrame()
+{
+    if (!hasWindow())
+        return;
+    if (!cleanedUp_) {
+        cleanedUp_ = true;
+        cleanupWindow();
+    }
+    destroyWindow();
+    if (isMainWindow)
+        QCoreApplication::exit(0);
+}
+
+void TFrameWindow::evClose()
+{
+    if (canClose())
+        destroyFrame();
+}
+
+void TFrameWindow::evMove()
+{
+    const QWidget* w = widget();
+    if (w && !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        lastPosition_ = {w->x(), w->y()};
+}
+
+void TFrameWindow::moveWindow(int x, int y, int width, int height)
+{
+    if (QWidget* w = widget()) {
+        w->move(x, y);
+        if (w->frameGeometry().size() != QSize(width, height) && w->minimumSize() != w->maximumSize())
+            w->resize(width, height);
+        evMove();   // the record follows at once, shown or not
+    }
+}
+
+void TFrameWindow::setTopmost(bool topmost)
+{
+    QWidget* w = widget();
+    if (!w || isTopmost() == topmost)
+        return;
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible)
+        w->show();   // changing the flags hides a window
+}
+
+bool TFrameWindow::isTopmost() const
+{
+    const QWidget* w = widget();
+    return w && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TFrameWindow::buildMenu(FrameWidget* window)
+{
+    QMenuBar* bar = window->menuBar();
+    bar->setObjectName(QString::number(menu_->id));
+    QMenu* current = nullptr;
+    QString currentTitle;
+    for (const MenuItemTemplate& item : menu_->items) {
+        const QString popup = QString::fromUtf8(item.popup);
+        if (!current || popup != currentTitle) {
+            current = bar->addMenu(popup);
+            currentTitle = popup;
+            QObject::connect(current, &QMenu::aboutToShow, window, [this, current] { enableItems(current->actions()); });
+        }
+        QAction* action = current->addAction(QString::fromUtf8(item.text));
+        action->setObjectName(QString::number(item.command));
+        const int id = item.command;
+        QObject::connect(action, &QAction::triggered, window, [this, id] { routeCommand(id); });
+    }
+}
+
+void TFrameWindow::routeCommand(int id)
+{
+    if (client_ && client_->routeCommand(id))
+        return;
+    responses.dispatch(Notification::Command, id);
+}
+
+void TFrameWindow::enableItems(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        TCommandEnabler enabler(action->objectName().toInt());
+        const bool answered = (client_ && client_->enableCommand(enabler)) || responses.enable(enabler);
+        if (!answered)
+            continue;
+        action->setCheckable(true);
+        action->setChecked(enabler.checked());
+        action->setEnabled(enabler.enabled());
+    }
+}
+
+void TFrameWindow::updateCommandEnablers()
+{
+    if (auto* window = qobject_cast<QMainWindow*>(widget()))
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+            enableItems(menu->actions());
+}
+
+QAction* TFrameWindow::menuItem(int id) const
+{
+    return widget() ? widget()->findChild<QAction*>(QString::number(id)) : nullptr;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The program's main window: a caption, a menu bar whose commands go to the
+// client dialog first and then to the frame, and the client dialog inside.
+
+#include "platform/Dialog.h"
+#include "platform/Template.h"
+#include "platform/Window.h"
+
+#include <QIcon>
+#include <QList>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class FrameWidget;
+
+namespace style {
+constexpr unsigned WS_MAXIMIZEBOX = 0x00010000;
+constexpr unsigned WS_THICKFRAME = 0x00040000;
+}
+
+class TFrameWindow : public TWindow {
+public:
+    // The frame owns its client.
+    TFrameWindow(TWindow* parent, const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient);
+    ~TFrameWindow() override;
+
+    void assignMenu(const MenuTemplate& menu) { menu_ = &menu; }
+    void setIcon(const QIcon& icon) { icon_ = icon; }
+    void removeStyle(unsigned styles) { removedStyles_ |= styles; }
+    void setCreatePosition(int x, int y) { createPosition_ = {x, y}; }
+
+    // Creates the window and runs setupWindow; show() puts it on the screen.
+    void create();
+    void show();
+    // Runs the clean-up once, then destroys the window.
+    void destroyFrame();
+
+    void routeCommand(int id);
+    // Runs the command enablers of every menu item, as opening its menu does.
+    void updateCommandEnablers();
+    QAction* menuItem(int id) const;
+
+    TDialog* client() const { return client_.get(); }
+    // Top-left corner in screen coordinates, renewed on every move while the
+    // window is neither minimized nor maximized.
+    TPoint lastPosition() const { return lastPosition_; }
+    void moveWindow(int x, int y, int width, int height);
+    void setTopmost(bool topmost);
+    bool isTopmost() const;
+    bool isMainWindow = false;
+
+    virtual bool canClose() { return true; }
+    void evClose();
+    void evMove();
+
+protected:
+    // Creates the client's window and fits the frame around it.
+    virtual void setupWindow();
+    virtual void cleanupWindow() {}
+
+    ResponseTable responses;
+
+private:
+    void buildMenu(FrameWidget* window);
+    void enableItems(const QList<QAction*>& actions);
+
+    QString caption_;
+    std::unique_ptr<TDialog> client_;
+    bool shrinkToClient_;
+    const MenuTemplate* menu_ = nullptr;
+    QIcon icon_;
+    unsigned removedStyles_ = 0;
+    TPoint createPosition_{0, 0};
+    TPoint lastPosition_{0, 0};
+    bool cleanedUp_ = false;
+};

@@ -1,0 +1,50 @@
+#include "platform/MessageBox.h"
+
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MessageBoxHandler messageBoxHandler;
+BeepHandler beepHandler;
+
+QMessageBox::Icon iconFor(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int showModalBox(const MessageBoxRequest& request)
+{
+    QWidget* parent = request.owner ? request.owner->widget() : nullptr;
+    const QString caption = request.caption.isNull() ? QStringLiteral("Error") : request.caption;
+    QMessageBox box(iconFor(request.type), caption, request.text, QMessageBox::Ok, parent ? parent->window() : nullptr);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return IDOK;
+}
+}
+
+void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
+
+int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type)
+{
+    const MessageBoxRequest request{owner, text, caption, type};
+    return messageBoxHandler ? messageBoxHandler(request) : showModalBox(request);
+}
+
+void setBeepHandler(BeepHandler handler) { beepHandler = std::move(handler); }
+
+void messageBeep(unsigned type)
+{
+    if (beepHandler)
+        beepHandler(type);
+    else
+        QApplication::beep();
+}

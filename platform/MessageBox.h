@@ -1,0 +1,33 @@
+#pragma once
+// Modal message boxes and the error beep. Tests swap the box for one that
+// records what it was asked to show and answers at once.
+
+#include <QString>
+
+#include <functional>
+
+class TWindow;
+
+constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_ICONHAND = 0x0010;          // stop sign
+constexpr unsigned MB_ICONQUESTION = 0x0020;
+constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+constexpr unsigned MB_ICONMASK = 0x00F0;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+struct MessageBoxRequest {
+    const TWindow* owner;
+    QString text;
+    QString caption;     // null: the system's default caption
+    unsigned type;
+};
+
+using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+// An empty handler brings back the real modal box.
+void setMessageBoxHandler(MessageBoxHandler handler);
+int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type);
+
+using BeepHandler = std::function<void(unsigned type)>;
+void setBeepHandler(BeepHandler handler);
+void messageBeep(unsigned type);

@@ -1,0 +1,174 @@
+#include "platform/Profile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <climits>
+#include <optional>
+#include <vector>
+
+namespace {
+// Bigger files are not settings files of this program.
+constexpr qint64 largestFile = 1 << 20;
+
+struct Lines {
+    std::vector<QByteArray> lines;   // without their line ends
+    QByteArray lineEnd = "\n";
+    bool endsWithLineEnd = true;
+};
+
+std::optional<Lines> readLines(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > largestFile)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.read(largestFile);
+    Lines result;
+    if (content.contains("\r\n"))
+        result.lineEnd = "\r\n";
+    result.endsWithLineEnd = content.isEmpty() || content.endsWith('\n');
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        QByteArray line = content.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        result.lines.push_back(line);
+        start = end + 1;
+    }
+    return result;
+}
+
+// "[name]" gives name; anything else gives nothing.
+std::optional<QByteArray> sectionName(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = t.indexOf(']');
+    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+}
+
+std::optional<QByteArray> keyName(const QByteArray& line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0 || line.trimmed().startsWith(';'))
+        return std::nullopt;
+    return line.left(equals).trimmed();
+}
+
+bool sameName(const QByteArray& a, const QString& b) { return QString::fromLatin1(a).compare(b, Qt::CaseInsensitive) == 0; }
+
+struct Place {
+    qsizetype section = -1;     // line of the section header
+    qsizetype key = -1;         // line of the key
+    qsizetype lastInSection = -1;   // last key line of the section
+};
+
+Place find(const Lines& file, const QString& section, const QString& key)
+{
+    Place place;
+    bool inside = false;
+    for (qsizetype i = 0; i < qsizetype(file.lines.size()); ++i) {
+        const QByteArray& line = file.lines[i];
+        if (const auto name = sectionName(line)) {
+            if (place.section >= 0 && inside)
+                break;   // the section ended
+            inside = sameName(*name, section);
+            if (inside) {
+                place.section = i;
+                place.lastInSection = i;
+            }
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (const auto name = keyName(line)) {
+            place.lastInSection = i;
+            if (sameName(*name, key)) {
+                place.key = i;
+                return place;
+            }
+        }
+    }
+    return place;
+}
+
+int readInteger(const QByteArray& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    value = negative ? -value : value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+}
+
+int getPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& path)
+{
+    const std::optional<Lines> file = readLines(path);
+    if (!file)
+        return defaultValue;
+    const Place place = find(*file, section, key);
+    if (place.key < 0)
+        return defaultValue;
+    const QByteArray& line = file->lines[place.key];
+    return readInteger(line.mid(line.indexOf('=') + 1));
+}
+
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    Lines file;
+    if (info.exists()) {
+        std::optional<Lines> existing = readLines(path);
+        if (!existing)
+            return false;   // unreadable or too big: leave it alone
+        file = std::move(*existing);
+    }
+    const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
+    const Place place = find(file, section, key);
+    if (place.key >= 0) {
+        const QByteArray& old = file.lines[place.key];
+        file.lines[place.key] = old.left(old.indexOf('=') + 1) + value.toLatin1();
+    } else if (place.section >= 0) {
+        file.lines.insert(file.lines.begin() + place.lastInSection + 1, entry);
+    } else {
+        if (!file.lines.empty() && !file.lines.back().trimmed().isEmpty())
+            file.lines.push_back(QByteArray());
+        file.lines.push_back('[' + section.toLatin1() + ']');
+        file.lines.push_back(entry);
+        file.endsWithLineEnd = true;
+    }
+
+    QByteArray content;
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        content += file.lines[i];
+        if (i + 1 < file.lines.size() || file.endsWithLineEnd)
+            content += file.lineEnd;
+    }
+    QSaveFile out(path);   // a file beside it, renamed into place when whole
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(content) != content.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}

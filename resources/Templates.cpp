@@ -1,0 +1,35 @@
+#include "resources/Templates.h"
+
+#include "resources/TemplateData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+}
+
+const DialogTemplate& dialogTemplate(std::string_view name)
+{
+    for (const DialogTemplate* t : {&penvoryTemplate, &aboutTemplate})
+        if (sameName(t->name, name))
+            return *t;
+    std::fprintf(stderr, "no dialog template named %.*s\n", int(name.size()), name.data());
+    std::abort();
+}
+
+const MenuTemplate& menuTemplate(int id)
+{
+    if (id != penvoryMenu.id) {
+        std::fprintf(stderr, "no menu %d\n", id);
+        std::abort();
+    }
+    return penvoryMenu;
+}

@@ -1,0 +1,27 @@
+#include "shell/PenvoryApp.h"
+
+#include "dialog/PenvoryDlg.h"
+#include "resources/Templates.h"
+#include "shell/PenvoryFrame.h"
+
+#include <QFont>
+
+PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
+    : TApplication(argc, argv), settingsFile_(std::move(settingsFile))
+{
+    // The faces the program asks for, by metric-compatible stand-ins where missing.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+}
+
+void PenvoryApp::initMainWindow()
+{
+    auto dialog = std::make_unique<PenvoryDlg>(nullptr);
+    auto frame = std::make_unique<PenvoryFrame>(nullptr, QStringLiteral("Tarvin v1.0"), std::move(dialog), true,
+                                                settingsFile_);
+    frame->assignMenu(menuTemplate(32382));
+    frame->setIcon(QIcon(QString::fromUtf8(penvoryIconPath)));
+    frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
+    frame->setCreatePosition(20, 20);
+    setMainWindow(std::move(frame));
+}
