@@ -1,5 +1,7 @@
 #include "platform/ControlWidgets.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +53,23 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
             setFocus(Qt::OtherFocusReason);
             onInvalidLeave();
         });
+    }
+}
+
+void RadioWidget::keyPressEvent(QKeyEvent* event)
+{
+    QRadioButton::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (auto* moved = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            moved && moved != this && moved->group() == group() && !moved->isChecked())
+            moved->click();
+        break;
+    default:
+        break;
     }
 }
 

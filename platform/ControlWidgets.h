@@ -3,6 +3,7 @@
 // widget behaves otherwise than the program expects.
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,17 @@ protected:
 private:
     std::function<bool(QChar)> accepts_;
     bool typing_ = false;
+};
+
+// A radio button that, like the desktop's dialogs, checks the button the
+// arrow keys move to within its group.
+class RadioWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The up and down arrows of a small vertical scroll bar. A press on an arrow,

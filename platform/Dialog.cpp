@@ -165,7 +165,7 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
         return button;
     }
     case ControlKind::AutoRadioButton: {
-        auto* radio = new QRadioButton(text, window);
+        auto* radio = new RadioWidget(text, window);
         if (control.styles & style::BS_LEFTTEXT)
             radio->setLayoutDirection(Qt::RightToLeft);
         return radio;

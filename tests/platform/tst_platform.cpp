@@ -1,0 +1,390 @@
+// The window-system behaviours the program relies on, as the platform layer
+// gives them over Qt.
+#include "platform/ControlWidgets.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace style;
+using K = ControlKind;
+
+namespace {
+constexpr ControlTemplate controls[] = {
+    {10, K::GroupBox, "First", 5, 5, 60, 30, WS_GROUP, nullptr},
+    {11, K::AutoRadioButton, "a", 8, 15, 25, 10, WS_TABSTOP, nullptr},
+    {12, K::AutoRadioButton, "b", 35, 15, 25, 10, WS_TABSTOP, nullptr},
+    {20, K::GroupBox, "Second", 70, 5, 60, 30, WS_GROUP, nullptr},
+    {21, K::AutoRadioButton, "c", 73, 15, 25, 10, WS_TABSTOP, nullptr},
+    {22, K::AutoRadioButton, "d", 100, 15, 25, 10, WS_TABSTOP, nullptr},
+    {30, K::Edit, "", 5, 45, 40, 12, ES_RIGHT | WS_BORDER | WS_TABSTOP, "Digits"},
+    {31, K::Edit, "", 50, 45, 40, 12, WS_BORDER | WS_TABSTOP, "Anything"},
+    {40, K::DropDownList, "", 5, 65, 40, 100, WS_TABSTOP, "List"},
+    {50, K::PushButton, "Go", 50, 65, 30, 12, WS_TABSTOP, nullptr},
+    {-1, K::GroupBox, "Around everything", 1, 1, 150, 100, 0, nullptr},
+};
+constexpr DialogTemplate testTemplate{"test", nullptr, "Liberation Sans", 8, 0, 0, 160, 110, controls};
+
+struct Recorded {
+    Notification notification;
+    int id;
+    QString editText;   // the edit's text as the handler saw it
+};
+
+class TestDialog : public TDialog {
+public:
+    explicit TestDialog(bool refuseOnLetter = false) : TDialog(nullptr, testTemplate)
+    {
+        for (int id : {1, 2, 50})
+            responses.onCommand(id, [this, id] { log.push_back({Notification::Command, id, {}}); });
+        responses.on(Notification::SelChange, 40, [this] { log.push_back({Notification::SelChange, 40, {}}); });
+        responses.on(Notification::EditChange, 30, [this, refuseOnLetter] {
+            const QString text = digits.windowText();
+            log.push_back({Notification::EditChange, 30, text});
+            if (refuseOnLetter && text.contains(u'x'))
+                messageBox(this, QStringLiteral("refused"), QStringLiteral("Error"), MB_ICONHAND);
+        });
+    }
+    void evLButtonDown(unsigned, TPoint point) override { clicks.push_back(point); }
+    void evPaint(TDC&, bool, const TRect&) override
+    {
+        ++paints;
+        list.showDropDown(false);
+    }
+
+    TGroupBox first{*this, 10};
+    TRadioButton a{*this, 11, &first}, b{*this, 12, &first};
+    TGroupBox second{*this, 20};
+    TRadioButton c{*this, 21, &second}, d{*this, 22, &second};
+    TEdit digits{*this, 30, 5, true};
+    TEdit anything{*this, 31, 5, false};
+    TComboBox list{*this, 40, 10};
+    TButton go{*this, 50};
+    std::vector<Recorded> log;
+    std::vector<TPoint> clicks;
+    int paints = 0;
+};
+
+QWidget* child(TDialog& dialog, int id) { return dialog.controlWidget(id); }
+}
+
+class TstPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void settingAnEditsTextReportsAtOnce();
+    void listSelectionByProgramIsSilent();
+    void listSelectionByUserIsReported();
+    void radioButtonsAreExclusiveWithinTheirGroup();
+    void groupBoxesStayBehindAndTakeNoClicks();
+    void enterPressesTheDefaultCommand();
+    void escapeSendsCancel();
+    void typedNonDigitIsPutBack();
+    void pastedTextIsNotFiltered();
+    void leavingWithANonDigitBringsTheFocusBack();
+    void refusalRaisedByTheChangeShowsAlone();
+    void tabFollowsTheTemplateAndArrowsStayInTheGroup();
+    void messageBoxIsModalAndTakesTheFocus();
+    void dropDownStaysOpenUntilADialogPaint();
+    void controlsAreNamedForTestsAndReaders();
+    void dialogUnitsFollowTheFont();
+
+private:
+    std::unique_ptr<TestDialog> dialog;
+    std::vector<MessageBoxRequest> boxes;
+    void makeDialog(bool refuseOnLetter = false)
+    {
+        dialog = std::make_unique<TestDialog>(refuseOnLetter);
+        dialog->create();
+        dialog->widget()->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog->widget()));
+    }
+};
+
+void TstPlatform::init()
+{
+    boxes.clear();
+    setMessageBoxHandler([this](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return IDOK;
+    });
+}
+
+void TstPlatform::cleanup()
+{
+    dialog.reset();
+    setMessageBoxHandler({});
+}
+
+void TstPlatform::settingAnEditsTextReportsAtOnce()
+{
+    makeDialog();
+    dialog->digits.setWindowText(QStringLiteral("123"));
+    QCOMPARE(dialog->log.size(), 1u);
+    QCOMPARE(dialog->log[0].editText, QStringLiteral("123"));
+}
+
+void TstPlatform::listSelectionByProgramIsSilent()
+{
+    makeDialog();
+    TComboBox& list = dialog->list;
+    list.addStrings({"one", "two", "three"});
+    QCOMPARE(list.selIndex(), -1);   // filling selects nothing
+    list.setSelIndex(1);
+    QCOMPARE(list.selIndex(), 1);
+    list.setSelIndex(3);   // past the end
+    QCOMPARE(list.selIndex(), -1);
+    list.setSelIndex(2);
+    list.setSelIndex(-1);
+    QCOMPARE(list.selIndex(), -1);
+    list.clearList();
+    list.addString(QStringLiteral("again"));
+    QCOMPARE(list.selIndex(), -1);
+    QVERIFY(dialog->log.empty());
+}
+
+void TstPlatform::listSelectionByUserIsReported()
+{
+    makeDialog();
+    dialog->list.addStrings({"one", "two", "three"});
+    dialog->list.setSelIndex(0);
+    QWidget* box = child(*dialog, 40);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(dialog->list.selIndex(), 1);
+    QCOMPARE(dialog->log.size(), 1u);
+    QCOMPARE(dialog->log[0].notification, Notification::SelChange);
+}
+
+void TstPlatform::radioButtonsAreExclusiveWithinTheirGroup()
+{
+    makeDialog();
+    for (TRadioButton* r : {&dialog->a, &dialog->b, &dialog->c, &dialog->d})
+        QVERIFY(!r->isChecked());
+    QTest::mouseClick(child(*dialog, 11), Qt::LeftButton);
+    QTest::mouseClick(child(*dialog, 22), Qt::LeftButton);
+    QVERIFY(dialog->a.isChecked());
+    QVERIFY(dialog->d.isChecked());
+    QTest::mouseClick(child(*dialog, 12), Qt::LeftButton);
+    QVERIFY(!dialog->a.isChecked());
+    QVERIFY(dialog->b.isChecked());
+    QVERIFY(dialog->d.isChecked());
+    // The program may uncheck one, leaving none in its group.
+    dialog->b.setChecked(false);
+    QVERIFY(!dialog->a.isChecked() && !dialog->b.isChecked());
+    QVERIFY(dialog->d.isChecked());
+}
+
+void TstPlatform::groupBoxesStayBehindAndTakeNoClicks()
+{
+    makeDialog();
+    QWidget* window = dialog->widget();
+    // The outermost group box comes last in the template, yet lies behind the radio buttons.
+    const QPoint onRadio = child(*dialog, 11)->geometry().center();
+    QCOMPARE(window->childAt(onRadio), child(*dialog, 11));
+    // A click on a group box's empty inside reaches the dialog.
+    const QPoint insideGroup = child(*dialog, 10)->geometry().topLeft() + QPoint(3, 20);
+    QVERIFY(window->childAt(insideGroup) == nullptr || window->childAt(insideGroup) == window);
+    QTest::mouseClick(window, Qt::LeftButton, {}, insideGroup);
+    QCOMPARE(dialog->clicks.size(), 1u);
+    QCOMPARE(dialog->clicks[0], (TPoint{insideGroup.x(), insideGroup.y()}));
+}
+
+void TstPlatform::enterPressesTheDefaultCommand()
+{
+    makeDialog();
+    QWidget* edit = child(*dialog, 31);
+    edit->setFocus();
+    // The default is IDOK, which no control has.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialog->log.back().id, IDOK);
+    dialog->setDefaultId(50);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QCOMPARE(dialog->log.back().id, 50);
+    // A disabled default button takes no Enter.
+    dialog->go.enableWindow(false);
+    const auto before = dialog->log.size();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialog->log.size(), before);
+    QVERIFY(dialog->widget()->isVisible());
+}
+
+void TstPlatform::escapeSendsCancel()
+{
+    makeDialog();
+    QWidget* edit = child(*dialog, 31);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(dialog->log.back().id, IDCANCEL);
+    QVERIFY(dialog->widget()->isVisible());   // the handler swallowed it
+}
+
+void TstPlatform::typedNonDigitIsPutBack()
+{
+    makeDialog();
+    auto* edit = static_cast<QLineEdit*>(child(*dialog, 30));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    edit->setSelection(0, 1);
+    dialog->log.clear();
+    QTest::keyClick(edit, 'x');
+    // The handler saw the character in, then the text and selection came back.
+    QVERIFY(dialog->log.size() >= 1);
+    QCOMPARE(dialog->log[0].editText, QStringLiteral("x2"));
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QCOMPARE(edit->selectedText(), QStringLiteral("1"));
+    QVERIFY(boxes.empty());
+    // The limit: 4 characters for a text length of 5.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("123456"));
+    QCOMPARE(edit->text(), QStringLiteral("1234"));
+}
+
+void TstPlatform::pastedTextIsNotFiltered()
+{
+    makeDialog();
+    auto* edit = static_cast<QLineEdit*>(child(*dialog, 30));
+    edit->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("-5a"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("-5a"));
+}
+
+void TstPlatform::leavingWithANonDigitBringsTheFocusBack()
+{
+    makeDialog();
+    auto* edit = static_cast<QLineEdit*>(child(*dialog, 30));
+    edit->setFocus();
+    edit->insert(QStringLiteral("7b"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTRY_COMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0].text, QStringLiteral("Invalid character in input"));
+    QCOMPARE(boxes[0].caption, QStringLiteral(""));
+    QCOMPARE(boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    QCOMPARE(boxes[0].owner, dialog.get());
+    QTRY_VERIFY(edit->hasFocus());
+    // Digits only: leaving is free.
+    edit->setText(QStringLiteral("77"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTest::qWait(20);
+    QCOMPARE(boxes.size(), 1u);
+}
+
+void TstPlatform::refusalRaisedByTheChangeShowsAlone()
+{
+    setMessageBoxHandler({});   // the real modal box, closed from a timer
+    makeDialog(true);
+    auto* edit = static_cast<QLineEdit*>(child(*dialog, 30));
+    edit->setFocus();
+    QStringList seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->text();
+            box->accept();
+        }
+    });
+    closer.start(30);
+    QTest::keyClick(edit, 'x');
+    QTest::qWait(150);
+    QCOMPARE(seen, QStringList{QStringLiteral("refused")});
+    QCOMPARE(edit->text(), QString());
+}
+
+void TstPlatform::tabFollowsTheTemplateAndArrowsStayInTheGroup()
+{
+    makeDialog();
+    QWidget* a = child(*dialog, 11);
+    a->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // A radio group is one stop, as the desktop's dialogs have it.
+    QCOMPARE(order, (QStringList{"11", "21", "30", "31", "40", "50"}));
+    // The arrow keys move within a radio group and check as they go.
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), child(*dialog, 12));
+    QVERIFY(dialog->b.isChecked());
+    QTest::keyClick(child(*dialog, 12), Qt::Key_Right);
+    QVERIFY(QApplication::focusWidget() == child(*dialog, 11) || QApplication::focusWidget() == child(*dialog, 12));
+    QVERIFY(!dialog->c.isChecked() && !dialog->d.isChecked());
+}
+
+void TstPlatform::messageBoxIsModalAndTakesTheFocus()
+{
+    setMessageBoxHandler({});
+    makeDialog();
+    QWidget* button = child(*dialog, 50);
+    button->setFocus();
+    bool lostFocus = false, wasModal = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        wasModal = box != nullptr;
+        lostFocus = !button->hasFocus();
+        if (box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Error"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            box->accept();
+        }
+    });
+    messageBox(dialog.get(), QStringLiteral("text"), QString(), MB_ICONEXCLAMATION);
+    QVERIFY(wasModal);
+    QVERIFY(lostFocus);
+}
+
+void TstPlatform::dropDownStaysOpenUntilADialogPaint()
+{
+    makeDialog();
+    dialog->list.addStrings({"one", "two", "three"});
+    QTest::qWait(50);
+    auto* box = static_cast<QComboBox*>(child(*dialog, 40));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(dialog->list.isDropDownShown());
+    QTest::qWait(200);
+    QVERIFY(dialog->list.isDropDownShown());   // opening it painted no part of the dialog
+    dialog->invalidateRect(TRect{0, 0, 10, 10}, true);
+    QTRY_VERIFY(!dialog->list.isDropDownShown());
+    QVERIFY(dialog->paints > 0);
+}
+
+void TstPlatform::controlsAreNamedForTestsAndReaders()
+{
+    makeDialog();
+    for (const ControlTemplate& c : controls) {
+        if (c.id < 0)
+            continue;
+        QWidget* w = child(*dialog, c.id);
+        QVERIFY2(w, qPrintable(QString::number(c.id)));
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QString::number(c.id)));
+    }
+    QCOMPARE(child(*dialog, 30)->accessibleName(), QStringLiteral("Digits"));
+    QCOMPARE(child(*dialog, 50)->accessibleName(), QStringLiteral("Go"));
+}
+
+void TstPlatform::dialogUnitsFollowTheFont()
+{
+    makeDialog();
+    const DialogUnits& u = dialog->units();
+    QVERIFY(u.baseWidth >= 4 && u.baseWidth <= 9);
+    QVERIFY(u.baseHeight >= 10 && u.baseHeight <= 18);
+    QCOMPARE(dialog->widget()->size(), QSize(u.x(160), u.y(110)));
+    QCOMPARE(child(*dialog, 50)->geometry(), QRect(u.x(50), u.y(65), u.x(30), u.y(12)));
+}
+
+QTEST_MAIN(TstPlatform)
+#include "tst_platform.moc"
