@@ -1,0 +1,155 @@
+// The repeat button with a real timer, real mouse events and a real modal box.
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "shell/RepeatButton.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace style;
+
+namespace {
+constexpr ControlTemplate controls[] = {
+    {102, ControlKind::PushButton, "<<", 10, 10, 20, 14, WS_TABSTOP, nullptr},
+    {103, ControlKind::PushButton, "Other", 40, 10, 30, 14, WS_TABSTOP, nullptr},
+};
+constexpr DialogTemplate buttonTemplate{"buttons", nullptr, "Liberation Sans", 8, 0, 0, 100, 40, controls};
+
+class ButtonDialog : public TDialog {
+public:
+    ButtonDialog() : TDialog(nullptr, buttonTemplate)
+    {
+        clock.start();
+        responses.onCommand(102, [this] {
+            clicks.push_back(clock.elapsed());
+            if (onClick)
+                onClick();
+        });
+    }
+    RepeatButton button{*this, 102};
+    QElapsedTimer clock;
+    std::vector<qint64> clicks;
+    std::function<void()> onClick;
+};
+}
+
+class TstRepeatButton : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { dialog.reset(); }
+    void shortClickGivesOneStep();
+    void longPressTimeline();
+    void draggingOffKeepsRepeatingAndAddsNoFinalClick();
+    void spaceBarGivesOneClick();
+    void messageBoxStopsTheRepeat();
+    void pressingAgainStartsOver();
+
+private:
+    std::unique_ptr<ButtonDialog> dialog;
+    QWidget* button() const { return dialog->controlWidget(102); }
+    QPoint centre() const { return button()->rect().center(); }
+};
+
+void TstRepeatButton::init()
+{
+    dialog = std::make_unique<ButtonDialog>();
+    dialog->create();
+    dialog->widget()->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog->widget()));
+}
+
+void TstRepeatButton::shortClickGivesOneStep()
+{
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    QTest::qWait(100);
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
+    QTest::qWait(400);
+    QCOMPARE(dialog->clicks.size(), 1u);
+    QCOMPARE(dialog->button.repeating, 0);
+}
+
+void TstRepeatButton::longPressTimeline()
+{
+    dialog->clock.restart();
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    QVERIFY(dialog->button.repeating);
+    QTest::qWait(1000);
+    const std::vector<qint64> repeats = dialog->clicks;
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
+    QCOMPARE(dialog->clicks.size(), repeats.size() + 1);   // one more on release
+    QCOMPARE(dialog->button.repeating, 0);
+    // 250, 500, 750, then every 50 ms: about eight repeats in a second.
+    QVERIFY2(repeats.size() >= 5 && repeats.size() <= 9, qPrintable(QString::number(repeats.size())));
+    QVERIFY(repeats[0] >= 240);
+    QVERIFY(repeats[1] - repeats[0] >= 240);
+    QVERIFY(repeats[2] - repeats[1] >= 240);
+    for (std::size_t i = 3; i < repeats.size(); ++i)
+        QVERIFY2(repeats[i] - repeats[i - 1] < 200, qPrintable(QString::number(repeats[i] - repeats[i - 1])));
+    QCOMPARE(dialog->button.tickCount, 4);
+}
+
+void TstRepeatButton::draggingOffKeepsRepeatingAndAddsNoFinalClick()
+{
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    const QPoint outside(button()->width() + 40, button()->height() + 30);
+    QTest::mouseMove(button(), outside);
+    QTest::qWait(600);
+    const std::size_t repeats = dialog->clicks.size();
+    QVERIFY(repeats >= 2);
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, outside);
+    QTest::qWait(200);
+    QCOMPARE(dialog->clicks.size(), repeats);
+}
+
+void TstRepeatButton::spaceBarGivesOneClick()
+{
+    button()->setFocus();
+    QTest::keyClick(button(), Qt::Key_Space);
+    QTest::qWait(400);
+    QCOMPARE(dialog->clicks.size(), 1u);
+    QCOMPARE(dialog->button.repeating, 0);
+}
+
+void TstRepeatButton::messageBoxStopsTheRepeat()
+{
+    int shown = 0;
+    dialog->onClick = [&] {
+        if (dialog->clicks.size() == 2) {
+            ++shown;
+            QTimer::singleShot(100, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            messageBox(dialog.get(), QStringLiteral("limit"), QStringLiteral("Error"), MB_ICONEXCLAMATION);
+        }
+    };
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    QTRY_COMPARE(shown, 1);
+    QTest::qWait(600);
+    QCOMPARE(dialog->clicks.size(), 2u);
+    QCOMPARE(dialog->button.repeating, 0);
+}
+
+void TstRepeatButton::pressingAgainStartsOver()
+{
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    QTest::qWait(900);
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
+    dialog->clicks.clear();
+    dialog->clock.restart();
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    QCOMPARE(dialog->button.tickCount, 0);
+    QTest::qWait(400);
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
+    QVERIFY(!dialog->clicks.empty());
+    QVERIFY2(dialog->clicks[0] >= 240, qPrintable(QString::number(dialog->clicks[0])));
+    QCOMPARE(dialog->clicks.size(), 2u);   // one repeat at 250 ms, one on release
+}
+
+QTEST_MAIN(TstRepeatButton)
+#include "tst_repeatbutton.moc"
