@@ -74,17 +74,18 @@ struct DialogFixture {
             }
         QFAIL("no such day in the grid");
     }
-    // The user chooses an entry of a list, as the keyboard does it.
+    // The user chooses an entry of a list with one key press: from its
+    // neighbour, put there without a report, Down or Up reaches it.
     void choose(int listId, int index)
     {
         QComboBox* box = list(listId);
         box->setFocus();
-        if (box->currentIndex() < 0)
-            QTest::keyClick(box, Qt::Key_Home);
-        while (box->currentIndex() < index)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > index)
-            QTest::keyClick(box, Qt::Key_Up);
+        const bool fromAbove = index > 0;
+        {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(fromAbove ? index - 1 : index + 1);
+        }
+        QTest::keyClick(box, fromAbove ? Qt::Key_Down : Qt::Key_Up);
     }
     void type(int editId, const QString& keys)
     {

@@ -1,0 +1,364 @@
+// Moving a pane: buttons, lists, spin arrows, typed year and day of year.
+#include "../support/DialogFixture.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <chrono>
+#include <random>
+
+namespace {
+const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+const QString earliest = QStringLiteral("Earliest Gregorian date is Sept. 14, 1752");
+const QString maximum = QStringLiteral("Maximum date of Dec. 31, 3999 exceeded");
+
+long dayNumber(int y, int m, int d)
+{
+    using namespace std::chrono;
+    return sys_days{year{y} / month{unsigned(m)} / day{unsigned(d)}}.time_since_epoch().count();
+}
+
+int dayOfYear(int y, int m, int d) { return int(dayNumber(y, m, d) - dayNumber(y, 1, 1)) + 1; }
+
+// Puts the left pane on the date (day 0: leave the day as it is).
+void goTo(DialogFixture& f, int pane, int y, int m, int d)
+{
+    f.choose(f.id(pane, 5), m - 1);
+    f.replaceText(f.id(pane, 7), QString::number(y));
+    if (d > 0)
+        f.clickDay(pane, d);
+    QVERIFY2(f.boxes.empty(), "setting up raised a message");
+}
+
+// Checks the whole pane against the month and selected day it should show
+// (day -1: none); the other pane keeps 21 December 1999 selected.
+void checkPane(DialogFixture& f, int pane, int y, int m, int day, const QString* typedDayOfYear = nullptr)
+{
+    QCOMPARE(f.text(f.id(pane, 0)), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
+    QCOMPARE(f.list(f.id(pane, 5))->currentIndex(), m - 1);
+    const int length = int(dayNumber(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - dayNumber(y, m, 1));
+    QCOMPARE(f.list(f.id(pane, 6))->count(), length);
+    QCOMPARE(f.list(f.id(pane, 6))->currentIndex(), day - 1 < 0 ? -1 : day - 1);
+    QCOMPARE(f.text(f.id(pane, 7)), QString::number(y));
+    if (typedDayOfYear)   // a typed day of the year stays as typed
+        QCOMPARE(f.text(f.id(pane, 9)), *typedDayOfYear);
+    else
+        QCOMPARE(f.text(f.id(pane, 9)), day > 0 ? QString::asprintf("%03i", dayOfYear(y, m, day)) : QString());
+    QCOMPARE(f.gridSelection(pane), day);
+    QCOMPARE(f.gridToday(pane), (y == 1999 && m == 12) ? 21 : -1);
+    QCOMPARE(f.firstEnabledDay(pane), (y == 1752 && m == 9) ? 14 : 1);
+    QCOMPARE(f.dialog->paneHasSelectedDay(pane), day > 0);
+    const QString between = day > 0 ? QString::number(std::abs(dayNumber(y, m, day) - dayNumber(1999, 12, 21))) : QString();
+    QCOMPARE(f.text(128), between);
+}
+
+void act(DialogFixture& f, int pane, const QString& action)
+{
+    const QStringList parts = action.split(':');
+    const QString verb = parts[0];
+    if (verb == "prev") f.click(f.id(pane, 2));
+    else if (verb == "next") f.click(f.id(pane, 4));
+    else if (verb == "today") f.click(f.id(pane, 3));
+    else if (verb == "spinUp" || verb == "spinDown") {
+        QWidget* spin = f.control(f.id(pane, 8));
+        const QPoint at(spin->width() / 2, verb == "spinUp" ? 2 : spin->height() - 2);
+        QTest::mousePress(spin, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, at);
+    } else if (verb == "month") f.choose(f.id(pane, 5), parts[1].toInt() - 1);
+    else if (verb == "day") f.choose(f.id(pane, 6), parts[1].toInt() - 1);
+    else if (verb == "year") f.replaceText(f.id(pane, 7), parts[1]);
+    else if (verb == "doy") {
+        // The whole text at once, as pasting puts it in.
+        QLineEdit* edit = f.edit(f.id(pane, 9));
+        edit->setFocus();
+        edit->selectAll();
+        if (parts.size() > 1)
+            edit->insert(parts[1]);
+        else
+            edit->del();
+    }
+    else QFAIL(qPrintable("unknown action " + action));
+}
+}
+
+class TstNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void steps_data();
+    void steps();
+    void refusedYearIsSelected();
+    void heldNextMonthStopsAtTheLimit();
+    void typingSequences();
+    void letterTypedIntoAnEdit();
+    void pastedTextIntoDayOfYear();
+    void randomRunKeepsThePanesConsistent();
+};
+
+void TstNavigation::steps_data()
+{
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<QList<int>>("start");   // year, month, day (0: keep 21 December 1999's day)
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("expected");   // year, month, selected day or -1
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    const int excl = int(MB_ICONEXCLAMATION), stop = int(MB_ICONHAND);
+    using L = QList<int>;
+    QTest::newRow("<< from September 1752 stays") << 0 << L{1752, 9, 20} << "prev" << L{1752, 9, 20} << earliest << excl;
+    QTest::newRow(">> from December 3999 stays") << 1 << L{3999, 12, 31} << "next" << L{3999, 12, 31} << maximum << excl;
+    QTest::newRow(">> keeps the day") << 0 << L{2001, 1, 15} << "next" << L{2001, 2, 15} << "" << 0;
+    QTest::newRow("31 January, >>: no day in February") << 0 << L{2001, 1, 31} << "next" << L{2001, 2, -1} << "" << 0;
+    QTest::newRow("15 March, <<: 15 February") << 0 << L{2001, 3, 15} << "prev" << L{2001, 2, 15} << "" << 0;
+    QTest::newRow("December, >>: January of the next year") << 0 << L{2001, 12, 3} << "next" << L{2002, 1, 3} << "" << 0;
+    QTest::newRow("spin up in 3999: December 3999") << 0 << L{3999, 5, 10} << "spinUp" << L{3999, 12, 10} << maximum << excl;
+    QTest::newRow("spin down on October 1752") << 0 << L{1752, 10, 20} << "spinDown" << L{1752, 9, 20} << earliest << excl;
+    QTest::newRow("spin down on March 1753") << 0 << L{1753, 3, 15} << "spinDown" << L{1752, 9, 15} << earliest << excl;
+    QTest::newRow("spin down on October 1753") << 0 << L{1753, 10, 5} << "spinDown" << L{1752, 10, 5} << "" << 0;
+    QTest::newRow("spin down on September 1753") << 1 << L{1753, 9, 20} << "spinDown" << L{1752, 9, 20} << "" << 0;
+    QTest::newRow("29 February 2000, spin up: no day") << 0 << L{2000, 2, 29} << "spinUp" << L{2001, 2, -1} << "" << 0;
+    QTest::newRow("Mar in the month list of 1752") << 0 << L{1752, 10, 20} << "month:3" << L{1752, 9, 20} << earliest << excl;
+    QTest::newRow("month list keeps the day") << 0 << L{2001, 5, 30} << "month:7" << L{2001, 7, 30} << "" << 0;
+    QTest::newRow("5 in the day list of September 1752") << 0 << L{1752, 9, 20} << "day:5" << L{1752, 9, 14} << earliest << excl;
+    QTest::newRow("day list") << 1 << L{2001, 5, 30} << "day:2" << L{2001, 5, 2} << "" << 0;
+    QTest::newRow("Today") << 0 << L{2001, 3, 15} << "today" << L{1999, 12, 21} << "" << 0;
+    // A kept day before 14 September 1752 is dropped, however the pane gets there.
+    QTest::newRow("10 October 1752, <<: no day") << 0 << L{1752, 10, 10} << "prev" << L{1752, 9, -1} << "" << 0;
+    QTest::newRow("10 September 1753, spin down: no day") << 0 << L{1753, 9, 10} << "spinDown" << L{1752, 9, -1} << "" << 0;
+    QTest::newRow("10 October 1752, Sep in the list: no day") << 0 << L{1752, 10, 10} << "month:9" << L{1752, 9, -1} << "" << 0;
+    QTest::newRow("10 September 2001, typed 1752: no day") << 0 << L{2001, 9, 10} << "year:1752" << L{1752, 9, -1} << "" << 0;
+    // Typed year.
+    QTest::newRow("typed 2001") << 0 << L{2000, 3, 10} << "year:2001" << L{2001, 3, 10} << "" << 0;
+    QTest::newRow("typed 1700") << 0 << L{2000, 3, 10} << "year:1700" << L{2000, 3, 10}
+                                << "Invalid year - Earliest Gregorian date is Sept. 14, 1752" << stop;
+    QTest::newRow("typed 4000") << 0 << L{2000, 3, 10} << "year:4000" << L{2000, 3, 10} << maximum << stop;
+    QTest::newRow("typed 1752 in March") << 0 << L{2000, 3, 10} << "year:1752" << L{2000, 3, 10}
+                                         << "Invalid year/month combination - Earliest Gregorian date is Sept. 14, 1752" << stop;
+    QTest::newRow("typed 1752 in October") << 0 << L{2000, 10, 10} << "year:1752" << L{1752, 10, 10} << "" << 0;
+    QTest::newRow("typed 2001 on 29 February 2000: no day") << 0 << L{2000, 2, 29} << "year:2001" << L{2001, 2, -1} << "" << 0;
+    // Typed day of the year.
+    QTest::newRow("366 in 2001") << 0 << L{2001, 5, 5} << "doy:366" << L{2001, 5, 5}
+                                 << "Invalid julian day - value must be between 001 & 365" << stop;
+    QTest::newRow("366 in 2000") << 0 << L{2000, 5, 5} << "doy:366" << L{2000, 12, 31} << "" << 0;
+    QTest::newRow("60 in 2000") << 0 << L{2000, 5, 5} << "doy:60" << L{2000, 2, 29} << "" << 0;
+    QTest::newRow("60 in 2001") << 0 << L{2001, 5, 5} << "doy:60" << L{2001, 3, 1} << "" << 0;
+    QTest::newRow("60 in 1900") << 0 << L{1900, 5, 5} << "doy:60" << L{1900, 3, 1} << "" << 0;
+    QTest::newRow("365 in 1900") << 0 << L{1900, 5, 5} << "doy:365" << L{1900, 12, 31} << "" << 0;
+    QTest::newRow("100 in 1752") << 0 << L{1752, 10, 5} << "doy:100" << L{1752, 9, 14} << earliest << excl;
+    QTest::newRow("300 in 1752") << 0 << L{1752, 10, 5} << "doy:300" << L{1752, 10, 26} << "" << 0;
+    QTest::newRow("emptied") << 0 << L{2001, 5, 5} << "doy" << L{2001, 5, -1} << "" << 0;
+    QTest::newRow("0") << 0 << L{2001, 5, 5} << "doy:0" << L{2001, 5, -1} << "" << 0;
+    QTest::newRow("00") << 1 << L{2001, 5, 5} << "doy:00" << L{2001, 5, -1} << "" << 0;
+    QTest::newRow("000 in a leap year") << 0 << L{2000, 5, 5} << "doy:000" << L{2000, 5, -1}
+                                        << "Invalid julian day - value must be between 001 & 366" << stop;
+}
+
+void TstNavigation::steps()
+{
+    QFETCH(int, pane);
+    QFETCH(QList<int>, start);
+    QFETCH(QString, action);
+    QFETCH(QList<int>, expected);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    DialogFixture f({21, 12, 1999});
+    goTo(f, pane, start[0], start[1], start[2]);
+    act(f, pane, action);
+    QCoreApplication::processEvents();
+    if (message.isEmpty()) {
+        QVERIFY2(f.boxes.empty(), f.boxes.empty() ? "" : qPrintable(f.boxes[0].text));
+    } else {
+        QCOMPARE(f.boxes.size(), 1u);
+        QCOMPARE(f.boxes[0].text, message);
+        QCOMPARE(f.boxes[0].caption, QStringLiteral("Error"));
+        QCOMPARE(int(f.boxes[0].type & MB_ICONMASK), icon);
+        QCOMPARE(f.boxes[0].owner, f.dialog.get());
+    }
+    // A refused year leaves its text in the edit; the rest of the pane is checked as shown.
+    if (action.startsWith("year:") && !message.isEmpty())
+        f.replaceText(f.id(pane, 7), QString::number(expected[0]));
+    const QString typed = action.section(':', 1);
+    const bool keepsTyped = action.startsWith("doy") && action != "doy:100";
+    checkPane(f, pane, expected[0], expected[1], expected[2], keepsTyped ? &typed : nullptr);
+    QCOMPARE(f.gridSelection(1 - pane), 21);
+}
+
+void TstNavigation::refusedYearIsSelected()
+{
+    DialogFixture f({21, 12, 1999});
+    f.replaceText(107, QStringLiteral("1700"));
+    QCOMPARE(f.text(107), QStringLiteral("1700"));
+    QTRY_COMPARE(f.edit(107)->selectedText(), QStringLiteral("1700"));
+    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    // So the next year typed replaces it.
+    QTest::keyClicks(f.edit(107), QStringLiteral("2004"));
+    QCOMPARE(f.text(100), QStringLiteral("December, 2004"));
+}
+
+void TstNavigation::heldNextMonthStopsAtTheLimit()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 1, 3999, 9, 1);
+    setMessageBoxHandler({});   // the real modal box, closed from a timer
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(150);
+    QWidget* next = f.control(114);
+    QTest::mousePress(next, Qt::LeftButton, {}, next->rect().center());
+    QTest::qWait(1800);
+    QTest::mouseRelease(next, Qt::LeftButton, {}, next->rect().center());
+    QTest::qWait(200);
+    QCOMPARE(shown, QStringList{maximum});
+    QCOMPARE(f.text(110), QStringLiteral("December, 3999"));
+    auto* repeat = static_cast<QPushButton*>(next);
+    QVERIFY(!repeat->isDown());
+    // Idle: nothing more comes.
+    QTest::qWait(400);
+    QCOMPARE(shown.size(), 1);
+}
+
+void TstNavigation::typingSequences()
+{
+    DialogFixture f({21, 12, 1999});
+    QLineEdit* year = f.edit(107);
+    year->setFocus();
+    year->selectAll();
+    for (const QString& typed : {"2", "20", "200"}) {
+        QTest::keyClick(year, typed.back().toLatin1());
+        QCOMPARE(year->text(), typed);
+        QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    }
+    QTest::keyClick(year, '1');
+    QCOMPARE(f.text(100), QStringLiteral("December, 2001"));
+    QCOMPARE(f.text(109), QStringLiteral("355"));
+
+    QLineEdit* doy = f.edit(109);
+    doy->setFocus();
+    doy->selectAll();
+    const struct { char key; const char* title; int day; } steps[] = {
+        {'1', "January, 2001", 1}, {'2', "January, 2001", 12}, {'3', "May, 2001", 3}};
+    for (const auto& step : steps) {
+        QTest::keyClick(doy, step.key);
+        QCOMPARE(f.text(100), QString::fromUtf8(step.title));
+        QCOMPARE(f.gridSelection(0), step.day);
+    }
+    QCOMPARE(doy->text(), QStringLiteral("123"));   // never reformatted while typed
+    QVERIFY(f.boxes.empty());
+}
+
+void TstNavigation::letterTypedIntoAnEdit()
+{
+    DialogFixture f({21, 12, 1999});
+    QLineEdit* year = f.edit(107);
+    year->setFocus();
+    year->setText(QStringLiteral("199"));
+    f.boxes.clear();
+    QTest::keyClick(year, 'x');
+    // "199x" reads as 199: refused, then the filter puts "199" back.
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Invalid year - Earliest Gregorian date is Sept. 14, 1752"));
+    QCOMPARE(year->text(), QStringLiteral("199"));
+    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+
+    QLineEdit* doy = f.edit(109);
+    doy->setFocus();
+    doy->setText(QStringLiteral("35"));   // 4 February
+    f.boxes.clear();
+    QTest::keyClick(doy, 'q');
+    QCOMPARE(f.beeps, 1);
+    QVERIFY(f.boxes.empty());
+    QCOMPARE(doy->text(), QStringLiteral("35"));
+    QCOMPARE(f.text(100), QStringLiteral("February, 1999"));
+    QCOMPARE(f.gridSelection(0), 4);
+}
+
+void TstNavigation::pastedTextIntoDayOfYear()
+{
+    DialogFixture f({21, 12, 1999});
+    QLineEdit* doy = f.edit(109);
+    doy->setFocus();
+    doy->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("12a"));
+    doy->paste();
+    QCOMPARE(doy->text(), QStringLiteral("12a"));
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.gridSelection(0), 21);   // nothing else changed
+    QTest::keyClick(doy, Qt::Key_Tab);
+    QTRY_COMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Invalid character in input"));
+    QTRY_VERIFY(doy->hasFocus());
+}
+
+// Thousands of random steps on both panes; after each the panes agree with
+// themselves and the readout with the two selected dates.
+void TstNavigation::randomRunKeepsThePanesConsistent()
+{
+    DialogFixture f({21, 12, 1999});
+    std::mt19937 random(20261222);
+    // A refused day of the year stays in its edit until the pane writes it again.
+    bool stale[2] = {false, false};
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int step = 0; step < 3000; ++step) {
+        const int pane = pick(0, 1);
+        const QString before[2] = {f.text(109), f.text(119)};
+        const int kind = pick(0, 9);
+        switch (kind) {
+        case 0: act(f, pane, "prev"); break;
+        case 1: act(f, pane, "next"); break;
+        case 2: act(f, pane, "today"); break;
+        case 3: act(f, pane, QStringLiteral("month:%1").arg(pick(1, 12))); break;
+        case 4: act(f, pane, QStringLiteral("day:%1").arg(pick(1, f.list(f.id(pane, 6))->count()))); break;
+        case 5: act(f, pane, pick(0, 1) ? "spinUp" : "spinDown"); break;
+        case 6: act(f, pane, QStringLiteral("year:%1").arg(pick(0, 3) ? pick(1740, 4010) : pick(1, 999))); break;
+        case 7: act(f, pane, QStringLiteral("doy:%1").arg(pick(0, 5) ? QString::number(pick(0, 370)) : QString())); break;
+        case 8: {
+            const TRect r = f.dialog->gridRectOf(pane);
+            f.clickAt({pick(r.left - 3, r.right + 3), pick(r.top - 3, r.bottom + 3)});
+            break;
+        }
+        case 9: {
+            // Far moves: to the limits and back.
+            const int y = pick(0, 1) ? 1752 : 3999;
+            act(f, pane, QStringLiteral("month:%1").arg(y == 1752 ? 9 : 12));
+            act(f, pane, QStringLiteral("year:%1").arg(y));
+            break;
+        }
+        }
+        for (int p : {0, 1}) {
+            if (p == pane && kind == 7 && !f.boxes.empty())
+                stale[p] = true;
+            else if (f.text(f.id(p, 9)) != before[p])
+                stale[p] = false;
+        }
+        f.boxes.clear();
+        long dayNumbers[2] = {0, 0};
+        for (int p : {0, 1}) {
+            const CivilDate shown = f.dialog->monthStartOf(p).civil();
+            const int ym = shown.year * 12 + shown.month;
+            QVERIFY2(ym >= 1752 * 12 + 9 && ym <= 3999 * 12 + 12, qPrintable(QString::number(step)));
+            const int listDay = f.list(f.id(p, 6))->currentIndex() + 1;
+            if (f.dialog->paneHasSelectedDay(p)) {
+                QCOMPARE(f.gridSelection(p), listDay);
+                QVERIFY(!(shown.year == 1752 && shown.month == 9 && listDay < 14));
+                if (!stale[p])
+                    QCOMPARE(f.text(f.id(p, 9)).toInt(), dayOfYear(shown.year, shown.month, listDay));
+                dayNumbers[p] = dayNumber(shown.year, shown.month, listDay);
+            } else {
+                QCOMPARE(listDay, 0);
+                QCOMPARE(f.gridSelection(p), -1);
+            }
+        }
+        const bool both = dayNumbers[0] && dayNumbers[1];
+        QCOMPARE(f.text(128), both ? QString::number(std::abs(dayNumbers[0] - dayNumbers[1])) : QString());
+    }
+}
+
+QTEST_MAIN(TstNavigation)
+#include "tst_navigation.moc"
