@@ -1,0 +1,364 @@
+// The calculator: its decision alone, then through the dialog.
+#include "../support/DialogFixture.h"
+
+#include "dialog/DateCalculation.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+long dayNumber(int y, int m, int d)
+{
+    using namespace std::chrono;
+    return sys_days{year{y} / month{unsigned(m)} / day{unsigned(d)}}.time_since_epoch().count();
+}
+
+const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+// Puts a pane on a date, as the user would: month list, typed year, a click.
+void goTo(DialogFixture& f, int pane, int y, int m, int d)
+{
+    f.choose(f.id(pane, 5), 11);
+    f.replaceText(f.id(pane, 7), QString::number(y));
+    f.choose(f.id(pane, 5), m - 1);
+    f.clickDay(pane, d);
+}
+
+void setUpCalculation(DialogFixture& f, int startRadio, int directionRadio, const QString& count)
+{
+    if (startRadio)
+        f.click(startRadio);
+    if (directionRadio)
+        f.click(directionRadio);
+    f.replaceText(126, count);
+}
+}
+
+Q_DECLARE_METATYPE(StartSide)
+Q_DECLARE_METATYPE(Direction)
+
+class TstCalculation : public QObject {
+    Q_OBJECT
+private slots:
+    void core_data();
+    void core();
+    void refusalTexts();
+    void readsTheCountAsASignedNumber_data();
+    void readsTheCountAsASignedNumber();
+    void tenDaysFromNewYear();
+    void countZeroAndSeptember1752();
+    void resultInTodaysMonthMarksToday();
+    void toggleStartWithThreeTimes();
+    void withoutToggleTheSameResultAgain();
+    void enterCalculatesOnlyWithACount();
+    void refusalsInOrder();
+    void noStartDayLeavesTheFocus();
+    void outOfRangeLeavesBothPanes_data();
+    void outOfRangeLeavesBothPanes();
+    void agreesWithTheStandardCalendar();
+};
+
+void TstCalculation::core_data()
+{
+    QTest::addColumn<StartSide>("side");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QList<int>>("start");
+    QTest::addColumn<QList<int>>("result");   // empty for a refusal
+    QTest::addColumn<int>("refusal");
+    using L = QList<int>;
+    const auto S = StartSide::left;
+    const auto P = Direction::plus, M = Direction::minus;
+    QTest::newRow("R1 no start side") << StartSide::none << P << "10" << true << L{2000, 1, 1} << L{} << int(Refusal::noStartSide);
+    QTest::newRow("R2 no direction") << S << Direction::none << "10" << true << L{2000, 1, 1} << L{} << int(Refusal::noDirection);
+    QTest::newRow("R1 before R2") << StartSide::none << Direction::none << "" << false << L{2000, 1, 1} << L{} << int(Refusal::noStartSide);
+    QTest::newRow("R3 no count to add") << S << P << "" << true << L{2000, 1, 1} << L{} << int(Refusal::noCountToAdd);
+    QTest::newRow("R4 no count to subtract") << S << M << "" << true << L{2000, 1, 1} << L{} << int(Refusal::noCountToSubtract);
+    QTest::newRow("R5 no start day") << StartSide::right << P << "10" << false << L{2000, 1, 1} << L{} << int(Refusal::noStartDay);
+    QTest::newRow("count 0") << S << M << "0" << true << L{1752, 9, 14} << L{1752, 9, 14} << -1;
+    QTest::newRow("R6 earliest minus 1") << S << M << "1" << true << L{1752, 9, 14} << L{} << int(Refusal::beforeEarliest);
+    QTest::newRow("earliest plus the whole range") << S << P << "820807" << true << L{1752, 9, 14} << L{3999, 12, 31} << -1;
+    QTest::newRow("R7 one day more") << S << P << "820808" << true << L{1752, 9, 14} << L{} << int(Refusal::afterLatest);
+    QTest::newRow("R7 the largest count") << S << P << "999999" << true << L{2000, 1, 1} << L{} << int(Refusal::afterLatest);
+    QTest::newRow("into the leap day") << S << P << "1" << true << L{2000, 2, 28} << L{2000, 2, 29} << -1;
+    QTest::newRow("no leap day in 1900") << S << P << "1" << true << L{1900, 2, 28} << L{1900, 3, 1} << -1;
+    QTest::newRow("minus across a year") << S << M << "1" << true << L{2000, 1, 1} << L{1999, 12, 31} << -1;
+    QTest::newRow("only six characters count") << S << P << "0000017" << true << L{2000, 1, 1} << L{2000, 1, 2} << -1;
+    QTest::newRow("a negative count gives the start") << S << P << "-5" << true << L{2000, 1, 10} << L{2000, 1, 10} << -1;
+}
+
+void TstCalculation::core()
+{
+    QFETCH(StartSide, side);
+    QFETCH(Direction, direction);
+    QFETCH(QString, count);
+    QFETCH(bool, selected);
+    QFETCH(QList<int>, start);
+    QFETCH(QList<int>, result);
+    QFETCH(int, refusal);
+    const QByteArray text = count.toLatin1();
+    const CalculationOutcome outcome =
+        calculateDate(side, direction, std::string_view(text.data(), text.size()), selected,
+                      TDate(start[2], start[1], start[0]), earliestDate, latestDate);
+    if (refusal >= 0) {
+        QVERIFY(!outcome.result);
+        QVERIFY(outcome.refusal);
+        QCOMPARE(int(*outcome.refusal), refusal);
+    } else {
+        QVERIFY(!outcome.refusal);
+        QVERIFY(outcome.result);
+        QCOMPARE(*outcome.result, TDate(result[2], result[1], result[0]));
+    }
+}
+
+void TstCalculation::refusalTexts()
+{
+    const struct { Refusal refusal; const char* text; unsigned icon; RefusalFocus focus; } rows[] = {
+        {Refusal::noStartSide, "Please select '<--' or '-->'\nunder 'Start With' option", MB_ICONQUESTION, RefusalFocus::startWithLeft},
+        {Refusal::noDirection, "Please select '+' or '-'\nunder 'Plus/Minus' option", MB_ICONQUESTION, RefusalFocus::plus},
+        {Refusal::noCountToAdd, "Please enter number of days to add", MB_ICONQUESTION, RefusalFocus::dayCount},
+        {Refusal::noCountToSubtract, "Please enter number of days to subtract", MB_ICONQUESTION, RefusalFocus::dayCount},
+        {Refusal::noStartDay, "Please select day from 'Start With' calendar", MB_ICONQUESTION, RefusalFocus::unchanged},
+        {Refusal::beforeEarliest, "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\nSept. 14, 1752",
+         MB_ICONHAND, RefusalFocus::dayCountSelected},
+        {Refusal::afterLatest, "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999", MB_ICONHAND,
+         RefusalFocus::dayCountSelected},
+    };
+    for (const auto& row : rows) {
+        const RefusalMessage& m = refusalMessage(row.refusal);
+        QCOMPARE(QString::fromUtf8(m.text), QString::fromUtf8(row.text));
+        QCOMPARE(m.icon, row.icon);
+        QCOMPARE(m.focus, row.focus);
+    }
+}
+
+void TstCalculation::readsTheCountAsASignedNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("digits") << "123" << 123;
+    QTest::newRow("leading blanks") << "  42" << 42;
+    QTest::newRow("sign") << "-7" << -7;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("trailing text") << "12ab" << 12;
+    QTest::newRow("no digits") << "abc" << 0;
+    QTest::newRow("a lone sign") << "-" << 0;
+}
+
+void TstCalculation::readsTheCountAsASignedNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    const QByteArray bytes = text.toLatin1();
+    QCOMPARE(readDayCount(std::string_view(bytes.data(), bytes.size())), long(count));
+}
+
+void TstCalculation::tenDaysFromNewYear()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 0, 2000, 1, 1);
+    setUpCalculation(f, 121, 124, QStringLiteral("10"));
+    QVERIFY(f.control(127)->isEnabled());
+    f.click(127);
+    QCOMPARE(f.text(110), QStringLiteral("January, 2000"));
+    QCOMPARE(f.text(115), QStringLiteral("Jan"));
+    QCOMPARE(f.list(116)->count(), 31);
+    QCOMPARE(f.text(116), QStringLiteral("11"));
+    QCOMPARE(f.text(117), QStringLiteral("2000"));
+    QCOMPARE(f.text(119), QStringLiteral("011"));
+    QCOMPARE(f.gridSelection(1), 11);
+    QCOMPARE(f.text(128), QStringLiteral("10"));
+    QCOMPARE(f.text(100), QStringLiteral("January, 2000"));   // the start pane is unchanged
+    QCOMPARE(f.gridSelection(0), 1);
+    QVERIFY(f.control(126)->hasFocus());
+    QCOMPARE(f.edit(126)->selectedText(), QStringLiteral("10"));
+    QVERIFY(f.boxes.empty());
+}
+
+void TstCalculation::countZeroAndSeptember1752()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 0, 1752, 9, 14);
+    setUpCalculation(f, 121, 124, QStringLiteral("0"));
+    f.click(127);
+    QCOMPARE(f.text(110), QStringLiteral("September, 1752"));
+    QCOMPARE(f.gridSelection(1), 14);
+    QCOMPARE(f.firstEnabledDay(1), 14);
+    QCOMPARE(f.text(119), QStringLiteral("258"));
+    QCOMPARE(f.text(128), QStringLiteral("0"));
+}
+
+void TstCalculation::resultInTodaysMonthMarksToday()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 1, 1999, 11, 30);
+    setUpCalculation(f, 122, 124, QStringLiteral("5"));
+    f.click(127);
+    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    QCOMPARE(f.gridSelection(0), 5);
+    QCOMPARE(f.gridToday(0), 21);
+}
+
+void TstCalculation::toggleStartWithThreeTimes()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 0, 2000, 1, 1);
+    f.dialog->routeCommand(1127);
+    setUpCalculation(f, 121, 124, QStringLiteral("10"));
+    f.click(127);
+    QCOMPARE(f.text(116), QStringLiteral("11"));
+    QVERIFY(f.checked(122) && !f.checked(121));
+    f.click(127);
+    QCOMPARE(f.text(100), QStringLiteral("January, 2000"));
+    QCOMPARE(f.text(106), QStringLiteral("21"));
+    QVERIFY(f.checked(121) && !f.checked(122));
+    f.click(127);
+    QCOMPARE(f.text(116), QStringLiteral("31"));
+    QCOMPARE(f.text(119), QStringLiteral("031"));
+    QCOMPARE(f.text(128), QStringLiteral("10"));
+}
+
+void TstCalculation::withoutToggleTheSameResultAgain()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 0, 2000, 1, 1);
+    setUpCalculation(f, 121, 124, QStringLiteral("10"));
+    f.click(127);
+    f.click(127);
+    QCOMPARE(f.text(116), QStringLiteral("11"));
+    QCOMPARE(f.text(106), QStringLiteral("1"));
+    QVERIFY(f.checked(121) && !f.checked(122));
+}
+
+void TstCalculation::enterCalculatesOnlyWithACount()
+{
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 0, 2000, 1, 1);
+    setUpCalculation(f, 121, 124, QStringLiteral("3"));
+    QLineEdit* count = f.edit(126);
+    count->setFocus();
+    QCOMPARE(f.dialog->defaultId(), 127);
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(f.text(116), QStringLiteral("4"));
+    // The last digit deleted: Calculate off and Enter does nothing.
+    count->end(false);
+    QTest::keyClick(count, Qt::Key_Backspace);
+    QVERIFY(!f.control(127)->isEnabled());
+    QCOMPARE(f.dialog->defaultId(), IDOK);
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(f.text(116), QStringLiteral("4"));
+    QVERIFY(f.boxes.empty());
+    // A digit typed: Enter calculates again.
+    QTest::keyClick(count, '7');
+    QVERIFY(f.control(127)->isEnabled());
+    QTest::keyClick(count, Qt::Key_Enter);
+    QCOMPARE(f.text(116), QStringLiteral("8"));
+}
+
+void TstCalculation::refusalsInOrder()
+{
+    DialogFixture f({21, 12, 1999});
+    f.replaceText(126, QStringLiteral("5"));
+    f.click(127);
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Please select '<--' or '-->'\nunder 'Start With' option"));
+    QCOMPARE(f.boxes[0].caption, QStringLiteral("Error"));
+    QCOMPARE(f.boxes[0].type & MB_ICONMASK, MB_ICONQUESTION);
+    QVERIFY(f.control(121)->hasFocus());
+    f.click(122);
+    f.click(127);
+    QCOMPARE(f.boxes.size(), 2u);
+    QCOMPARE(f.boxes[1].text, QStringLiteral("Please select '+' or '-'\nunder 'Plus/Minus' option"));
+    QVERIFY(f.control(124)->hasFocus());
+    QCOMPARE(f.text(110), QStringLiteral("December, 1999"));
+}
+
+void TstCalculation::noStartDayLeavesTheFocus()
+{
+    DialogFixture f({21, 12, 1999});
+    setUpCalculation(f, 121, 125, QStringLiteral("5"));
+    f.replaceText(109, QString());   // the left pane loses its day
+    QWidget* focused = QApplication::focusWidget();
+    f.dialog->routeCommand(127);
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Please select day from 'Start With' calendar"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(f.gridSelection(1), 21);
+}
+
+void TstCalculation::outOfRangeLeavesBothPanes_data()
+{
+    QTest::addColumn<QList<int>>("start");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("R6") << QList<int>{1752, 9, 14} << 125 << "1"
+                        << "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\nSept. 14, 1752";
+    QTest::newRow("R7") << QList<int>{2000, 1, 1} << 124 << "999999"
+                        << "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999";
+}
+
+void TstCalculation::outOfRangeLeavesBothPanes()
+{
+    QFETCH(QList<int>, start);
+    QFETCH(int, direction);
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    DialogFixture f({21, 12, 1999});
+    goTo(f, 0, start[0], start[1], start[2]);
+    goTo(f, 1, 2001, 6, 15);
+    setUpCalculation(f, 121, direction, count);
+    f.click(127);
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, message);
+    QCOMPARE(f.boxes[0].type & MB_ICONMASK, MB_ICONHAND);
+    QCOMPARE(f.text(110), QStringLiteral("June, 2001"));
+    QCOMPARE(f.gridSelection(1), 15);
+    QCOMPARE(f.gridSelection(0), start[2]);
+    QCOMPARE(f.text(128), QString::number(std::abs(dayNumber(2001, 6, 15) - dayNumber(start[0], start[1], start[2]))));
+    QVERIFY(f.control(126)->hasFocus());
+    QCOMPARE(f.edit(126)->selectedText(), count);
+}
+
+// Random starts and counts both ways, against std::chrono.
+void TstCalculation::agreesWithTheStandardCalendar()
+{
+    using namespace std::chrono;
+    DialogFixture f({21, 12, 1999});
+    f.click(121);
+    std::mt19937 random(1752);
+    const long first = dayNumber(1752, 9, 14), last = dayNumber(3999, 12, 31);
+    for (int i = 0; i < 2000; ++i) {
+        const long startDay = std::uniform_int_distribution<long>(first, last)(random);
+        const year_month_day s{sys_days{days{startDay}}};
+        const bool plus = random() % 2;
+        const long count = std::uniform_int_distribution<long>(0, i % 10 == 0 ? 999999 : 4000)(random);
+        // Put the left pane on the start date through its lists and edits;
+        // December first, which every year has.
+        f.choose(105, 11);
+        f.replaceText(107, QString::number(int(s.year())));
+        f.choose(105, int(unsigned(s.month())) - 1);
+        f.choose(106, int(unsigned(s.day())) - 1);
+        f.click(plus ? 124 : 125);
+        f.replaceText(126, QString::number(count));
+        f.boxes.clear();
+        f.click(127);
+        const long resultDay = plus ? startDay + count : startDay - count;
+        if (resultDay < first || resultDay > last) {
+            QCOMPARE(f.boxes.size(), 1u);
+            continue;
+        }
+        QVERIFY(f.boxes.empty());
+        const year_month_day r{sys_days{days{resultDay}}};
+        const int y = int(r.year()), m = int(unsigned(r.month())), d = int(unsigned(r.day()));
+        QCOMPARE(f.text(110), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
+        QCOMPARE(f.text(116), QString::number(d));
+        QCOMPARE(f.text(119), QString::asprintf("%03ld", resultDay - dayNumber(y, 1, 1) + 1));
+        QCOMPARE(f.text(128), QString::number(count));
+    }
+}
+
+QTEST_MAIN(TstCalculation)
+#include "tst_calculation.moc"
