@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Termination.h"
 
 #include <cstdio>
 
@@ -32,6 +33,13 @@ void TApplication::setMainWindow(std::unique_ptr<TFrameWindow> frame)
 
 int TApplication::run()
 {
+    // Ended from outside: as if the frame were closed, so nothing is lost.
+    onTerminationSignal([this] {
+        if (mainWindow_ && mainWindow_->hasWindow())
+            mainWindow_->evClose();
+        else
+            QCoreApplication::exit(1);
+    });
     try {
         initMainWindow();
         mainWindow_->create();

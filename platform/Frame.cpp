@@ -70,8 +70,16 @@ void TFrameWindow::setupWindow()
 
 void TFrameWindow::show()
 {
-    if (QWidget* w = widget())
-        w->show();
+    QWidget* w = widget();
+    if (!w)
+        return;
+    // Some window systems place a window that was moved before it was shown
+    // by its client area; put its frame where it was asked to be.
+    const TPoint wanted = lastPosition_;
+    w->show();
+    if (w->pos() != QPoint(wanted.x, wanted.y))
+        w->move(wanted.x, wanted.y);
+    lastPosition_ = wanted;
 }
 
 void TFrameWindow::destroyFrame()

@@ -2,7 +2,6 @@
 
 #include "dialog/PenvoryDlg.h"
 #include "resources/Templates.h"
-#include "shell/PenvoryFrame.h"
 
 #include <QFont>
 
@@ -14,11 +13,15 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
 }
 
+std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
+                                                   const QString& settingsFile)
+{
+    return std::make_unique<PenvoryFrame>(nullptr, caption, std::move(dialog), true, settingsFile);
+}
+
 void PenvoryApp::initMainWindow()
 {
-    auto dialog = std::make_unique<PenvoryDlg>(nullptr);
-    auto frame = std::make_unique<PenvoryFrame>(nullptr, QStringLiteral("Tarvin v1.0"), std::move(dialog), true,
-                                                settingsFile_);
+    auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settingsFile_);
     frame->assignMenu(menuTemplate(32382));
     frame->setIcon(QIcon(QString::fromUtf8(penvoryIconPath)));
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);

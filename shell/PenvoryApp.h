@@ -2,6 +2,7 @@
 // The application: builds the main dialog and the frame around it.
 
 #include "platform/Application.h"
+#include "shell/PenvoryFrame.h"
 
 class PenvoryApp : public TApplication {
 public:
@@ -10,6 +11,9 @@ public:
 
 protected:
     void initMainWindow() override;
+    // The frame around the dialog; tests put a frame of theirs here.
+    virtual std::unique_ptr<PenvoryFrame> makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
+                                                    const QString& settingsFile);
 
 private:
     QString settingsFile_;

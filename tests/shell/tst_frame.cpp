@@ -1,0 +1,320 @@
+// The whole program in this process: start-up, the frame, its settings file,
+// Always On Top, and the two ways to end.
+#include "date/TodaySource.h"
+#include "dialog/PenvoryDlg.h"
+#include "platform/MessageBox.h"
+#include "shell/PenvoryApp.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+int cleanups = 0;
+
+class CountingFrame : public PenvoryFrame {
+public:
+    using PenvoryFrame::PenvoryFrame;
+
+protected:
+    void cleanupWindow() override
+    {
+        ++cleanups;
+        PenvoryFrame::cleanupWindow();
+    }
+};
+
+class TestApp : public PenvoryApp {
+public:
+    using PenvoryApp::PenvoryApp;
+    PenvoryFrame* frame() const { return static_cast<PenvoryFrame*>(mainWindow()); }
+
+protected:
+    std::unique_ptr<PenvoryFrame> makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
+                                            const QString& settingsFile) override
+    {
+        return std::make_unique<CountingFrame>(nullptr, caption, std::move(dialog), true, settingsFile);
+    }
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+}
+
+class TstFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartWithoutSettings();
+    void exitEndsWithStatusZeroAndCleansUpOnce();
+    void closingTheFrameEndsTheSame();
+    void storedOnTop_data();
+    void storedOnTop();
+    void switchingTwiceChangesNothing();
+    void positionIsUsedAndStoredAsIs_data();
+    void positionIsUsedAndStoredAsIs();
+    void minimizedFrameStoresItsEarlierPosition();
+    void movedAndOnTopAsTheExampleFile();
+    void otherLinesOfTheFileSurvive();
+    void menuCommandsReachTheDialog();
+    void tabRunsThroughTheDialog();
+
+private:
+    QTemporaryDir folder;
+    QString settings;
+    // Runs the program, does `during` once it is up, ends it with `end`; returns run()'s status.
+    int runProgram(const std::function<void(TestApp&)>& during, const std::function<void(TestApp&)>& end);
+};
+
+void TstFrame::init()
+{
+    settings = QDir(folder.path()).filePath(QStringLiteral("Molkar10.ini"));
+    QFile::remove(settings);
+    cleanups = 0;
+    setFixedToday(CivilDate{21, 12, 1999});
+}
+
+void TstFrame::cleanup() { setFixedToday(std::nullopt); }
+
+int TstFrame::runProgram(const std::function<void(TestApp&)>& during, const std::function<void(TestApp&)>& end)
+{
+    int argc = 1;
+    char name[] = "tarvin";
+    char* argv[] = {name, nullptr};
+    int status = -1;
+    {
+        TestApp app(argc, argv, settings);
+        QTimer::singleShot(0, [&] {
+            if (during)
+                during(app);
+            end(app);
+        });
+        status = app.run();
+    }
+    return status;
+}
+
+namespace {
+void exitFromMenu(TestApp& app) { app.frame()->menuItem(1125)->trigger(); }
+void closeFrame(TestApp& app) { app.frame()->widget()->close(); }
+}
+
+void TstFrame::firstStartWithoutSettings()
+{
+    runProgram(
+        [](TestApp& app) {
+            PenvoryFrame* frame = app.frame();
+            auto* window = static_cast<QMainWindow*>(frame->widget());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Tarvin v1.0"));
+            QCOMPARE(window->pos(), QPoint(20, 20));
+            QCOMPARE(frame->lastPosition(), (TPoint{20, 20}));
+            QVERIFY(!frame->isTopmost());
+            QCOMPARE(frame->alwaysOnTop, 0);
+            frame->updateCommandEnablers();
+            QVERIFY(!frame->menuItem(1126)->isChecked());
+            QVERIFY(!frame->menuItem(1127)->isChecked());
+            // Fixed size, fitted to the dialog: no sizing border, no maximize box.
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+            QCOMPARE(window->centralWidget(), frame->client()->widget());
+            QCOMPARE(window->centralWidget()->size(), frame->client()->widget()->size());
+            QVERIFY(!window->windowIcon().isNull());
+            QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
+            QStringList items;
+            for (QAction* menu : window->menuBar()->actions())
+                for (QAction* item : menu->menu()->actions())
+                    items << menu->text() + " " + item->text() + " " + item->objectName();
+            QCOMPARE(items, (QStringList{"&File &Exit 1125", "&Options &Always On Top 1126",
+                                         "&Options &Toggle 'Start With' After Calculation 1127",
+                                         "&Help &Help... 1128", "&Help &About... 1129"}));
+        },
+        exitFromMenu);
+    const QByteArray file = readFile(settings);
+    QVERIFY(file.contains("[Location]"));
+    QVERIFY(file.contains("x=20"));
+    QVERIFY(file.contains("y=20"));
+    QVERIFY(file.contains("[Options]"));
+    QVERIFY(file.contains("onTop=1"));
+}
+
+void TstFrame::exitEndsWithStatusZeroAndCleansUpOnce()
+{
+    const int status = runProgram({}, exitFromMenu);
+    QCOMPARE(status, 0);
+    QCOMPARE(cleanups, 1);
+    QVERIFY(QFile::exists(settings));
+}
+
+void TstFrame::closingTheFrameEndsTheSame()
+{
+    bool writtenBeforeTheEnd = false;
+    const int status = runProgram({}, [&](TestApp& app) {
+        closeFrame(app);
+        writtenBeforeTheEnd = QFile::exists(settings);
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(cleanups, 1);
+    QVERIFY(writtenBeforeTheEnd);
+}
+
+void TstFrame::storedOnTop_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("topmost");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("0 means on top") << QByteArray("0") << true << QByteArray("onTop=0");
+    QTest::newRow("5 means a normal window") << QByteArray("5") << false << QByteArray("onTop=1");
+    QTest::newRow("not a number reads as 0") << QByteArray("yes") << true << QByteArray("onTop=0");
+}
+
+void TstFrame::storedOnTop()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, topmost);
+    QFETCH(QByteArray, written);
+    writeFile(settings, "[Options]\nonTop=" + stored + "\n");
+    runProgram(
+        [&](TestApp& app) {
+            QCOMPARE(app.frame()->isTopmost(), topmost);
+            QCOMPARE(app.frame()->alwaysOnTop, topmost ? 1 : 0);
+            app.frame()->updateCommandEnablers();
+            QCOMPARE(app.frame()->menuItem(1126)->isChecked(), topmost);
+        },
+        closeFrame);
+    QVERIFY2(readFile(settings).contains(written), readFile(settings).constData());
+}
+
+void TstFrame::switchingTwiceChangesNothing()
+{
+    runProgram(
+        [this](TestApp& app) {
+            QAction* item = app.frame()->menuItem(1126);
+            item->trigger();
+            QVERIFY(app.frame()->isTopmost());
+            app.frame()->updateCommandEnablers();
+            QVERIFY(item->isChecked());
+            item->trigger();
+            QVERIFY(!app.frame()->isTopmost());
+            app.frame()->updateCommandEnablers();
+            QVERIFY(!item->isChecked());
+            QVERIFY(!QFile::exists(settings));   // nothing is written while running
+        },
+        exitFromMenu);
+    QVERIFY(readFile(settings).contains("onTop=1"));
+}
+
+void TstFrame::positionIsUsedAndStoredAsIs_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("off the screen") << 5000 << 4000;
+    QTest::newRow("negative") << -120 << -30;
+}
+
+void TstFrame::positionIsUsedAndStoredAsIs()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    writeFile(settings, QStringLiteral("[Location]\nx=%1\ny=%2\n").arg(x).arg(y).toLatin1());
+    runProgram([&](TestApp& app) { QCOMPARE(app.frame()->widget()->pos(), QPoint(x, y)); }, exitFromMenu);
+    const QByteArray file = readFile(settings);
+    QVERIFY(file.contains(QStringLiteral("x=%1\n").arg(x).toLatin1()));
+    QVERIFY(file.contains(QStringLiteral("y=%1\n").arg(y).toLatin1()));
+}
+
+void TstFrame::minimizedFrameStoresItsEarlierPosition()
+{
+    runProgram(
+        [](TestApp& app) {
+            QWidget* window = app.frame()->widget();
+            window->move(200, 150);
+            QCOMPARE(app.frame()->lastPosition(), (TPoint{200, 150}));
+            window->showMinimized();
+            window->move(0, 700);   // a minimized window's moves do not count
+        },
+        closeFrame);
+    const QByteArray file = readFile(settings);
+    QVERIFY(file.contains("x=200"));
+    QVERIFY(file.contains("y=150"));
+}
+
+void TstFrame::movedAndOnTopAsTheExampleFile()
+{
+    runProgram(
+        [](TestApp& app) {
+            app.frame()->widget()->move(120, 64);
+            app.frame()->menuItem(1126)->trigger();
+        },
+        exitFromMenu);
+    QCOMPARE(readFile(settings), QByteArray("[Location]\nx=120\ny=64\n\n[Options]\nonTop=0\n"));
+}
+
+void TstFrame::otherLinesOfTheFileSurvive()
+{
+    const QByteArray before = "; Tarvin settings\r\n[Other]\r\nkeep = this \r\n[location]\r\nX=5\r\n; note\r\ny=6\r\n";
+    writeFile(settings, before);
+    runProgram([](TestApp& app) { QCOMPARE(app.frame()->widget()->pos(), QPoint(5, 6)); }, exitFromMenu);
+    QCOMPARE(readFile(settings),
+             QByteArray("; Tarvin settings\r\n[Other]\r\nkeep = this \r\n[location]\r\nX=5\r\n; note\r\ny=6\r\n\r\n"
+                        "[Options]\r\nonTop=1\r\n"));
+}
+
+void TstFrame::menuCommandsReachTheDialog()
+{
+    runProgram(
+        [](TestApp& app) {
+            auto* dialog = static_cast<PenvoryDlg*>(app.frame()->client());
+            app.frame()->menuItem(1127)->trigger();
+            QVERIFY(dialog->toggleStartWithIsOn());
+            app.frame()->updateCommandEnablers();
+            QVERIFY(app.frame()->menuItem(1127)->isChecked());
+        },
+        exitFromMenu);
+    // Not stored: the next start has no check mark.
+    runProgram(
+        [](TestApp& app) {
+            app.frame()->updateCommandEnablers();
+            QVERIFY(!app.frame()->menuItem(1127)->isChecked());
+        },
+        exitFromMenu);
+}
+
+void TstFrame::tabRunsThroughTheDialog()
+{
+    runProgram(
+        [](TestApp& app) {
+            QWidget* window = app.frame()->widget();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            TDialog* dialog = app.frame()->client();
+            dialog->controlWidget(126)->setFocus();
+            QStringList order;
+            for (int i = 0; i < 6; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                order << QApplication::focusWidget()->objectName();
+            }
+            // Calculate is disabled at the start, so the "<<" of the left pane follows the count.
+            QCOMPARE(order, (QStringList{"102", "103", "104", "105", "106", "107"}));
+        },
+        exitFromMenu);
+}
+
+QTEST_MAIN(TstFrame)
+#include "tst_frame.moc"
