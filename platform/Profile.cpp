@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <vector>
 
@@ -100,6 +104,36 @@ Place find(const Lines& file, const QString& section, const QString& key)
     return place;
 }
 
+// Writes the content to a new file beside the path and renames it into place
+// once every byte is on disk, so the path holds the old file or the new one,
+// never a part. (QSaveFile takes a short write for a whole one.)
+bool replaceFile(const QString& path, const QByteArray& content)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < content.size();) {
+        const ssize_t n = ::write(fd, content.constData() + done, std::size_t(content.size() - done));
+        if (n > 0)
+            done += n;
+        else if (!(n < 0 && errno == EINTR))
+            ok = false;
+    }
+    struct stat existing {};
+    const mode_t umaskNow = ::umask(0);
+    ::umask(umaskNow);
+    const mode_t mode = ::stat(target.constData(), &existing) == 0 ? existing.st_mode & 07777 : (0666 & ~umaskNow);
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
+    if (!ok)
+        ::unlink(temporary.constData());
+    return ok;
+}
+
 int readInteger(const QByteArray& text)
 {
     qsizetype i = 0;
@@ -163,12 +197,5 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
         if (i + 1 < file.lines.size() || file.endsWithLineEnd)
             content += file.lineEnd;
     }
-    QSaveFile out(path);   // a file beside it, renamed into place when whole
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(content) != content.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return replaceFile(path, content);
 }
