@@ -1,0 +1,184 @@
+// The About box: its figures, its picture, its place, and how it closes.
+#include "../support/DialogFixture.h"
+
+#include "platform/SystemInfo.h"
+#include "shell/AboutDialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+class TstAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void figuresAreFormatted_data();
+    void figuresAreFormatted();
+    void centredEvenWhenLargerThanTheScreen_data();
+    void centredEvenWhenLargerThanTheScreen();
+    void showsTheMachinesFigures();
+    void pictureIsTwiceItsSizeAtThePlaceholder();
+    void missingPictureIsReportedFirst();
+    void closesByOkEnterEscapeAndClose_data();
+    void closesByOkEnterEscapeAndClose();
+
+private:
+    std::vector<MessageBoxRequest> boxes;
+};
+
+void TstAbout::init()
+{
+    boxes.clear();
+    setMessageBoxHandler([this](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        return IDOK;
+    });
+}
+
+void TstAbout::cleanup() { setMessageBoxHandler({}); }
+
+void TstAbout::figuresAreFormatted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Windows 3.1") << versionText(3, 10) << "3.10";
+    QTest::newRow("one-digit minor") << versionText(3, 0) << "3.0";
+    QTest::newRow("DOS 6.22") << versionText(6, 22) << "6.22";
+    QTest::newRow("DOS 6.0") << versionText(6, 0) << "6.0";
+    QTest::newRow("1023 bytes") << memoryText(1023) << "0 KB";
+    QTest::newRow("16 MB") << memoryText(16777216) << "16384 KB";
+    QTest::newRow("large") << memoryText(25769803776ul) << "25165824 KB";
+    QTest::newRow("resources") << resourcesText(85) << "85% Free";
+}
+
+void TstAbout::figuresAreFormatted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TstAbout::centredEvenWhenLargerThanTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("fits") << QSize(1024, 768) << QSize(270, 260) << QPoint(377, 254);
+    QTest::newRow("larger: negative, truncated toward zero") << QSize(200, 100) << QSize(271, 263) << QPoint(-35, -81);
+}
+
+void TstAbout::centredEvenWhenLargerThanTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, box);
+    QFETCH(QPoint, at);
+    const TPoint p = centredPosition(screen.width(), screen.height(), box.width(), box.height());
+    QCOMPARE(QPoint(p.x, p.y), at);
+}
+
+void TstAbout::showsTheMachinesFigures()
+{
+    AboutDialog about(nullptr);
+    about.create();
+    const SystemFigures figures = systemFigures();
+    auto text = [&](int id) { return qobject_cast<QLabel*>(about.controlWidget(id))->text(); };
+    QCOMPARE(text(203), versionText(QT_VERSION_MAJOR, QT_VERSION_MINOR));
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+$").match(text(204)).hasMatch());
+    QCOMPARE(text(204), versionText(figures.kernelMajor, figures.kernelMinor));
+    QVERIFY(QRegularExpression("^\\d+ KB$").match(text(205)).hasMatch());
+    QVERIFY(text(205) != "0 KB");
+    QVERIFY(QRegularExpression("^\\d{1,3}% Free$").match(text(206)).hasMatch());
+    // Centred on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = about.widget()->frameGeometry();
+    QVERIFY(std::abs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(std::abs(frame.center().y() - screen.center().y()) <= 1);
+}
+
+void TstAbout::pictureIsTwiceItsSizeAtThePlaceholder()
+{
+    AboutDialog about(nullptr);
+    about.create();
+    const DialogUnits& u = about.units();
+    QCOMPARE(about.pictureRect, (TRect{u.x(19), u.y(11), u.x(19) + 64, u.y(11) + 64}));
+    QVERIFY(about.pictureDib);
+    QCOMPARE(about.pictureDib->width(), 32);
+    QCOMPARE(about.pictureDib->height(), 32);
+    QCOMPARE(about.pictureDib->image().format(), QImage::Format_Indexed8);
+    QCOMPARE(about.pictureDib->image().colorCount(), 256);
+    QVERIFY(boxes.empty());
+    // Each source pixel covers two by two on the screen.
+    about.widget()->show();
+    const QImage shot = about.widget()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QImage& source = about.pictureDib->image();
+    for (int y = 0; y < 32; y += 5)
+        for (int x = 0; x < 32; x += 5) {
+            const QColor expected = source.pixelColor(x, y);
+            const QPoint on((about.pictureRect.left + 2 * x + 1) * dpr, (about.pictureRect.top + 2 * y + 1) * dpr);
+            QCOMPARE(shot.pixelColor(on), expected);
+        }
+}
+
+void TstAbout::missingPictureIsReportedFirst()
+{
+    bool shownYet = true;
+    AboutDialog about(nullptr, QStringLiteral(":/no/such/picture.bmp"));
+    setMessageBoxHandler([&](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        shownYet = about.widget() && about.widget()->isVisible();
+        return IDOK;
+    });
+    QTimer::singleShot(100, [&] { about.widget()->close(); });
+    about.execute();
+    QCOMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to load bitmap"));
+    QVERIFY(boxes[0].caption.isNull());
+    QCOMPARE(boxes[0].type, MB_OK);
+    QVERIFY(!shownYet);
+    QVERIFY(!about.pictureDib);
+}
+
+void TstAbout::closesByOkEnterEscapeAndClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("system menu Close") << "close";
+}
+
+// From the main dialog's Help menu command, twice: a fresh box each time.
+void TstAbout::closesByOkEnterEscapeAndClose()
+{
+    QFETCH(QString, how);
+    DialogFixture f({21, 12, 1999});
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == f.dialog->widget() || !box->isVisible())
+            return;
+        ++opened;
+        QWidget* ok = box->findChild<QWidget*>("201");
+        if (how == "ok")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (how == "enter")
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        else if (how == "escape")
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    closer.start(50);
+    QVERIFY(f.dialog->routeCommand(1129));
+    QVERIFY(f.dialog->routeCommand(1129));
+    QCOMPARE(opened, 2);
+    QCOMPARE(f.text(128), QStringLiteral("0"));
+    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    QVERIFY(f.boxes.empty());
+}
+
+QTEST_MAIN(TstAbout)
+#include "tst_about.moc"
