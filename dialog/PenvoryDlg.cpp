@@ -176,8 +176,10 @@ void PenvoryDlg::evPaint(TDC& dc, bool erase, const TRect& rect)
 
 void PenvoryDlg::paint(TDC& dc, bool erase, const TRect& rect)
 {
-    calendar[0]->paintCells(dc, erase, rect);
-    calendar[1]->paintCells(dc, erase, rect);
+    // A grid outside the area being painted would be clipped away whole.
+    for (int pane : {0, 1})
+        if (gridRect[pane].intersects(rect))
+            calendar[pane]->paintCells(dc, erase, rect);
 }
 
 void PenvoryDlg::evLButtonDown(unsigned keys, TPoint point)

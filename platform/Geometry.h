@@ -15,6 +15,7 @@ struct TRect {
     int bottom = 0;
 
     bool contains(TPoint p) const { return left <= p.x && p.x < right && top <= p.y && p.y < bottom; }
+    bool intersects(const TRect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     TPoint topLeft() const { return {left, top}; }
