@@ -43,10 +43,8 @@ void PenvoryDlg::onYearEditChanged(int pane)
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(value)));
     entryAccepted = 1;
-    if (entryAccepted) {
-        refreshPane(pane, Refresh::yearEdit);
-        invalidateGrid(pane);
-    }
+    refreshPane(pane, Refresh::yearEdit);
+    invalidateGrid(pane);
 }
 
 void PenvoryDlg::onDayOfYearEditChanged(int pane)
@@ -90,10 +88,8 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(date.month), year));
     entryAccepted = 1;
-    if (entryAccepted) {
-        refreshPane(pane, Refresh::dayOfYear, date.day);
-        invalidateGrid(pane);
-    }
+    refreshPane(pane, Refresh::dayOfYear, date.day);
+    invalidateGrid(pane);
 }
 
 void PenvoryDlg::deselectPaneDay(int pane)

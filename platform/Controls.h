@@ -52,7 +52,8 @@ private:
 
 class TComboBox : public TControl {
 public:
-    TComboBox(TDialog& parent, int id, int textLength) : TControl(parent, id), textLength_(textLength) {}
+    // The text length of a drop-down list has no visible effect.
+    TComboBox(TDialog& parent, int id, int /*textLength*/) : TControl(parent, id) {}
     void addString(const QString& text);       // CB_ADDSTRING
     void addStrings(const QStringList& texts);
     void clearList();                          // CB_RESETCONTENT
@@ -65,9 +66,6 @@ public:
     bool isDropDownShown() const;
     bool hasDropDownStyle() const { return true; }
     QString itemText(int index) const;
-
-private:
-    int textLength_;
 };
 
 class TEdit : public TControl {

@@ -16,12 +16,12 @@ void IniFile::writeInt(const QString& section, const QString& key, int value) co
 
 QString settingsPathFor(const QString& moduleFile)
 {
-    // The folder part ends at the last separator (position k); position 0 is
-    // never looked at, and without a separator the name stays whole.
-    qsizetype k = moduleFile.size();
-    while (k > 0 && moduleFile[k] != u'/')
-        --k;
-    const QString folder = k > 0 ? moduleFile.left(k + 1) : moduleFile;
+    // The folder part ends at the last separator, at position k; here the
+    // root "/" at position 0 is a folder too. Without one the name stays whole.
+    qsizetype k = moduleFile.lastIndexOf(u'/');
+    const QString folder = k >= 0 ? moduleFile.left(k + 1) : moduleFile;
+    if (k < 0)
+        k = 0;
     if (k + 13 >= 255)
         throw TXOwl("Unable to format INI file");
     return folder + QStringLiteral("Molkar10.ini");

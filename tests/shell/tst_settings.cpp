@@ -80,7 +80,8 @@ void TstSettings::unreadableFilesGiveTheDefault_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("binary") << QByteArray("\x00\xff\x13[Loc\x00ation]\nx\x00=5", 20);
+    static const char binary[] = "\x00\xff\x13[Loc\x00ation]\nx\x00=5";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1);
     QTest::newRow("a very long line") << QByteArray(600000, 'x');
     QTest::newRow("too big to be ours") << QByteArray("[Location]\nx=5\n") + QByteArray(2 << 20, ' ');
     QTest::newRow("a section that never closes") << QByteArray("[Location\nx=3");
@@ -178,13 +179,14 @@ void TstSettings::settingsPathBesideTheProgram_data()
     QTest::newRow("242 characters") << 242 << true;
     QTest::newRow("243 characters") << 243 << false;
     QTest::newRow("short") << 10 << true;
+    QTest::newRow("the root folder") << 1 << true;
 }
 
 void TstSettings::settingsPathBesideTheProgram()
 {
     QFETCH(int, folderLength);
     QFETCH(bool, fits);
-    const QString folderPart = "/" + QString(folderLength - 2, u'd') + "/";
+    const QString folderPart = folderLength == 1 ? QStringLiteral("/") : "/" + QString(folderLength - 2, u'd') + "/";
     QCOMPARE(folderPart.size(), folderLength);
     const QString program = folderPart + "tarvin";
     if (fits) {
