@@ -1,0 +1,169 @@
+// Random user actions on the real dialog, every message box answered: after
+// each one the panes stay in range and agree with themselves, and the
+// days-between readout matches the selected dates.
+#include "../support/DialogFixture.h"
+
+#include "platform/Help.h"
+
+#include <QClipboard>
+
+#include <chrono>
+#include <set>
+#include <random>
+
+namespace {
+long dayNumber(const CivilDate& c)
+{
+    using namespace std::chrono;
+    return sys_days{year{c.year} / month{c.month} / day{c.day}}.time_since_epoch().count();
+}
+
+bool allDigits(const QString& s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+}
+
+class TstRobustness : public QObject {
+    Q_OBJECT
+private slots:
+    void randomUserActions();
+};
+
+void TstRobustness::randomUserActions()
+{
+    setUrlOpener([](const QUrl&) { return true; });
+    DialogFixture f({21, 12, 1999});
+    QWidget* window = f.dialog->widget();
+    window->activateWindow();
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int edits[] = {107, 109, 117, 119, 126};
+    const int lists[] = {105, 106, 115, 116};
+    const QString characters = QStringLiteral("0123456789012345678901234567890123456789abcXYZ -+./\\é€\t!");
+    const int keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+    bool stale[2] = {false, false};
+    // The run must reach far: many months, refusals and results.
+    std::set<int> monthsSeen;
+    int refusals = 0, calculations = 0;
+
+    for (int step = 0; step < 4000; ++step) {
+        const QString before[2] = {f.text(109), f.text(119)};
+        const int beepsBefore = f.beeps;
+        switch (pick(0, 11)) {
+        case 0: case 1: {   // a click anywhere in the window
+            const QPoint at(pick(0, window->width() - 1), pick(0, window->height() - 1));
+            QWidget* target = window->childAt(at);
+            if (!target || qobject_cast<QComboBox*>(target))   // lists are chosen below
+                target = window;
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+            break;
+        }
+        case 2: case 3: {   // a typed character or an editing key
+            QLineEdit* e = f.edit(edits[pick(0, 4)]);
+            e->setFocus();
+            if (pick(0, 3) == 0)
+                QTest::keyClick(e, Qt::Key(keys[pick(0, 5)]));
+            else
+            {
+                // Any character, as a keyboard layout delivers it.
+                const QString typed(characters[pick(0, characters.size() - 1)]);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+                QApplication::sendEvent(e, &press);
+                QApplication::sendEvent(e, &release);
+            }
+            break;
+        }
+        case 4: {   // pasted text
+            QLineEdit* e = f.edit(edits[pick(0, 4)]);
+            e->setFocus();
+            if (pick(0, 1))
+                e->selectAll();
+            QString text;
+            for (int i = pick(0, 5); i > 0; --i)
+                text += characters[pick(0, characters.size() - 1)];
+            QApplication::clipboard()->setText(text);
+            e->paste();
+            break;
+        }
+        case 5: {
+            const int id = lists[pick(0, 3)];
+            f.choose(id, pick(0, f.list(id)->count() - 1));
+            break;
+        }
+        case 6: {
+            QWidget* spin = f.control(pick(0, 1) ? 108 : 118);
+            const QPoint at(spin->width() / 2, pick(0, 1) ? 1 : spin->height() - 2);
+            QTest::mousePress(spin, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(spin, Qt::LeftButton, {}, at);
+            break;
+        }
+        case 7: {
+            const int buttons[] = {102, 103, 104, 112, 113, 114, 121, 122, 124, 125, 127};
+            QWidget* b = f.control(buttons[pick(0, 10)]);
+            if (b->isEnabled())
+                QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+        case 8: {
+            const int commands[] = {1127, 1128, 127, IDOK, IDCANCEL};
+            f.dialog->routeCommand(commands[pick(0, 4)]);
+            break;
+        }
+        case 9: case 10: {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            const Qt::Key key[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down};
+            QTest::keyClick(focus, key[pick(0, 5)]);
+            break;
+        }
+        case 11:
+            QCoreApplication::processEvents();   // posted selections, the focus put back
+            break;
+        }
+        for (int id : lists)
+            f.list(id)->hidePopup();
+        QCoreApplication::processEvents();
+
+        const bool refused = !f.boxes.empty() || f.beeps != beepsBefore;
+        refusals += refused;
+        f.boxes.clear();
+        long days[2] = {0, 0};
+        for (int p : {0, 1}) {
+            const CivilDate shown = f.dialog->monthStartOf(p).civil();
+            const int ym = shown.year * 12 + shown.month;
+            QVERIFY2(ym >= 1752 * 12 + 9 && ym <= 3999 * 12 + 12, qPrintable(QString::number(step)));
+            monthsSeen.insert(ym);
+            const int listDay = f.list(f.id(p, 6))->currentIndex() + 1;
+            if (!f.dialog->paneHasSelectedDay(p)) {
+                QCOMPARE(f.gridSelection(p), -1);
+                QCOMPARE(listDay, 0);
+                continue;
+            }
+            QCOMPARE(f.gridSelection(p), listDay);
+            const CivilDate selected{std::uint16_t(listDay), shown.month, shown.year};
+            QVERIFY(!(shown.year == 1752 && shown.month == 9 && listDay < 14));
+            days[p] = dayNumber(selected);
+            const QString text = f.text(f.id(p, 9));
+            const bool consistent = allDigits(text)
+                                    && text.toInt() == TDate(selected.day, selected.month, selected.year).dayOfYear();
+            const bool changed = text != before[p];
+            if (consistent)
+                stale[p] = false;
+            else if (changed && (refused || !allDigits(text)))
+                stale[p] = true;   // a refused or pasted text stays in the edit
+            else
+                QVERIFY2(stale[p] && !changed, qPrintable(QStringLiteral("step %1: pane %2 reads %3").arg(step).arg(p).arg(text)));
+        }
+        const bool both = days[0] && days[1];
+        QCOMPARE(f.text(128), both ? QString::number(std::abs(days[0] - days[1])) : QString());
+        calculations += f.edit(126)->hasSelectedText() && f.control(126)->hasFocus();
+    }
+    QVERIFY2(monthsSeen.size() > 100, qPrintable(QString::number(monthsSeen.size())));
+    QVERIFY2(refusals > 50, qPrintable(QString::number(refusals)));
+    QVERIFY2(calculations > 10, qPrintable(QString::number(calculations)));
+    setUrlOpener({});
+}
+
+QTEST_MAIN(TstRobustness)
+#include "tst_robustness.moc"
