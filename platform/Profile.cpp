@@ -22,15 +22,8 @@ struct Lines {
     bool endsWithLineEnd = true;
 };
 
-std::optional<Lines> readLines(const QString& path)
+Lines parseLines(const QByteArray& content)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > largestFile)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.read(largestFile);
     Lines result;
     if (content.contains("\r\n"))
         result.lineEnd = "\r\n";
@@ -47,6 +40,17 @@ std::optional<Lines> readLines(const QString& path)
         start = end + 1;
     }
     return result;
+}
+
+std::optional<QByteArray> readContent(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > largestFile)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(largestFile);
 }
 
 // "[name]" gives name; anything else gives nothing.
@@ -152,30 +156,19 @@ int readInteger(const QByteArray& text)
 }
 }
 
-int getPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& path)
+int profileInt(const QByteArray& content, const QString& section, const QString& key, int defaultValue)
 {
-    const std::optional<Lines> file = readLines(path);
-    if (!file)
-        return defaultValue;
-    const Place place = find(*file, section, key);
+    const Lines file = parseLines(content);
+    const Place place = find(file, section, key);
     if (place.key < 0)
         return defaultValue;
-    const QByteArray& line = file->lines[place.key];
+    const QByteArray& line = file.lines[place.key];
     return readInteger(line.mid(line.indexOf('=') + 1));
 }
 
-bool writePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& path)
+QByteArray profileWithString(const QByteArray& content, const QString& section, const QString& key, const QString& value)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return false;
-    Lines file;
-    if (info.exists()) {
-        std::optional<Lines> existing = readLines(path);
-        if (!existing)
-            return false;   // unreadable or too big: leave it alone
-        file = std::move(*existing);
-    }
+    Lines file = parseLines(content);
     const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
     const Place place = find(file, section, key);
     if (place.key >= 0) {
@@ -190,12 +183,32 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
         file.lines.push_back(entry);
         file.endsWithLineEnd = true;
     }
-
-    QByteArray content;
+    QByteArray result;
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        content += file.lines[i];
+        result += file.lines[i];
         if (i + 1 < file.lines.size() || file.endsWithLineEnd)
-            content += file.lineEnd;
+            result += file.lineEnd;
     }
-    return replaceFile(path, content);
+    return result;
+}
+
+int getPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& path)
+{
+    const std::optional<QByteArray> content = readContent(path);
+    return content ? profileInt(*content, section, key, defaultValue) : defaultValue;
+}
+
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    QByteArray content;
+    if (info.exists()) {
+        std::optional<QByteArray> existing = readContent(path);
+        if (!existing)
+            return false;   // unreadable or too big: leave it alone
+        content = std::move(*existing);
+    }
+    return replaceFile(path, profileWithString(content, section, key, value));
 }
