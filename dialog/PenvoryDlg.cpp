@@ -34,6 +34,8 @@ PenvoryDlg::PenvoryDlg(TWindow* parent) : TDialog(parent, ::dialogTemplate("penv
     titleText[1] = titleText[0];
     daySelected[0] = daySelected[1] = 1;
     buildResponseTable();
+    addAccessibleTable(gridTables[0]);
+    addAccessibleTable(gridTables[1]);
 }
 
 PenvoryDlg::~PenvoryDlg() = default;

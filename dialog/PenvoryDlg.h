@@ -5,6 +5,7 @@
 #include "calendar/CalendarWindow.h"
 #include "date/TDate.h"
 #include "dialog/DateCalculation.h"
+#include "platform/AccessibleTable.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "shell/RepeatButton.h"
@@ -34,6 +35,21 @@ protected:
     void destroy(int result) override;
 
 private:
+    // A pane's grid, told to screen readers as a table of days.
+    class GridTable : public AccessibleTableSource {
+    public:
+        GridTable(const PenvoryDlg& dialog, int pane) : dialog_(dialog), pane_(pane) {}
+        QString tableName() const override;
+        int rowCount() const override { return CalendarWindow::rows; }
+        int columnCount() const override { return CalendarWindow::columns; }
+        AccessibleCell cellAt(int row, int column) const override;
+        TRect tableRect() const override { return dialog_.gridRect[pane_]; }
+
+    private:
+        const PenvoryDlg& dialog_;
+        int pane_;
+    };
+
     // How a pane's rebuild differs with the input that moved it.
     enum class Refresh { navigation, monthList, yearEdit, dayList, dayOfYear, today };
 
@@ -111,6 +127,8 @@ private:
     std::int16_t monthLength[2] = {0, 0};
     QString titleText[2];
     std::int16_t daySelected[2] = {0, 0};
+
+    GridTable gridTables[2]{{*this, 0}, {*this, 1}};
 
     std::int16_t updatingEdits = 1;   // the dialog writes year and day-of-year texts itself
     std::int16_t toggleStartWith = 0;

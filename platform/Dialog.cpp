@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 
+#include "platform/AccessibleTable.h"
 #include "platform/ControlWidgets.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
@@ -64,6 +65,7 @@ DialogUnits DialogUnits::forFont(const QFont& font)
 class DialogWidget : public QWidget {
 public:
     DialogWidget(TDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
+    const TDialog& dialog() const { return dialog_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -109,6 +111,18 @@ private:
 };
 
 // ---- the dialog ----
+
+const TDialog* TDialog::dialogOf(const QWidget* widget)
+{
+    const auto* window = dynamic_cast<const DialogWidget*>(widget);
+    return window ? &window->dialog() : nullptr;
+}
+
+void TDialog::addAccessibleTable(const AccessibleTableSource& source)
+{
+    installAccessibleTables();
+    accessibleTables_.push_back(&source);
+}
 
 TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
     : parent_(parent), template_(dialogTemplate)

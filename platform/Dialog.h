@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class AccessibleTableSource;
 class TControl;
 class DialogWidget;
 class QEventLoop;
@@ -87,6 +88,12 @@ public:
 
     void registerControl(TControl& control) { controls_.push_back(&control); }
 
+    // Tables the dialog paints itself, for screen readers; the sources live as long as the dialog.
+    void addAccessibleTable(const AccessibleTableSource& source);
+    const std::vector<const AccessibleTableSource*>& accessibleTables() const { return accessibleTables_; }
+    // The dialog whose window the widget is, or null.
+    static const TDialog* dialogOf(const QWidget* widget);
+
     // Window events, reached from the dialog's widget.
     virtual void evPaint(TDC& dc, bool erase, const TRect& rect);
     virtual void evLButtonDown(unsigned keys, TPoint point) { Q_UNUSED(keys); Q_UNUSED(point); }
@@ -112,6 +119,7 @@ private:
     DialogUnits units_{6, 13};
     std::vector<TControl*> controls_;
     int defaultId_ = 1;
+    std::vector<const AccessibleTableSource*> accessibleTables_;
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;
 };

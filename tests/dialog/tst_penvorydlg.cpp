@@ -3,6 +3,7 @@
 
 #include "platform/Help.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void helpOpensThePageBesideTheProgram();
     void helpReportsAMissingPage();
     void paintDrawsBothGrids();
+    void gridsAreTablesOfDaysForScreenReaders();
 };
 
 void TstPenvoryDlg::firstScreen_data()
@@ -279,6 +281,45 @@ void TstPenvoryDlg::paintDrawsBothGrids()
         // A plain day's fill is the grid's grey.
         QCOMPARE(image.pixelColor(QPoint((r.left + 1) * ratio, (r.top + 16) * ratio)), QColor(192, 192, 192));
     }
+}
+
+void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
+{
+    DialogFixture f({21, 12, 1999});
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(f.dialog->widget());
+    QVERIFY(dialog);
+    QList<QAccessibleInterface*> tables;
+    QStringList unnamed;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        if (child->role() == QAccessible::Table)
+            tables << child;
+        else if (child->text(QAccessible::Name).isEmpty() && child->object()
+                 && child->object()->objectName() != "-1" && child->object()->objectName() != "101"
+                 && child->object()->objectName() != "111")
+            unnamed << child->object()->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(tables[0]->text(QAccessible::Name), QStringLiteral("December, 1999, left calendar"));
+    QAccessibleTableInterface* table = tables[1]->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), 7);
+    // December 1999: the 21st in row 3, column 2; selected and today.
+    QAccessibleInterface* cell = table->cellAt(3, 2);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("21"));
+    QVERIFY(cell->state().selected);
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("today"));
+    QCOMPARE(table->selectedCellCount(), 1);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString());
+    // A click moves what is told.
+    f.clickDay(1, 5);
+    QCOMPARE(table->selectedCells().value(0)->text(QAccessible::Name), QStringLiteral("5"));
+    QVERIFY(!cell->state().selected);
+    const QRect r = cell->rect();
+    QCOMPARE(r.size(), QSize(15, 15));
 }
 
 QTEST_MAIN(TstPenvoryDlg)

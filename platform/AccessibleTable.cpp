@@ -1,0 +1,218 @@
+#include "platform/AccessibleTable.h"
+
+#include "platform/Dialog.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+QRect onScreen(const QWidget* widget, const TRect& r)
+{
+    return QRect(widget->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height()));
+}
+
+class TableInterface;
+
+class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellInterface(TableInterface& table, int row, int column) : table_(table), row_(row), column_(column) {}
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+    // Table cell.
+    bool isSelected() const override { return cell().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    AccessibleCell cell() const;
+    TableInterface& table_;
+    int row_, column_;
+};
+
+class TableInterface : public QAccessibleInterface, public QAccessibleTableInterface {
+public:
+    TableInterface(QAccessibleInterface& dialog, QWidget* widget, const AccessibleTableSource& source)
+        : dialog_(dialog), widget_(widget), source_(source)
+    {
+        for (int r = 0; r < source.rowCount(); ++r)
+            for (int c = 0; c < source.columnCount(); ++c)
+                cellIds_.push_back(QAccessible::registerAccessibleInterface(new CellInterface(*this, r, c)));
+    }
+    ~TableInterface() override
+    {
+        for (QAccessible::Id id : cellIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    const AccessibleTableSource& source() const { return source_; }
+    QWidget* widget() const { return widget_; }
+
+    bool isValid() const override { return widget_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return dialog_.window(); }
+    QAccessibleInterface* parent() const override { return &dialog_; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < int(cellIds_.size()) ? QAccessible::accessibleInterface(cellIds_[index]) : nullptr;
+    }
+    int childCount() const override { return int(cellIds_.size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < int(cellIds_.size()); ++i)
+            if (QAccessible::accessibleInterface(cellIds_[i]) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? source_.tableName() : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return onScreen(widget_, source_.tableRect()); }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    }
+    // Table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return child(row * source_.columnCount() + column); }
+    int columnCount() const override { return source_.columnCount(); }
+    int rowCount() const override { return source_.rowCount(); }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (int i = 0; i < childCount(); ++i)
+            if (source_.cellAt(i / columnCount(), i % columnCount()).selected)
+                cells << child(i);
+        return cells;
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    QAccessibleInterface& dialog_;
+    QPointer<QWidget> widget_;
+    const AccessibleTableSource& source_;
+    std::vector<QAccessible::Id> cellIds_;
+};
+
+QWindow* CellInterface::window() const { return table_.window(); }
+QAccessibleInterface* CellInterface::parent() const { return &table_; }
+QAccessibleInterface* CellInterface::table() const { return &table_; }
+AccessibleCell CellInterface::cell() const { return table_.source().cellAt(row_, column_); }
+QRect CellInterface::rect() const { return onScreen(table_.widget(), cell().rect); }
+
+QString CellInterface::text(QAccessible::Text t) const
+{
+    const AccessibleCell c = cell();
+    switch (t) {
+    case QAccessible::Name: return c.text;
+    case QAccessible::Description: return c.description;
+    default: return {};
+    }
+}
+
+QAccessible::State CellInterface::state() const
+{
+    const AccessibleCell c = cell();
+    QAccessible::State s;
+    s.selectable = c.available;
+    s.selected = c.selected;
+    s.disabled = !c.available;
+    return s;
+}
+
+// The dialog's own interface, with its painted tables after its controls.
+class DialogInterface : public QAccessibleWidget {
+public:
+    DialogInterface(QWidget* widget, const std::vector<const AccessibleTableSource*>& sources)
+        : QAccessibleWidget(widget, QAccessible::Dialog)
+    {
+        for (const AccessibleTableSource* source : sources)
+            tableIds_.push_back(QAccessible::registerAccessibleInterface(new TableInterface(*this, widget, *source)));
+    }
+    ~DialogInterface() override
+    {
+        for (QAccessible::Id id : tableIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return QAccessibleWidget::childCount() + int(tableIds_.size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        if (index < controls)
+            return QAccessibleWidget::child(index);
+        index -= controls;
+        return index < int(tableIds_.size()) ? QAccessible::accessibleInterface(tableIds_[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < int(tableIds_.size()); ++i)
+            if (QAccessible::accessibleInterface(tableIds_[i]) == child)
+                return QAccessibleWidget::childCount() + i;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    std::vector<QAccessible::Id> tableIds_;
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const TDialog* dialog = widget ? TDialog::dialogOf(widget) : nullptr;
+    if (!dialog || dialog->accessibleTables().empty())
+        return nullptr;
+    return new DialogInterface(widget, dialog->accessibleTables());
+}
+}
+
+void installAccessibleTables()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(factory);
+        installed = true;
+    }
+}

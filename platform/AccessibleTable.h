@@ -1,0 +1,29 @@
+#pragma once
+// A table that a dialog paints itself (no widget of its own), told to screen
+// readers as a table of cells: each with its text, whether it is selected,
+// and a description.
+
+#include "platform/Geometry.h"
+
+#include <QString>
+
+struct AccessibleCell {
+    QString text;
+    QString description;
+    bool selected = false;
+    bool available = true;
+    TRect rect;   // in the dialog's client coordinates
+};
+
+class AccessibleTableSource {
+public:
+    virtual ~AccessibleTableSource() = default;
+    virtual QString tableName() const = 0;
+    virtual int rowCount() const = 0;
+    virtual int columnCount() const = 0;
+    virtual AccessibleCell cellAt(int row, int column) const = 0;
+    virtual TRect tableRect() const = 0;
+};
+
+// Makes the tables of every dialog known to the accessibility framework.
+void installAccessibleTables();
