@@ -1,5 +1,6 @@
 // Moving a pane: buttons, lists, spin arrows, typed year and day of year.
 #include "../support/DialogFixture.h"
+#include "../support/ModalBoxCloser.h"
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -201,15 +202,8 @@ void TstNavigation::heldNextMonthStopsAtTheLimit()
     DialogFixture f({21, 12, 1999});
     goTo(f, 1, 3999, 9, 1);
     setMessageBoxHandler({});   // the real modal box, closed from a timer
-    QStringList shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown << box->text();
-            box->accept();
-        }
-    });
-    closer.start(150);
+    ModalBoxCloser closer(150);
+    const QStringList& shown = closer.shown;
     QWidget* next = f.control(114);
     QTest::mousePress(next, Qt::LeftButton, {}, next->rect().center());
     QTest::qWait(1800);

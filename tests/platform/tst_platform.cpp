@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "../support/ModalBoxCloser.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -288,15 +289,8 @@ void TstPlatform::refusalRaisedByTheChangeShowsAlone()
     makeDialog(true);
     auto* edit = static_cast<QLineEdit*>(child(*dialog, 30));
     edit->setFocus();
-    QStringList seen;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen << box->text();
-            box->accept();
-        }
-    });
-    closer.start(30);
+    ModalBoxCloser closer(30);
+    const QStringList& seen = closer.shown;
     QTest::keyClick(edit, 'x');
     QTest::qWait(150);
     QCOMPARE(seen, QStringList{QStringLiteral("refused")});

@@ -4,6 +4,7 @@
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
 #include "shell/PenvoryApp.h"
+#include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QFile>
@@ -43,18 +44,6 @@ protected:
     }
 };
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 }
 
 class TstFrame : public QObject {

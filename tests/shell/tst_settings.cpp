@@ -2,6 +2,7 @@
 #include "platform/Exception.h"
 #include "platform/Profile.h"
 #include "shell/IniFile.h"
+#include "../support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +13,6 @@
 #include <random>
 #include <sys/resource.h>
 
-namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-}
 
 class TstSettings : public QObject {
     Q_OBJECT
