@@ -8,11 +8,24 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
 
 TControl::TControl(TDialog& parent, int id) : parent_(parent), id_(id) { parent.registerControl(*this); }
 
 void TControl::bind(QWidget* widget) { attach(widget); }
+
+void TStatic::setWindowText(const QString& text)
+{
+    TControl::setWindowText(text);
+    auto* label = qobject_cast<QLabel*>(widget());
+    if (!label || !(label->alignment() & Qt::AlignLeft) || !label->parentWidget())
+        return;
+    const int wanted = label->sizeHint().width();
+    const int room = label->parentWidget()->width() - label->x();
+    if (wanted > label->width())
+        label->resize(std::min(wanted, room), label->height());
+}
 
 void TButton::sendClick() { parent().dispatchNotification(Notification::Command, id()); }
 

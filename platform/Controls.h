@@ -25,6 +25,9 @@ private:
 class TStatic : public TControl {
 public:
     using TControl::TControl;
+    // A left-aligned text longer than its box widens it, as far as the
+    // dialog's right edge, rather than lose its end.
+    void setWindowText(const QString& text);
 };
 
 class TGroupBox : public TControl {

@@ -224,10 +224,15 @@ bool takesFocus(ControlKind kind)
 }
 }
 
-void TDialog::create(QWidget* parentWidget)
+void TDialog::create(QWidget* parentWidget, bool modalWindow)
 {
     auto* window = new DialogWidget(*this, parentWidget);
     attach(window);
+    if (modalWindow) {
+        // A window of its own over its parent, before set-up places it.
+        window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        window->setWindowModality(Qt::ApplicationModal);
+    }
     QFont font(QString::fromUtf8(template_.fontFace));
     font.setPointSize(template_.pointSize);
     window->setFont(font);
@@ -337,10 +342,8 @@ void TDialog::evPaint(TDC&, bool, const TRect&) {}
 
 int TDialog::execute()
 {
-    create(parent_ && parent_->widget() ? parent_->widget()->window() : nullptr);
+    create(parent_ && parent_->widget() ? parent_->widget()->window() : nullptr, true);
     QWidget* window = widget();
-    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setWindowModality(Qt::ApplicationModal);
     window->show();
     window->activateWindow();
     QEventLoop loop;

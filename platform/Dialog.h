@@ -65,9 +65,10 @@ public:
     TDialog(TWindow* parent, const DialogTemplate& dialogTemplate);
     ~TDialog() override;
 
-    // Builds the window from the template, as a child of parentWidget or as
-    // a window of its own, binds the control objects, then runs setupWindow.
-    void create(QWidget* parentWidget = nullptr);
+    // Builds the window from the template, as a child of parentWidget (or a
+    // window of its own without one, or a modal window over it), binds the
+    // control objects, then runs setupWindow.
+    void create(QWidget* parentWidget = nullptr, bool modalWindow = false);
     // Runs the dialog as a modal window of its own; returns its result.
     int execute();
     // Ends a modal run with the result; the window goes with it.

@@ -8,9 +8,9 @@ namespace {
 constexpr ControlTemplate controls[] = {
     {202, K::WhiteRect, "", 19, 11, 16, 16, 0, "Picture"},
     {-1, K::CenteredText, "Tarvin v1.0", 76, 11, 88, 10, 0, nullptr},
-    {-1, K::CenteredText, "A date calculator:", 80, 21, 80, 10, 0, nullptr},
-    {-1, K::CenteredText, "days between dates,", 80, 31, 80, 10, 0, nullptr},
-    {-1, K::CenteredText, "a date plus or minus days", 80, 41, 80, 10, 0, nullptr},
+    {-1, K::CenteredText, "A date calculator", 80, 21, 80, 10, 0, nullptr},
+    {-1, K::CenteredText, "for days between dates", 80, 31, 80, 10, 0, nullptr},
+    {-1, K::CenteredText, "and dates plus days", 80, 41, 80, 10, 0, nullptr},
     {-1, K::GroupBox, "System Information", 5, 62, 163, 58, 0, nullptr},
     {-1, K::LeftText, "Windows Version", 10, 75, 90, 10, 0, nullptr},
     {203, K::LeftText, "", 130, 75, 40, 10, 0, "Windows version"},
