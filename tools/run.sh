@@ -25,7 +25,12 @@ done
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 sleep 2
-DISPLAY=$display build/tools/tarvin-screenshot "$shot"
+DISPLAY=$display build/tools/tarvin-screenshot "$shot" || echo "could not take the screenshot" >&2
 kill -TERM "$program_pid" 2>/dev/null || true
+for _ in $(seq 50); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -KILL "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 echo "No display here: ran Tarvin on a virtual display and saved its screenshot to $shot"
