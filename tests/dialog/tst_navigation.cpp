@@ -224,7 +224,7 @@ void TstNavigation::typingSequences()
     QLineEdit* year = f.edit(107);
     year->setFocus();
     year->selectAll();
-    for (const QString& typed : {"2", "20", "200"}) {
+    for (const QString typed : {"2", "20", "200"}) {
         QTest::keyClick(year, typed.back().toLatin1());
         QCOMPARE(year->text(), typed);
         QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
