@@ -10,7 +10,7 @@ class EventRelay : public QObject {
 public:
     explicit EventRelay(TWindow& window) : window_(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool passing = false;   // true while the widget handles an event by default
+    const QEvent* passing = nullptr;   // the event the widget is handling by default
 
 private:
     TWindow& window_;

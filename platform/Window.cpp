@@ -4,9 +4,11 @@
 
 #include <QTimerEvent>
 
+#include <utility>
+
 bool EventRelay::eventFilter(QObject*, QEvent* event)
 {
-    if (passing)
+    if (event == passing)
         return false;
     return window_.filterEvent(event);
 }
@@ -45,11 +47,12 @@ bool TWindow::filterEvent(QEvent* event)
 
 bool TWindow::defaultProcessing(QEvent* event)
 {
-    relay_->passing = true;
+    // Only this event passes the relay untouched; others that arrive while
+    // the widget handles it (a message box's focus change) are seen as usual.
+    const QEvent* outer = std::exchange(relay_->passing, event);
     QObject* target = widget_;
-    const bool handled = target->event(event);   // the widget's own handling, past the relay
-    if (relay_)
-        relay_->passing = false;
+    const bool handled = target->event(event);
+    relay_->passing = outer;
     return handled;
 }
 
