@@ -78,6 +78,9 @@ int main(int argc, char** argv)
         repaintGrid(dialog, 1);
     });
 
+    const Figures handlerOnly = time(runs, [&](int i) { dialog.routeCommand((i / 500) % 2 ? 112 : 114); });
+    const Figures repaintOnly = time(runs, [&](int) { repaintGrid(dialog, 1); });
+
     const TRect grid = dialog.gridRectOf(0);
     const Figures click = time(runs, [&](int i) {
         const QPoint at(grid.left + 7 + 15 * (i % 7), grid.top + 22 + 15 * (i % 3));
@@ -107,6 +110,8 @@ int main(int argc, char** argv)
 
     std::printf("step            median_us  worst_us  (of %d)\n", runs);
     std::printf("navigation      %9.1f %9.1f\n", navigation.median, navigation.worst);
+    std::printf("  handler only  %9.1f %9.1f\n", handlerOnly.median, handlerOnly.worst);
+    std::printf("  repaint only  %9.1f %9.1f\n", repaintOnly.median, repaintOnly.worst);
     std::printf("click           %9.1f %9.1f\n", click.median, click.worst);
     std::printf("calculation     %9.1f %9.1f\n", calculation.median, calculation.worst);
     std::printf("resident memory before/after 100000 navigation steps: %ld KB / %ld KB\n", before, after);

@@ -17,12 +17,13 @@ void fillMonthList(TComboBox& list)
 
 void fillDayList(TComboBox& list, int count)
 {
-    QStringList days;
-    days.reserve(count);
-    for (int day = 1; day <= count; ++day)
-        days.push_back(QString::number(day));
-    list.clearList();
-    list.addStrings(days);
+    static const QStringList allDays = [] {
+        QStringList days;
+        for (int day = 1; day <= 31; ++day)
+            days.push_back(QString::number(day));
+        return days;
+    }();
+    list.resetStrings(allDays.mid(0, count));
 }
 
 PenvoryDlg::PenvoryDlg(TWindow* parent) : TDialog(parent, ::dialogTemplate("penvory"))

@@ -83,6 +83,22 @@ void TComboBox::clearList()
     }
 }
 
+void TComboBox::resetStrings(const QStringList& texts)
+{
+    QComboBox* box = combo(widget());
+    if (!box)
+        return;
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(-1);
+    int kept = 0;
+    while (kept < box->count() && kept < texts.size() && box->itemText(kept) == texts[kept])
+        ++kept;
+    while (box->count() > kept)
+        box->removeItem(box->count() - 1);
+    box->insertItems(kept, texts.mid(kept));
+    box->setCurrentIndex(-1);
+}
+
 int TComboBox::count() const { return combo(widget()) ? combo(widget())->count() : 0; }
 
 int TComboBox::selIndex() const { return combo(widget()) ? combo(widget())->currentIndex() : -1; }

@@ -60,6 +60,9 @@ public:
     void addString(const QString& text);       // CB_ADDSTRING
     void addStrings(const QStringList& texts);
     void clearList();                          // CB_RESETCONTENT
+    // CB_RESETCONTENT and CB_ADDSTRING of each text: the same list, the same
+    // (absent) selection, but the entries it already has are kept.
+    void resetStrings(const QStringList& texts);
     int count() const;
     int selIndex() const;                      // CB_GETCURSEL: -1 for none
     // CB_SETCURSEL: -1, or an index past the end, leaves no selection.

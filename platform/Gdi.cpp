@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QHash>
+#include <QStaticText>
 
 #include <cstdint>
 #include <cstdlib>
@@ -95,16 +97,46 @@ void TDC::rectangle(int left, int top, int right, int bottom)
     for (int y = bottom - 1; y > top; --y) dot(left, y);
 }
 
+namespace {
+// Laid-out texts, kept: a grid draws the same few numerals on every paint.
+const QStaticText& laidOut(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 512)
+            cache.clear();
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        it = cache.insert(key, laid);
+    }
+    return *it;
+}
+}
+
 void TDC::drawTextCentered(const QString& text, const TRect& rect)
 {
-    const QRect box(rect.left, rect.top, rect.width(), rect.height());
-    painter_.setFont(font_->font());
+    const QFont& font = font_->font();
+    const QStaticText& laid = laidOut(text, font);
+    const QSizeF size = laid.size();
+    const QPointF at(rect.left + (rect.width() - size.width()) / 2, rect.top);
+    painter_.setFont(font);
     painter_.setPen(textColor_);
-    if (bkMode_ == BkMode::Opaque) {
-        const QRect used = painter_.boundingRect(box, Qt::AlignHCenter | Qt::AlignTop, text);
-        painter_.fillRect(used, Qt::white);
-    }
-    painter_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+    if (bkMode_ == BkMode::Opaque)
+        painter_.fillRect(QRectF(at, size), Qt::white);
+    // Clipped to the rectangle, as the window system draws such text. The
+    // painter of a paint event has no clip of its own to keep.
+    const bool clipped = painter_.hasClipping();
+    const QRegion outer = clipped ? painter_.clipRegion() : QRegion();
+    painter_.setClipRect(QRect(rect.left, rect.top, rect.width(), rect.height()), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.drawStaticText(at, laid);
+    if (clipped)
+        painter_.setClipRegion(outer);
+    else
+        painter_.setClipping(false);
 }
 
 TDib::TDib(const QString& resourcePath) : image_(resourcePath)
