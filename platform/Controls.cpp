@@ -54,17 +54,6 @@ namespace {
 QComboBox* combo(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
 }
 
-void TComboBox::addString(const QString& text)
-{
-    if (QComboBox* box = combo(widget())) {
-        const QSignalBlocker quiet(box);
-        const int selected = box->currentIndex();
-        box->addItem(text);
-        if (box->currentIndex() != selected)   // Qt selects the first item added to an empty list
-            box->setCurrentIndex(selected);
-    }
-}
-
 void TComboBox::addStrings(const QStringList& texts)
 {
     if (QComboBox* box = combo(widget())) {
@@ -72,14 +61,6 @@ void TComboBox::addStrings(const QStringList& texts)
         const int selected = box->currentIndex();
         box->addItems(texts);
         box->setCurrentIndex(selected);
-    }
-}
-
-void TComboBox::clearList()
-{
-    if (QComboBox* box = combo(widget())) {
-        const QSignalBlocker quiet(box);
-        box->clear();
     }
 }
 

@@ -57,11 +57,9 @@ class TComboBox : public TControl {
 public:
     // The text length of a drop-down list has no visible effect.
     TComboBox(TDialog& parent, int id, int /*textLength*/) : TControl(parent, id) {}
-    void addString(const QString& text);       // CB_ADDSTRING
-    void addStrings(const QStringList& texts);
-    void clearList();                          // CB_RESETCONTENT
-    // CB_RESETCONTENT and CB_ADDSTRING of each text: the same list, the same
-    // (absent) selection, but the entries it already has are kept.
+    void addStrings(const QStringList& texts);   // CB_ADDSTRING of each
+    // CB_RESETCONTENT, then CB_ADDSTRING of each text: the same list and the
+    // same (absent) selection, but the entries it already has are kept.
     void resetStrings(const QStringList& texts);
     int count() const;
     int selIndex() const;                      // CB_GETCURSEL: -1 for none

@@ -150,8 +150,16 @@ void TstPlatform::listSelectionByProgramIsSilent()
     list.setSelIndex(2);
     list.setSelIndex(-1);
     QCOMPARE(list.selIndex(), -1);
-    list.clearList();
-    list.addString(QStringLiteral("again"));
+    // Refilled: what was there goes, its selection with it.
+    list.setSelIndex(2);
+    list.resetStrings({"one", "two", "four", "five"});
+    QCOMPARE(list.count(), 4);
+    QCOMPARE(list.itemText(2), QStringLiteral("four"));
+    QCOMPARE(list.itemText(3), QStringLiteral("five"));
+    QCOMPARE(list.selIndex(), -1);
+    list.setSelIndex(3);
+    list.resetStrings({"one"});
+    QCOMPARE(list.count(), 1);
     QCOMPARE(list.selIndex(), -1);
     QVERIFY(dialog->log.empty());
 }
