@@ -22,7 +22,8 @@ done
 
 if [[ $(id -u) -eq 0 ]]; then
   apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+elif command -v sudo >/dev/null 2>&1 && { [[ -t 0 ]] || sudo -n true 2>/dev/null; }; then
+  # sudo may ask for the password at a terminal; elsewhere only when it need not.
   apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
 else
   echo "These packages are missing: ${missing[*]}" >&2
