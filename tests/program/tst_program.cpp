@@ -24,6 +24,17 @@ private:
             return {};
         return target;
     }
+    // True once the process has a handler of its own for the signal.
+    static bool catches(qint64 pid, int signal)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        return false;
+    }
     static QProcessEnvironment offscreen()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,7 +61,7 @@ void TstProgram::endsInOrderOnASignal()
     process.setProcessEnvironment(offscreen());
     process.start(program, {});
     QVERIFY(process.waitForStarted());
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 20000);
     QCOMPARE(process.state(), QProcess::Running);
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(10000));
