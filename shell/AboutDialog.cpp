@@ -48,7 +48,6 @@ void AboutDialog::setupWindow()
     resourcesText.setWindowText(::resourcesText(figures.availablePercent));
 
     QWidget* box = widget();
-    box->adjustSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = box->frameGeometry().size();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(640, 480);
