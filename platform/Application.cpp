@@ -53,8 +53,4 @@ int TApplication::run()
     return 0;
 }
 
-void TApplication::endModal(int result)
-{
-    loopResult_ = result;
-    QCoreApplication::exit(result);
-}
+void TApplication::endModal(int result) { QCoreApplication::exit(result); }

@@ -20,7 +20,6 @@ public:
     int run();
     // Asks the message loop to end with the result.
     void endModal(int result);
-    int loopResult() const { return loopResult_; }
     TFrameWindow* mainWindow() const { return mainWindow_.get(); }
 
     static TApplication* instance() { return instance_; }
@@ -32,6 +31,5 @@ protected:
 private:
     std::unique_ptr<QApplication> ownApplication_;
     std::unique_ptr<TFrameWindow> mainWindow_;
-    int loopResult_ = 0;
     static TApplication* instance_;
 };

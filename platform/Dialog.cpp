@@ -354,8 +354,6 @@ int TDialog::execute()
     return modalResult_;
 }
 
-void TDialog::endDialog(int result) { destroy(result); }
-
 void TDialog::destroy(int result)
 {
     if (modalLoop_) {

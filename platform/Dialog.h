@@ -22,14 +22,11 @@ public:
     explicit TCommandEnabler(int id) : id_(id) {}
     int id() const { return id_; }
     void setCheck(bool checked) { checked_ = checked; }
-    void enable(bool enabled) { enabled_ = enabled; }
     bool checked() const { return checked_; }
-    bool enabled() const { return enabled_; }
 
 private:
     int id_;
     bool checked_ = false;
-    bool enabled_ = true;
 };
 
 class ResponseTable {
@@ -71,8 +68,6 @@ public:
     void create(QWidget* parentWidget = nullptr, bool modalWindow = false);
     // Runs the dialog as a modal window of its own; returns its result.
     int execute();
-    // Ends a modal run with the result; the window goes with it.
-    void endDialog(int result);
 
     void dispatchNotification(Notification notification, int id);
     bool routeCommand(int id) { return responses.dispatch(Notification::Command, id); }
@@ -83,9 +78,7 @@ public:
     int defaultId() const { return defaultId_; }
 
     QWidget* controlWidget(int id) const;
-    const DialogTemplate& dialogTemplate() const { return template_; }
     const DialogUnits& units() const { return units_; }
-    TWindow* parentWindow() const { return parent_; }
 
     void registerControl(TControl& control) { controls_.push_back(&control); }
 

@@ -171,7 +171,6 @@ void TFrameWindow::enableItems(const QList<QAction*>& actions)
             continue;
         action->setCheckable(true);
         action->setChecked(enabler.checked());
-        action->setEnabled(enabler.enabled());
     }
 }
 

@@ -70,8 +70,6 @@ void TWindow::enableWindow(bool enable)
         widget_->setEnabled(enable);
 }
 
-bool TWindow::isWindowEnabled() const { return widget_ && widget_->isEnabled(); }
-
 void TWindow::setFocus()
 {
     if (widget_)

@@ -28,7 +28,6 @@ public:
     QString windowText() const;
     int windowTextLength() const { return windowText().size(); }
     void enableWindow(bool enable);
-    bool isWindowEnabled() const;
     void setFocus();
     bool hasFocus() const;
 

@@ -119,6 +119,7 @@ void TstFrame::firstStartWithoutSettings()
             frame->updateCommandEnablers();
             QVERIFY(!frame->menuItem(1126)->isChecked());
             QVERIFY(!frame->menuItem(1127)->isChecked());
+            QVERIFY(frame->menuItem(1126)->isEnabled() && frame->menuItem(1127)->isEnabled());
             // Fixed size, fitted to the dialog: no sizing border, no maximize box.
             QCOMPARE(window->minimumSize(), window->maximumSize());
             QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
