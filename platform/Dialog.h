@@ -2,6 +2,7 @@
 // A dialog built from a template: its window, the controls the template
 // names, and the response table that routes their notifications.
 
+#include "platform/CommandIds.h"
 #include "platform/Gdi.h"
 #include "platform/Template.h"
 #include "platform/Window.h"
@@ -93,10 +94,9 @@ public:
     virtual void evLButtonDown(unsigned keys, TPoint point) { Q_UNUSED(keys); Q_UNUSED(point); }
     virtual void evVScroll(int code, int controlId) { Q_UNUSED(code); Q_UNUSED(controlId); }
     // WM_CLOSE: by default ends the dialog with IDCANCEL.
-    virtual void evClose() { destroy(IDCANCEL_RESULT); }
+    virtual void evClose() { destroy(IDCANCEL); }
 
 protected:
-    static constexpr int IDCANCEL_RESULT = 2;
     virtual void setupWindow() {}
     // Destroys the dialog's window; a modal run ends with the result.
     virtual void destroy(int result);

@@ -2,6 +2,8 @@
 // Modal message boxes and the error beep. Tests swap the box for one that
 // records what it was asked to show and answers at once.
 
+#include "platform/CommandIds.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,8 +15,6 @@ constexpr unsigned MB_ICONHAND = 0x0010;          // stop sign
 constexpr unsigned MB_ICONQUESTION = 0x0020;
 constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr unsigned MB_ICONMASK = 0x00F0;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 
 struct MessageBoxRequest {
     const TWindow* owner;
