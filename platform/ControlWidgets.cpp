@@ -1,5 +1,7 @@
 #include "platform/ControlWidgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -73,8 +75,33 @@ void RadioWidget::keyPressEvent(QKeyEvent* event)
     }
 }
 
+namespace {
+// Told to screen readers as a spin box whose increase and decrease step the value.
+class SpinArrowsAccessible : public QAccessibleWidget {
+public:
+    explicit SpinArrowsAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& name) override
+    {
+        auto* arrows = static_cast<SpinArrows*>(widget());
+        if (name == increaseAction())
+            arrows->scroll(SpinArrows::lineUp);
+        else if (name == decreaseAction())
+            arrows->scroll(SpinArrows::lineDown);
+    }
+};
+
+QAccessibleInterface* spinArrowsAccessible(const QString&, QObject* object)
+{
+    auto* arrows = qobject_cast<SpinArrows*>(object);
+    return arrows ? new SpinArrowsAccessible(arrows) : nullptr;
+}
+}
+
 SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent)
 {
+    static const bool described = (QAccessible::installFactory(spinArrowsAccessible), true);
+    Q_UNUSED(described);
     repeat_.setTimerType(Qt::PreciseTimer);
     connect(&repeat_, &QTimer::timeout, this, [this] {
         repeat_.setInterval(50);
@@ -144,9 +171,9 @@ void SpinArrows::stop()
 void SpinArrows::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Up)
-        emit scrolled(lineUp);
+        scroll(lineUp);
     else if (event->key() == Qt::Key_Down)
-        emit scrolled(lineDown);
+        scroll(lineDown);
     else
         QWidget::keyPressEvent(event);
 }

@@ -51,6 +51,8 @@ public:
     static constexpr int lineDown = 1;
     explicit SpinArrows(QWidget* parent);
     QSize sizeHint() const override { return {14, 20}; }
+    // One line up or down, as a click on an arrow gives it.
+    void scroll(int code) { emit scrolled(code); }
 
 signals:
     void scrolled(int code);

@@ -320,6 +320,12 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     QVERIFY(!cell->state().selected);
     const QRect r = cell->rect();
     QCOMPARE(r.size(), QSize(15, 15));
+    // The year's spin arrows are a spin box whose actions step the year.
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(f.control(108));
+    QCOMPARE(spin->role(), QAccessible::SpinBox);
+    QCOMPARE(spin->text(QAccessible::Name), QStringLiteral("Year up or down, left calendar"));
+    spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(f.text(100), QStringLiteral("December, 2000"));
 }
 
 QTEST_MAIN(TstPenvoryDlg)
