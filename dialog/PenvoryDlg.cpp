@@ -171,9 +171,9 @@ void PenvoryDlg::onAbout()
 
 void PenvoryDlg::evPaint(TDC& dc, bool erase, const TRect& rect)
 {
+    // Every list of the template drops down.
     for (TComboBox* list : {&monthList[0], &dayList[0], &monthList[1], &dayList[1]})
-        if (list->hasDropDownStyle())
-            list->showDropDown(false);
+        list->showDropDown(false);
     paint(dc, erase, rect);
 }
 

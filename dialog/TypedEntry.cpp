@@ -80,10 +80,7 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
     MonthAndDay date = dayOfYearToDate(value, year);
     if (year == 1752 && (date.month < 9 || (date.month == 9 && date.day < 14))) {
         refuse("Earliest Gregorian date is Sept. 14, 1752", MB_ICONEXCLAMATION);
-        const std::int16_t outer = updatingEdits;
-        updatingEdits = 1;
-        dayOfYearEdit[pane].setWindowText(QStringLiteral("258"));
-        updatingEdits = outer;
+        writeEdits(pane, false, 258);   // the day of year of 14 September 1752
         date = {9, 14};
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(date.month), year));

@@ -68,7 +68,6 @@ public:
     void setSelIndex(int index);
     void showDropDown(bool show);              // CB_SHOWDROPDOWN
     bool isDropDownShown() const;
-    bool hasDropDownStyle() const { return true; }
     QString itemText(int index) const;
 };
 

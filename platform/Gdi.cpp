@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QHash>
-#include <QStaticText>
 
 #include <cstdint>
 #include <cstdlib>
@@ -97,30 +95,25 @@ void TDC::rectangle(int left, int top, int right, int bottom)
     for (int y = bottom - 1; y > top; --y) dot(left, y);
 }
 
-namespace {
-// Laid-out texts, kept: a grid draws the same few numerals on every paint.
-const QStaticText& laidOut(const QString& text, const QFont& font)
+const QStaticText& TFont::laidOut(const QString& text) const
 {
-    static QHash<QString, QStaticText> cache;
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        if (cache.size() > 512)
-            cache.clear();
+    auto it = layouts_.find(text);
+    if (it == layouts_.end()) {
+        if (layouts_.size() > 512)
+            layouts_.clear();
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), font);
-        it = cache.insert(key, laid);
+        laid.prepare(QTransform(), font_);
+        it = layouts_.insert(text, laid);
     }
     return *it;
-}
 }
 
 void TDC::drawTextCentered(const QString& text, const TRect& rect)
 {
     const QFont& font = font_->font();
-    const QStaticText& laid = laidOut(text, font);
+    const QStaticText& laid = font_->laidOut(text);
     const QSizeF size = laid.size();
     const QPointF at(rect.left + (rect.width() - size.width()) / 2, rect.top);
     painter_.setFont(font);

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
@@ -47,10 +49,14 @@ public:
     TFont(const QString& face, int height, int weight = 400, bool italic = false);
     const QFont& font() const { return font_; }
     int height() const { return height_; }
+    // The text laid out in this font, kept: a grid draws the same few
+    // numerals on every paint.
+    const QStaticText& laidOut(const QString& text) const;
 
 private:
     QFont font_;
     int height_;
+    mutable QHash<QString, QStaticText> layouts_;
 };
 
 // A device-independent bitmap, loaded from the program's resources.
