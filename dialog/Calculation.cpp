@@ -1,7 +1,7 @@
 // The calculator: a date plus or minus a number of days, shown in the other pane.
 #include "dialog/PenvoryDlg.h"
 
-#include "platform/MessageBox.h"
+#include "platform/MessageBox.h"  // IDOK
 
 void PenvoryDlg::onDayCountChanged()
 {
@@ -24,22 +24,18 @@ void PenvoryDlg::onCalculate()
     const bool startDaySelected = daySelected[start];
     const TDate startDate = startDaySelected ? selectedDate(start) : TDate::fromJulianDay(0);
 
-    const CalculationOutcome outcome = calculateDate(side, direction, std::string_view(count.data(), count.size()),
-                                                     startDaySelected, startDate, earliestDate, latestDate);
-    if (outcome.refusal) {
-        const RefusalMessage& message = refusalMessage(*outcome.refusal);
-        refuse(message.text, message.icon);
-        switch (message.focus) {
-        case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); return;
-        case RefusalFocus::plus: plusButton.setFocus(); return;
-        case RefusalFocus::dayCount: daysEdit.setFocus(); return;
-        case RefusalFocus::unchanged: return;
-        case RefusalFocus::dayCountSelected: break;   // the target keeps what it showed
-        }
-    } else {
-        const CivilDate result = outcome.result->civil();
+    const Result<TDate> answer =
+        calculateDate(side, direction, std::string_view(count.data(), count.size()), startDaySelected, startDate);
+    if (answer) {
+        const CivilDate result = answer->civil();
         setMonthStart(target, TDate(1, result.month, result.year));
-        showCalculationResult(target, *outcome.result);
+        showCalculationResult(target, *answer);
+    } else {
+        refuse(answer.refusal());
+        // An answer out of the range leaves the target as it was and ends as
+        // a calculation does; a missing input ends here.
+        if (refusalMessage(answer.refusal()).focus != RefusalFocus::dayCountSelected)
+            return;
     }
     updateDaysBetween();
     daysEdit.setFocus();

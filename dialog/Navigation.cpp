@@ -3,12 +3,6 @@
 #include "dialog/PenvoryDlg.h"
 
 #include "platform/ControlWidgets.h"
-#include "platform/MessageBox.h"
-
-namespace {
-const char* const earliestMessage = "Earliest Gregorian date is Sept. 14, 1752";
-const char* const maximumMessage = "Maximum date of Dec. 31, 3999 exceeded";
-}
 
 // Rebuilds the pane around monthStart[pane]: a new grid, the title, the lists
 // and the readouts. `day` is the day to select for the day-of-year use.
@@ -69,7 +63,7 @@ void PenvoryDlg::onPrevMonth(int pane)
     const int month = shown.month == 1 ? 12 : shown.month - 1;
     const int year = shown.month == 1 ? shown.year - 1 : shown.year;
     if (year < 1752 || (year == 1752 && month < 9))
-        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        refuse(Refusal::moveBeforeEarliest);
     else
         setMonthStart(pane, TDate(1, month, year));
     refreshPane(pane, Refresh::navigation);
@@ -82,7 +76,7 @@ void PenvoryDlg::onNextMonth(int pane)
     const int month = shown.month == 12 ? 1 : shown.month + 1;
     const int year = shown.month == 12 ? shown.year + 1 : shown.year;
     if (year > 3999)
-        refuse(maximumMessage, MB_ICONEXCLAMATION);
+        refuse(Refusal::moveAfterLatest);
     else
         setMonthStart(pane, TDate(1, month, year));
     refreshPane(pane, Refresh::navigation);
@@ -116,11 +110,11 @@ void PenvoryDlg::onYearSpin(int pane, int code)
     else
         return;
     if (year < 1752 || (year == 1752 && month < 9)) {
-        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        refuse(Refusal::moveBeforeEarliest);
         month = 9;
         year = 1752;
     } else if (year > 3999) {
-        refuse(maximumMessage, MB_ICONEXCLAMATION);
+        refuse(Refusal::moveAfterLatest);
         month = 12;
         year = 3999;
     }
@@ -133,7 +127,7 @@ void PenvoryDlg::onMonthListChanged(int pane)
 {
     const int year = monthStart[pane].year();
     if (year == 1752 && monthList[pane].selIndex() < 8) {
-        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        refuse(Refusal::moveBeforeEarliest);
         monthList[pane].setSelIndex(8);
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(monthList[pane].selIndex() + 1), year));
@@ -144,7 +138,7 @@ void PenvoryDlg::onMonthListChanged(int pane)
 void PenvoryDlg::onDayListChanged(int pane)
 {
     if (firstValidDayOf(pane) == 14 && dayList[pane].selIndex() < 13) {
-        refuse(earliestMessage, MB_ICONEXCLAMATION);
+        refuse(Refusal::moveBeforeEarliest);
         dayList[pane].setSelIndex(13);
     }
     refreshPane(pane, Refresh::dayList);

@@ -143,9 +143,21 @@ TDate PenvoryDlg::selectedDate(int pane) const
     return TDate(static_cast<std::uint16_t>(dayList[pane].selIndex() + 1), shown.month, shown.year);
 }
 
-void PenvoryDlg::refuse(const char* text, unsigned icon)
+void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
 {
-    messageBox(this, QString::fromUtf8(text), errorCaption, icon);
+    const RefusalMessage message = refusalMessage(refusal);
+    messageBox(this, QString::fromUtf8(message.text), errorCaption, message.icon);
+    switch (message.focus) {
+    case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); break;
+    case RefusalFocus::plus: plusButton.setFocus(); break;
+    case RefusalFocus::dayCount: daysEdit.setFocus(); break;
+    case RefusalFocus::typedTextSelected:
+        if (typedInto)
+            typedInto->postSelectAll();
+        break;
+    case RefusalFocus::unchanged:
+    case RefusalFocus::dayCountSelected: break;
+    }
 }
 
 // ---- commands ----

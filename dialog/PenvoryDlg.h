@@ -4,7 +4,8 @@
 
 #include "calendar/CalendarWindow.h"
 #include "date/TDate.h"
-#include "dialog/DateCalculation.h"
+#include "core/Calculation.h"
+#include "dialog/RefusalBox.h"
 #include "platform/AccessibleTable.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -64,7 +65,9 @@ private:
     int todayDayOf(int pane) const;
     TDate selectedDate(int pane) const;
     QString titleFor(TDate firstOfMonth) const;
-    void refuse(const char* text, unsigned icon);
+    // The refusal's box, then the focus as the rule says; `typedInto` is the
+    // edit whose refused text is selected.
+    void refuse(Refusal refusal, TEdit* typedInto = nullptr);
 
     // Commands of the dialog itself.
     void onExit();

@@ -1,6 +1,5 @@
 // A year or a day of the year typed into a pane's edits, checked on every
 // change of the text.
-#include "dialog/DayOfYear.h"
 #include "dialog/PenvoryDlg.h"
 
 #include "platform/MessageBox.h"
@@ -29,16 +28,8 @@ void PenvoryDlg::onYearEditChanged(int pane)
         return;   // still being typed
     const int value = leadingDigits(text);
     const int month = monthStart[pane].month();
-    const char* refusal = nullptr;
-    if (value < 1752)
-        refusal = "Invalid year - Earliest Gregorian date is Sept. 14, 1752";
-    else if (value > 3999)
-        refusal = "Maximum date of Dec. 31, 3999 exceeded";
-    else if (value == 1752 && month < 9)
-        refusal = "Invalid year/month combination - Earliest Gregorian date is Sept. 14, 1752";
-    if (refusal) {
-        refuse(refusal, MB_ICONHAND);
-        yearEdit[pane].postSelectAll();
+    if (const std::optional<Refusal> refusal = checkYear(value, month)) {
+        refuse(*refusal, &yearEdit[pane]);
         return;
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(value)));
@@ -69,23 +60,21 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
         if (text.size() < 3)
             return;   // "0" and "00" may still become a day; "000" is refused below
     }
-    const bool leap = TDate::isLeapYear(year);
-    if (value < 1 || value > (leap ? 366 : 365)) {
-        refuse(leap ? "Invalid julian day - value must be between 001 & 366"
-                    : "Invalid julian day - value must be between 001 & 365",
-               MB_ICONHAND);
-        dayOfYearEdit[pane].postSelectAll();
+    Result<TDate> date = dateOfDayOfYear(value, year);
+    if (!date && date.refusal() == Refusal::dayBeforeEarliest) {
+        // Not refused outright: the calendar goes to the earliest date.
+        refuse(date.refusal());
+        writeEdits(pane, false, earliestDate.dayOfYear());
+        date = earliestDate;
+    }
+    if (!date) {
+        refuse(date.refusal(), &dayOfYearEdit[pane]);
         return;
     }
-    MonthAndDay date = dayOfYearToDate(value, year);
-    if (year == 1752 && (date.month < 9 || (date.month == 9 && date.day < 14))) {
-        refuse("Earliest Gregorian date is Sept. 14, 1752", MB_ICONEXCLAMATION);
-        writeEdits(pane, false, 258);   // the day of year of 14 September 1752
-        date = {9, 14};
-    }
-    setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(date.month), year));
+    const CivilDate shown = date->civil();
+    setMonthStart(pane, TDate(1, shown.month, shown.year));
     entryAccepted = 1;
-    refreshPane(pane, Refresh::dayOfYear, date.day);
+    refreshPane(pane, Refresh::dayOfYear, shown.day);
     invalidateGrid(pane);
 }
 

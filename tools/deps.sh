@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libbenchmark-dev
+  libbenchmark-dev libgtest-dev
   fonts-liberation
   xvfb xauth x11-utils
   desktop-file-utils

@@ -1,7 +1,7 @@
-// The calculator: its decision alone, then through the dialog.
+// The calculator through the dialog (its decision alone is tested in tests/core).
 #include "../support/DialogFixture.h"
 
-#include "dialog/DateCalculation.h"
+#include "dialog/RefusalBox.h"
 
 #include <chrono>
 #include <random>
@@ -35,17 +35,10 @@ void setUpCalculation(DialogFixture& f, int startRadio, int directionRadio, cons
 }
 }
 
-Q_DECLARE_METATYPE(StartSide)
-Q_DECLARE_METATYPE(Direction)
-
 class TstCalculation : public QObject {
     Q_OBJECT
 private slots:
-    void core_data();
-    void core();
     void refusalTexts();
-    void readsTheCountAsASignedNumber_data();
-    void readsTheCountAsASignedNumber();
     void tenDaysFromNewYear();
     void countZeroAndSeptember1752();
     void resultInTodaysMonthMarksToday();
@@ -58,60 +51,6 @@ private slots:
     void outOfRangeLeavesBothPanes();
     void agreesWithTheStandardCalendar();
 };
-
-void TstCalculation::core_data()
-{
-    QTest::addColumn<StartSide>("side");
-    QTest::addColumn<Direction>("direction");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<bool>("selected");
-    QTest::addColumn<QList<int>>("start");
-    QTest::addColumn<QList<int>>("result");   // empty for a refusal
-    QTest::addColumn<int>("refusal");
-    using L = QList<int>;
-    const auto S = StartSide::left;
-    const auto P = Direction::plus, M = Direction::minus;
-    QTest::newRow("R1 no start side") << StartSide::none << P << "10" << true << L{2000, 1, 1} << L{} << int(Refusal::noStartSide);
-    QTest::newRow("R2 no direction") << S << Direction::none << "10" << true << L{2000, 1, 1} << L{} << int(Refusal::noDirection);
-    QTest::newRow("R1 before R2") << StartSide::none << Direction::none << "" << false << L{2000, 1, 1} << L{} << int(Refusal::noStartSide);
-    QTest::newRow("R3 no count to add") << S << P << "" << true << L{2000, 1, 1} << L{} << int(Refusal::noCountToAdd);
-    QTest::newRow("R4 no count to subtract") << S << M << "" << true << L{2000, 1, 1} << L{} << int(Refusal::noCountToSubtract);
-    QTest::newRow("R5 no start day") << StartSide::right << P << "10" << false << L{2000, 1, 1} << L{} << int(Refusal::noStartDay);
-    QTest::newRow("count 0") << S << M << "0" << true << L{1752, 9, 14} << L{1752, 9, 14} << -1;
-    QTest::newRow("R6 earliest minus 1") << S << M << "1" << true << L{1752, 9, 14} << L{} << int(Refusal::beforeEarliest);
-    QTest::newRow("earliest plus the whole range") << S << P << "820807" << true << L{1752, 9, 14} << L{3999, 12, 31} << -1;
-    QTest::newRow("R7 one day more") << S << P << "820808" << true << L{1752, 9, 14} << L{} << int(Refusal::afterLatest);
-    QTest::newRow("R7 the largest count") << S << P << "999999" << true << L{2000, 1, 1} << L{} << int(Refusal::afterLatest);
-    QTest::newRow("into the leap day") << S << P << "1" << true << L{2000, 2, 28} << L{2000, 2, 29} << -1;
-    QTest::newRow("no leap day in 1900") << S << P << "1" << true << L{1900, 2, 28} << L{1900, 3, 1} << -1;
-    QTest::newRow("minus across a year") << S << M << "1" << true << L{2000, 1, 1} << L{1999, 12, 31} << -1;
-    QTest::newRow("only six characters count") << S << P << "0000017" << true << L{2000, 1, 1} << L{2000, 1, 2} << -1;
-    QTest::newRow("a negative count gives the start") << S << P << "-5" << true << L{2000, 1, 10} << L{2000, 1, 10} << -1;
-}
-
-void TstCalculation::core()
-{
-    QFETCH(StartSide, side);
-    QFETCH(Direction, direction);
-    QFETCH(QString, count);
-    QFETCH(bool, selected);
-    QFETCH(QList<int>, start);
-    QFETCH(QList<int>, result);
-    QFETCH(int, refusal);
-    const QByteArray text = count.toLatin1();
-    const CalculationOutcome outcome =
-        calculateDate(side, direction, std::string_view(text.data(), text.size()), selected,
-                      TDate(start[2], start[1], start[0]), earliestDate, latestDate);
-    if (refusal >= 0) {
-        QVERIFY(!outcome.result);
-        QVERIFY(outcome.refusal);
-        QCOMPARE(int(*outcome.refusal), refusal);
-    } else {
-        QVERIFY(!outcome.refusal);
-        QVERIFY(outcome.result);
-        QCOMPARE(*outcome.result, TDate(result[2], result[1], result[0]));
-    }
-}
 
 void TstCalculation::refusalTexts()
 {
@@ -132,27 +71,6 @@ void TstCalculation::refusalTexts()
         QCOMPARE(m.icon, row.icon);
         QCOMPARE(m.focus, row.focus);
     }
-}
-
-void TstCalculation::readsTheCountAsASignedNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("count");
-    QTest::newRow("digits") << "123" << 123;
-    QTest::newRow("leading blanks") << "  42" << 42;
-    QTest::newRow("sign") << "-7" << -7;
-    QTest::newRow("plus sign") << "+7" << 7;
-    QTest::newRow("trailing text") << "12ab" << 12;
-    QTest::newRow("no digits") << "abc" << 0;
-    QTest::newRow("a lone sign") << "-" << 0;
-}
-
-void TstCalculation::readsTheCountAsASignedNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(int, count);
-    const QByteArray bytes = text.toLatin1();
-    QCOMPARE(readDayCount(std::string_view(bytes.data(), bytes.size())), long(count));
 }
 
 void TstCalculation::tenDaysFromNewYear()

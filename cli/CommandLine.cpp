@@ -1,0 +1,265 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+constexpr std::string_view program = "tarvin";
+// Answers are written in blocks of about this size, and when the input runs
+// dry (so that someone typing lines sees each answer).
+constexpr std::size_t outputBlock = 64 * 1024;
+constexpr std::size_t inputBlock = 64 * 1024;
+constexpr std::size_t mostOperands = 4;
+
+// Writes all of text; false (errno set) when the stream refuses it.
+bool writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The refusal's text on one line: each run of line breaks becomes one blank.
+void appendOneLine(std::string& out, std::string_view text)
+{
+    bool inBreak = false;
+    for (char c : text) {
+        if (c == '\n') {
+            inBreak = true;
+            continue;
+        }
+        if (inBreak)
+            out += ' ';
+        inBreak = false;
+        out += c;
+    }
+}
+
+std::string helpText()
+{
+    std::string text = "Usage: tarvin                      open the window\n"
+                       "       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n"
+                       "\nCommands:\n";
+    for (const Command& command : commands()) {
+        std::string line = "  ";
+        line.append(command.name).append(" ").append(command.synopsis);
+        line.resize(std::max<std::size_t>(line.size() + 2, 26), ' ');
+        text.append(line).append(command.summary).append("\n");
+    }
+    text += "\nDATE is YYYY-MM-DD, from 1752-09-14 to 3999-12-31; COUNT is 0 to 999999.\n"
+            "With no operands a command reads them from standard input, one set a line,\n"
+            "separated by blanks, and writes one answer a line; a refused line gets an\n"
+            "empty answer line and its refusal, with the line number, on standard error.\n"
+            "\nExit status: 0 when every answer was given, 1 when any was refused (or the\n"
+            "answers could not be read or written), 2 for a usage error.\n"
+            "\nExamples:\n";
+    for (const Command& command : commands())
+        text.append("  ").append(command.example).append("\n");
+    return text;
+}
+
+
+class Run {
+public:
+    Run(const Command& command, int out, int err) : command_(command), out_(out), err_(err)
+    {
+        answers_.reserve(outputBlock + 256);
+    }
+
+    // Answers one set of operands and ends its line; a refusal leaves the
+    // line empty and is told on standard error, with the line's number
+    // (0: the operands came as arguments).
+    void answer(std::span<const std::string_view> words, unsigned long line)
+    {
+        if (words.size() != command_.operands.size()) {
+            startProblem(line);
+            problem_.append("expected ").append(command_.synopsis).append(" (").append(command_.name).append(")");
+            refuse();
+            return;
+        }
+        std::array<Operand, mostOperands> operands;
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (const std::optional<Refusal> refusal = readOperand(command_.operands[i], words[i], operands[i])) {
+                startProblem(line);
+                problem_.append(words[i]).append(": ");
+                appendOneLine(problem_, refusalText(*refusal));
+                refuse();
+                return;
+            }
+        if (const std::optional<Refusal> refusal = command_.answer({operands.data(), words.size()}, answers_)) {
+            startProblem(line);
+            appendOneLine(problem_, refusalText(*refusal));
+            refuse();
+            return;
+        }
+        answers_ += '\n';
+        if (answers_.size() >= outputBlock)
+            flush();
+    }
+
+    // Writes what is waiting; false once the answers could not be written.
+    bool flush()
+    {
+        if (writeFailed_ || answers_.empty())
+            return !writeFailed_;
+        if (!writeAll(out_, answers_)) {
+            writeFailed_ = true;
+            tell(std::string(program).append(": cannot write the answers: ").append(std::strerror(errno)));
+        }
+        answers_.clear();
+        return !writeFailed_;
+    }
+
+    int status() const { return writeFailed_ || anyRefused_ ? someRefused : allAnswered; }
+    void tell(std::string_view line) const
+    {
+        std::string text(line);
+        text += '\n';
+        writeAll(err_, text);
+    }
+
+private:
+    void startProblem(unsigned long line)
+    {
+        problem_.assign(program).append(": ");
+        if (line > 0)
+            problem_.append("line ").append(std::to_string(line)).append(": ");
+    }
+
+    void refuse()
+    {
+        anyRefused_ = true;
+        answers_ += '\n';
+        // The answers so far go first, so that the refusal follows them where
+        // both streams reach the same place.
+        flush();
+        tell(problem_);
+    }
+
+    const Command& command_;
+    int out_, err_;
+    std::string answers_;
+    std::string problem_;
+    bool anyRefused_ = false;
+    bool writeFailed_ = false;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Splits a line at blanks into at most mostOperands + 1 words (one more
+// tells that there are too many).
+std::size_t splitWords(std::string_view line, std::array<std::string_view, mostOperands + 1>& words)
+{
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (count < words.size()) {
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        if (i == line.size())
+            break;
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i]))
+            ++i;
+        words[count++] = line.substr(start, i - start);
+    }
+    return count;
+}
+
+int answerLines(Run& run, int in)
+{
+    std::vector<char> buffer(inputBlock);
+    std::size_t held = 0;        // bytes of an unfinished line at the start of buffer
+    unsigned long lineNumber = 0;
+    std::array<std::string_view, mostOperands + 1> words;
+    auto answerLine = [&](std::string_view line) {
+        const std::size_t count = splitWords(line, words);
+        run.answer({words.data(), count}, ++lineNumber);
+    };
+    for (;;) {
+        if (held == buffer.size())
+            buffer.resize(buffer.size() * 2);   // a line longer than the buffer
+        const ssize_t n = ::read(in, buffer.data() + held, buffer.size() - held);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            run.flush();
+            run.tell(std::string(program).append(": cannot read standard input: ").append(std::strerror(errno)));
+            return someRefused;
+        }
+        if (n == 0)
+            break;
+        const char* data = buffer.data();
+        const std::size_t end = held + static_cast<std::size_t>(n);
+        std::size_t lineStart = 0;
+        for (std::size_t newline; (newline = std::string_view(data + lineStart, end - lineStart).find('\n')) !=
+                                  std::string_view::npos;) {
+            answerLine(std::string_view(data + lineStart, newline));
+            lineStart += newline + 1;
+        }
+        held = end - lineStart;
+        std::memmove(buffer.data(), data + lineStart, held);
+        if (!run.flush())
+            return someRefused;
+    }
+    if (held > 0)
+        answerLine(std::string_view(buffer.data(), held));   // a last line without its end
+    run.flush();
+    return run.status();
+}
+
+int usage(int err, std::string_view problem)
+{
+    std::string text(program);
+    text.append(": ").append(problem).append("\nUsage: tarvin COMMAND [OPERANDS]; tarvin --help lists the commands\n");
+    writeAll(err, text);
+    return usageError;
+}
+}
+
+std::optional<int> runCommandLine(int argc, const char* const* argv) { return runCommandLine(argc, argv, 0, 1, 2); }
+
+std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int out, int err)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string_view first = argv[1];
+    if (first == "--help" || first == "-h") {
+        if (argc > 2)
+            return usage(err, "--help takes nothing more");
+        return writeAll(out, helpText()) ? allAnswered : someRefused;
+    }
+    if (first.starts_with('-'))
+        return std::nullopt;
+    const Command* command = findCommand(first);
+    if (!command)
+        return usage(err, std::string("unknown command '").append(first).append("'"));
+    Run run(*command, out, err);
+    const std::size_t given = static_cast<std::size_t>(argc - 2);
+    if (given == 0)
+        return answerLines(run, in);
+    if (given != command->operands.size())
+        return usage(err, std::string(command->name).append(" takes ").append(command->synopsis).append(
+                              ", or nothing to read them from standard input"));
+    std::array<std::string_view, mostOperands> words;
+    for (std::size_t i = 0; i < given; ++i)
+        words[i] = argv[2 + i];
+    run.answer({words.data(), given}, 0);
+    run.flush();
+    return run.status();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The operands of the commands as text: dates in ISO 8601 and day counts.
+//
+//   parseDate("2000-02-29")  == 29 February 2000
+//   parseDate("2001-02-29")  refused: notADate (no such day)
+//   parseDate("1752-09-13")  refused: dayBeforeEarliest (the window's rule)
+//   parseCount("999999")     == 999999;  parseCount("1000000"), "-1", "+5": notACount
+//   formatDate(latestDate)   == "3999-12-31"
+
+#include "core/Result.h"
+#include "date/TDate.h"
+
+#include <string>
+#include <string_view>
+
+// YYYY-MM-DD exactly, a day of the calendar within the range.
+Result<TDate> parseDate(std::string_view text);
+// Decimal digits only (leading zeros allowed), 0 .. largestDayCount.
+Result<long> parseCount(std::string_view text);
+
+// Appends YYYY-MM-DD.
+void appendDate(std::string& out, TDate date);
+// Appends a number in decimal.
+void appendNumber(std::string& out, unsigned long value);

@@ -1,0 +1,34 @@
+#include "core/Calculation.h"
+
+#include <cctype>
+
+long readDayCount(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long value = 0;
+    // The edit holds at most six characters; the bound only keeps a longer text finite.
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value < 100000000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return negative ? -value : value;
+}
+
+Result<TDate> calculateDate(StartSide startSide, Direction direction, std::string_view countText,
+                            bool startDaySelected, TDate startDate)
+{
+    if (startSide == StartSide::none)
+        return Refusal::noStartSide;
+    if (direction == Direction::none)
+        return Refusal::noDirection;
+    if (countText.empty())
+        return direction == Direction::plus ? Refusal::noCountToAdd : Refusal::noCountToSubtract;
+    if (!startDaySelected)
+        return Refusal::noStartDay;
+    // The edit's six characters: anything beyond them is not part of the count.
+    const long count = readDayCount(countText.substr(0, 6));
+    return direction == Direction::plus ? addDays(startDate, count) : subtractDays(startDate, count);
+}
