@@ -6,6 +6,7 @@
 #include "date/TodaySource.h"
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
+#include "resources/ControlIds.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using C = PenvoryControl;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -74,11 +77,11 @@ int main(int argc, char** argv)
 
     // ">>" on the right pane, forward through the years and back.
     const Figures navigation = time(runs, [&](int i) {
-        dialog.routeCommand((i / 500) % 2 ? 112 : 114);
+        dialog.routeCommand((i / 500) % 2 ? C::RightPrevMonth : C::RightNextMonth);
         repaintGrid(dialog, 1);
     });
 
-    const Figures handlerOnly = time(runs, [&](int i) { dialog.routeCommand((i / 500) % 2 ? 112 : 114); });
+    const Figures handlerOnly = time(runs, [&](int i) { dialog.routeCommand((i / 500) % 2 ? C::RightPrevMonth : C::RightNextMonth); });
     const Figures repaintOnly = time(runs, [&](int) { repaintGrid(dialog, 1); });
 
     const TRect grid = dialog.gridRectOf(0);
@@ -90,17 +93,17 @@ int main(int argc, char** argv)
         repaintGrid(dialog, 0);
     });
 
-    qobject_cast<QRadioButton*>(dialog.controlWidget(121))->setChecked(true);
-    qobject_cast<QRadioButton*>(dialog.controlWidget(124))->setChecked(true);
-    qobject_cast<QLineEdit*>(dialog.controlWidget(126))->setText(QStringLiteral("1000"));
+    qobject_cast<QRadioButton*>(dialog.controlWidget(C::StartWithLeft))->setChecked(true);
+    qobject_cast<QRadioButton*>(dialog.controlWidget(C::Plus))->setChecked(true);
+    qobject_cast<QLineEdit*>(dialog.controlWidget(C::DayCount))->setText(QStringLiteral("1000"));
     const Figures calculation = time(runs, [&](int) {
-        dialog.routeCommand(127);
+        dialog.routeCommand(C::Calculate);
         repaintGrid(dialog, 1);
     });
 
     const long before = residentKb();
     for (int i = 0; i < 100000; ++i) {
-        dialog.routeCommand((i / 1000) % 2 ? 112 : 114);
+        dialog.routeCommand((i / 1000) % 2 ? C::RightPrevMonth : C::RightNextMonth);
         if (i % 100 == 0) {
             repaintGrid(dialog, 1);
             QCoreApplication::processEvents();

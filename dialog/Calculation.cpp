@@ -7,7 +7,7 @@ void PenvoryDlg::onDayCountChanged()
 {
     const bool hasCount = daysEdit.windowTextLength() > 0;
     calculateButton.enableWindow(hasCount);
-    setDefaultId(hasCount ? 127 : IDOK);
+    setDefaultId(hasCount ? ControlId(C::Calculate) : ControlId(IDOK));
 }
 
 void PenvoryDlg::onCalculate()

@@ -90,12 +90,11 @@ void PenvoryDlg::onToday(int pane)
     invalidateGrid(pane);
 }
 
-void PenvoryDlg::evVScroll(int code, int controlId)
+void PenvoryDlg::evVScroll(int code, ControlId controlId)
 {
-    if (controlId == 108)
-        onYearSpin(0, code);
-    else if (controlId == 118)
-        onYearSpin(1, code);
+    for (int pane : {0, 1})
+        if (controlId == paneControls[pane].yearSpin)
+            onYearSpin(pane, code);
 }
 
 void PenvoryDlg::onYearSpin(int pane, int code)

@@ -46,23 +46,23 @@ void PenvoryDlg::buildResponseTable()
     ResponseTable& r = responses;
     r.onCommand(IDCANCEL, [] {});
     r.onCommand(IDOK, [] {});
-    r.onCommand(1125, [this] { onExit(); });
-    r.onCommand(1127, [this] { onToggleStartWith(); });
-    r.onEnable(1127, [this](TCommandEnabler& e) { enableToggleStartWith(e); });
-    r.onCommand(1128, [this] { onHelp(); });
-    r.onCommand(1129, [this] { onAbout(); });
+    r.onCommand(MenuCommand::Exit, [this] { onExit(); });
+    r.onCommand(MenuCommand::ToggleStartWith, [this] { onToggleStartWith(); });
+    r.onEnable(MenuCommand::ToggleStartWith, [this](TCommandEnabler& e) { enableToggleStartWith(e); });
+    r.onCommand(MenuCommand::Help, [this] { onHelp(); });
+    r.onCommand(MenuCommand::About, [this] { onAbout(); });
     for (int pane : {0, 1}) {
-        const int base = pane == 0 ? 100 : 110;
-        r.onCommand(base + 2, [this, pane] { onPrevMonth(pane); });
-        r.onCommand(base + 3, [this, pane] { onToday(pane); });
-        r.onCommand(base + 4, [this, pane] { onNextMonth(pane); });
-        r.on(Notification::SelChange, base + 5, [this, pane] { onMonthListChanged(pane); });
-        r.on(Notification::SelChange, base + 6, [this, pane] { onDayListChanged(pane); });
-        r.on(Notification::EditChange, base + 7, [this, pane] { onYearEditChanged(pane); });
-        r.on(Notification::EditChange, base + 9, [this, pane] { onDayOfYearEditChanged(pane); });
+        const PaneControls& ids = paneControls[pane];
+        r.onCommand(ids.prevMonth, [this, pane] { onPrevMonth(pane); });
+        r.onCommand(ids.today, [this, pane] { onToday(pane); });
+        r.onCommand(ids.nextMonth, [this, pane] { onNextMonth(pane); });
+        r.on(Notification::SelChange, ids.monthList, [this, pane] { onMonthListChanged(pane); });
+        r.on(Notification::SelChange, ids.dayList, [this, pane] { onDayListChanged(pane); });
+        r.on(Notification::EditChange, ids.year, [this, pane] { onYearEditChanged(pane); });
+        r.on(Notification::EditChange, ids.dayOfYear, [this, pane] { onDayOfYearEditChanged(pane); });
     }
-    r.on(Notification::EditChange, 126, [this] { onDayCountChanged(); });
-    r.onCommand(127, [this] { onCalculate(); });
+    r.on(Notification::EditChange, C::DayCount, [this] { onDayCountChanged(); });
+    r.onCommand(C::Calculate, [this] { onCalculate(); });
 }
 
 void PenvoryDlg::setMonthStart(int pane, TDate firstOfMonth)

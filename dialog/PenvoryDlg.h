@@ -9,6 +9,7 @@
 #include "platform/AccessibleTable.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "resources/ControlIds.h"
 #include "shell/RepeatButton.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ protected:
     void setupWindow() override;
     void evPaint(TDC& dc, bool erase, const TRect& rect) override;
     void evLButtonDown(unsigned keys, TPoint point) override;
-    void evVScroll(int code, int controlId) override;
+    void evVScroll(int code, ControlId controlId) override;
     void destroy(int result) override;
 
 private:
@@ -101,24 +102,25 @@ private:
     void showCalculationResult(int pane, TDate result);
 
     // Controls, bound to the template by identifier.
-    TStatic gridPlaceholder[2]{{*this, 101}, {*this, 111}};
-    TStatic monthTitle[2]{{*this, 100}, {*this, 110}};
-    RepeatButton prevMonthButton[2]{{*this, 102}, {*this, 112}};
-    RepeatButton nextMonthButton[2]{{*this, 104}, {*this, 114}};
-    TComboBox monthList[2]{{*this, 105, 10}, {*this, 115, 10}};
-    TComboBox dayList[2]{{*this, 106, 3}, {*this, 116, 3}};
-    TEdit yearEdit[2]{{*this, 107, 5, true}, {*this, 117, 5, true}};
-    TScrollBar yearSpin[2]{{*this, 108}, {*this, 118}};
-    TEdit dayOfYearEdit[2]{{*this, 109, 4, true}, {*this, 119, 4, true}};
-    TStatic daysBetweenText{*this, 128};
-    TStatic statusText{*this, 129};
-    TGroupBox startWithGroup{*this, 120};
-    TRadioButton startWithButton[2]{{*this, 121, &startWithGroup}, {*this, 122, &startWithGroup}};
-    TGroupBox plusMinusGroup{*this, 123};
-    TRadioButton plusButton{*this, 124, &plusMinusGroup};
-    TRadioButton minusButton{*this, 125, &plusMinusGroup};
-    TEdit daysEdit{*this, 126, 7, true};
-    TButton calculateButton{*this, 127};
+    using C = PenvoryControl;
+    TStatic gridPlaceholder[2]{{*this, C::LeftGrid}, {*this, C::RightGrid}};
+    TStatic monthTitle[2]{{*this, C::LeftTitle}, {*this, C::RightTitle}};
+    RepeatButton prevMonthButton[2]{{*this, C::LeftPrevMonth}, {*this, C::RightPrevMonth}};
+    RepeatButton nextMonthButton[2]{{*this, C::LeftNextMonth}, {*this, C::RightNextMonth}};
+    TComboBox monthList[2]{{*this, C::LeftMonthList, 10}, {*this, C::RightMonthList, 10}};
+    TComboBox dayList[2]{{*this, C::LeftDayList, 3}, {*this, C::RightDayList, 3}};
+    TEdit yearEdit[2]{{*this, C::LeftYear, 5, true}, {*this, C::RightYear, 5, true}};
+    TScrollBar yearSpin[2]{{*this, C::LeftYearSpin}, {*this, C::RightYearSpin}};
+    TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, 4, true}, {*this, C::RightDayOfYear, 4, true}};
+    TStatic daysBetweenText{*this, C::DaysBetween};
+    TStatic statusText{*this, C::TodayText};
+    TGroupBox startWithGroup{*this, C::StartWithGroup};
+    TRadioButton startWithButton[2]{{*this, C::StartWithLeft, &startWithGroup}, {*this, C::StartWithRight, &startWithGroup}};
+    TGroupBox plusMinusGroup{*this, C::PlusMinusGroup};
+    TRadioButton plusButton{*this, C::Plus, &plusMinusGroup};
+    TRadioButton minusButton{*this, C::Minus, &plusMinusGroup};
+    TEdit daysEdit{*this, C::DayCount, 7, true};
+    TButton calculateButton{*this, C::Calculate};
 
     // Dates.
     TDate today;

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 
-TControl::TControl(TDialog& parent, int id) : parent_(parent), id_(id) { parent.registerControl(*this); }
+TControl::TControl(TDialog& parent, ControlId id) : parent_(parent), id_(id) { parent.registerControl(*this); }
 
 void TControl::bind(QWidget* widget) { attach(widget); }
 

@@ -2,6 +2,7 @@
 // Control objects: thin wrappers, bound by identifier, around the widgets a
 // dialog built from its template.
 
+#include "platform/ControlId.h"
 #include "platform/Window.h"
 
 #include <QStringList>
@@ -11,15 +12,15 @@ class QButtonGroup;
 
 class TControl : public TWindow {
 public:
-    TControl(TDialog& parent, int id);
-    int id() const { return id_; }
+    TControl(TDialog& parent, ControlId id);
+    ControlId id() const { return id_; }
     TDialog& parent() const { return parent_; }
     // Called when the dialog's window exists and the widget is bound.
     virtual void bind(QWidget* widget);
 
 private:
     TDialog& parent_;
-    int id_;
+    ControlId id_;
 };
 
 class TStatic : public TControl {
@@ -44,7 +45,7 @@ public:
 
 class TRadioButton : public TControl {
 public:
-    TRadioButton(TDialog& parent, int id, TGroupBox* group) : TControl(parent, id), group_(group) {}
+    TRadioButton(TDialog& parent, ControlId id, TGroupBox* group) : TControl(parent, id), group_(group) {}
     bool isChecked() const;       // BM_GETCHECK
     void setChecked(bool check);  // BM_SETCHECK
     TGroupBox* group() const { return group_; }
@@ -56,7 +57,7 @@ private:
 class TComboBox : public TControl {
 public:
     // The text length of a drop-down list has no visible effect.
-    TComboBox(TDialog& parent, int id, int /*textLength*/) : TControl(parent, id) {}
+    TComboBox(TDialog& parent, ControlId id, int /*textLength*/) : TControl(parent, id) {}
     void addStrings(const QStringList& texts);   // CB_ADDSTRING of each
     // CB_RESETCONTENT, then CB_ADDSTRING of each text: the same list and the
     // same (absent) selection, but the entries it already has are kept.
@@ -74,7 +75,7 @@ public:
 class TEdit : public TControl {
 public:
     // textLength counts the terminating zero: textLength - 1 characters fit.
-    TEdit(TDialog& parent, int id, int textLength, bool digitsOnly)
+    TEdit(TDialog& parent, ControlId id, int textLength, bool digitsOnly)
         : TControl(parent, id), textLength_(textLength), digitsOnly_(digitsOnly) {}
     void bind(QWidget* widget) override;
     void setSelection(int start, int end);     // EM_SETSEL; end -1 or past the text: to its end

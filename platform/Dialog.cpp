@@ -19,17 +19,17 @@
 
 // ---- response table ----
 
-void ResponseTable::on(Notification notification, int id, std::function<void()> handler)
+void ResponseTable::on(Notification notification, ControlId id, std::function<void()> handler)
 {
     entries_.push_back({notification, id, std::move(handler)});
 }
 
-void ResponseTable::onEnable(int id, std::function<void(TCommandEnabler&)> handler)
+void ResponseTable::onEnable(ControlId id, std::function<void(TCommandEnabler&)> handler)
 {
     enablers_.emplace_back(id, std::move(handler));
 }
 
-bool ResponseTable::dispatch(Notification notification, int id) const
+bool ResponseTable::dispatch(Notification notification, ControlId id) const
 {
     for (const Entry& entry : entries_)
         if (entry.notification == notification && entry.id == id) {
@@ -254,7 +254,7 @@ void TDialog::buildControls(QWidget* window)
     std::vector<QWidget*> groupBoxes;
     for (const ControlTemplate& control : template_.controls) {
         QWidget* w = makeWidget(control, window);
-        w->setObjectName(QString::number(control.id));
+        w->setObjectName(objectNameOf(control.id));
         const QString name = withoutMnemonic(control.text).trimmed();
         w->setAccessibleName(control.description ? QString::fromUtf8(control.description) : name);
         int width = units_.x(control.cx);
@@ -279,7 +279,7 @@ void TDialog::buildControls(QWidget* window)
             radioGroup->addButton(static_cast<QRadioButton*>(w));
         }
 
-        const int id = control.id;
+        const ControlId id = control.id;
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             QObject::connect(button, &QAbstractButton::clicked, window,
                              [this, id] { dispatchNotification(Notification::Command, id); });
@@ -297,23 +297,23 @@ void TDialog::buildControls(QWidget* window)
         (*it)->lower();
 }
 
-QWidget* TDialog::controlWidget(int id) const
+QWidget* TDialog::controlWidget(ControlId id) const
 {
     if (!widget())
         return nullptr;
-    return widget()->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return widget()->findChild<QWidget*>(objectNameOf(id), Qt::FindDirectChildrenOnly);
 }
 
-void TDialog::dispatchNotification(Notification notification, int id)
+void TDialog::dispatchNotification(Notification notification, ControlId id)
 {
     if (responses.dispatch(notification, id))
         return;
     // Without a handler of its own, a dialog ends on OK and Cancel.
     if (notification == Notification::Command && (id == IDOK || id == IDCANCEL))
-        destroy(id);
+        destroy(id.value());
 }
 
-void TDialog::setDefaultId(int id)
+void TDialog::setDefaultId(ControlId id)
 {
     if (auto* old = qobject_cast<QPushButton*>(controlWidget(defaultId_)))
         old->setDefault(false);

@@ -3,6 +3,7 @@
 // names, and the response table that routes their notifications.
 
 #include "platform/CommandIds.h"
+#include "platform/ControlId.h"
 #include "platform/Gdi.h"
 #include "platform/Template.h"
 #include "platform/Window.h"
@@ -20,32 +21,32 @@ enum class Notification { Command, SelChange, EditChange };
 // The menu's view of one command: the handler sets the check mark.
 class TCommandEnabler {
 public:
-    explicit TCommandEnabler(int id) : id_(id) {}
-    int id() const { return id_; }
+    explicit TCommandEnabler(ControlId id) : id_(id) {}
+    ControlId id() const { return id_; }
     void setCheck(bool checked) { checked_ = checked; }
     bool checked() const { return checked_; }
 
 private:
-    int id_;
+    ControlId id_;
     bool checked_ = false;
 };
 
 class ResponseTable {
 public:
-    void on(Notification notification, int id, std::function<void()> handler);
-    void onCommand(int id, std::function<void()> handler) { on(Notification::Command, id, std::move(handler)); }
-    void onEnable(int id, std::function<void(TCommandEnabler&)> handler);
-    bool dispatch(Notification notification, int id) const;   // false: nothing answers
+    void on(Notification notification, ControlId id, std::function<void()> handler);
+    void onCommand(ControlId id, std::function<void()> handler) { on(Notification::Command, id, std::move(handler)); }
+    void onEnable(ControlId id, std::function<void(TCommandEnabler&)> handler);
+    bool dispatch(Notification notification, ControlId id) const;   // false: nothing answers
     bool enable(TCommandEnabler& enabler) const;
 
 private:
     struct Entry {
         Notification notification;
-        int id;
+        ControlId id;
         std::function<void()> handler;
     };
     std::vector<Entry> entries_;
-    std::vector<std::pair<int, std::function<void(TCommandEnabler&)>>> enablers_;
+    std::vector<std::pair<ControlId, std::function<void(TCommandEnabler&)>>> enablers_;
 };
 
 // Pixels of a template's dialog units, from its font as the window system
@@ -70,15 +71,15 @@ public:
     // Runs the dialog as a modal window of its own; returns its result.
     int execute();
 
-    void dispatchNotification(Notification notification, int id);
-    bool routeCommand(int id) { return responses.dispatch(Notification::Command, id); }
+    void dispatchNotification(Notification notification, ControlId id);
+    bool routeCommand(ControlId id) { return responses.dispatch(Notification::Command, id); }
     bool enableCommand(TCommandEnabler& enabler) const { return responses.enable(enabler); }
 
     // DM_SETDEFID: the command Enter sends; a control of that id shows as the default.
-    void setDefaultId(int id);
-    int defaultId() const { return defaultId_; }
+    void setDefaultId(ControlId id);
+    ControlId defaultId() const { return defaultId_; }
 
-    QWidget* controlWidget(int id) const;
+    QWidget* controlWidget(ControlId id) const;
     const DialogUnits& units() const { return units_; }
 
     void registerControl(TControl& control) { controls_.push_back(&control); }
@@ -92,7 +93,7 @@ public:
     // Window events, reached from the dialog's widget.
     virtual void evPaint(TDC& dc, bool erase, const TRect& rect);
     virtual void evLButtonDown(unsigned keys, TPoint point) { Q_UNUSED(keys); Q_UNUSED(point); }
-    virtual void evVScroll(int code, int controlId) { Q_UNUSED(code); Q_UNUSED(controlId); }
+    virtual void evVScroll(int code, ControlId controlId) { Q_UNUSED(code); Q_UNUSED(controlId); }
     // WM_CLOSE: by default ends the dialog with IDCANCEL.
     virtual void evClose() { destroy(IDCANCEL); }
 
@@ -112,7 +113,7 @@ private:
     const DialogTemplate& template_;
     DialogUnits units_{6, 13};
     std::vector<TControl*> controls_;
-    int defaultId_ = 1;
+    ControlId defaultId_ = IDOK;
     std::vector<const AccessibleTableSource*> accessibleTables_;
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;

@@ -138,7 +138,7 @@ bool TFrameWindow::isTopmost() const
 void TFrameWindow::buildMenu(FrameWidget* window)
 {
     QMenuBar* bar = window->menuBar();
-    bar->setObjectName(QString::number(menu_->id));
+    bar->setObjectName(objectNameOf(menu_->id));
     QMenu* current = nullptr;
     QString currentTitle;
     for (const MenuItemTemplate& item : menu_->items) {
@@ -149,13 +149,13 @@ void TFrameWindow::buildMenu(FrameWidget* window)
             QObject::connect(current, &QMenu::aboutToShow, window, [this, current] { enableItems(current->actions()); });
         }
         QAction* action = current->addAction(QString::fromUtf8(item.text));
-        action->setObjectName(QString::number(item.command));
-        const int id = item.command;
+        action->setObjectName(objectNameOf(item.command));
+        const ControlId id = item.command;
         QObject::connect(action, &QAction::triggered, window, [this, id] { routeCommand(id); });
     }
 }
 
-void TFrameWindow::routeCommand(int id)
+void TFrameWindow::routeCommand(ControlId id)
 {
     if (client_ && client_->routeCommand(id))
         return;
@@ -181,7 +181,7 @@ void TFrameWindow::updateCommandEnablers()
             enableItems(menu->actions());
 }
 
-QAction* TFrameWindow::menuItem(int id) const
+QAction* TFrameWindow::menuItem(ControlId id) const
 {
-    return widget() ? widget()->findChild<QAction*>(QString::number(id)) : nullptr;
+    return widget() ? widget()->findChild<QAction*>(objectNameOf(id)) : nullptr;
 }

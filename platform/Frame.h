@@ -37,10 +37,10 @@ public:
     // Runs the clean-up once, then destroys the window.
     void destroyFrame();
 
-    void routeCommand(int id);
+    void routeCommand(ControlId id);
     // Runs the command enablers of every menu item, as opening its menu does.
     void updateCommandEnablers();
-    QAction* menuItem(int id) const;
+    QAction* menuItem(ControlId id) const;
 
     TDialog* client() const { return client_.get(); }
     // Top-left corner in screen coordinates, renewed on every move while the

@@ -2,6 +2,8 @@
 // Dialog and menu templates: tables of controls in dialog units, as the
 // program's resources describe them.
 
+#include "platform/ControlId.h"
+
 #include <span>
 
 namespace style {
@@ -31,7 +33,7 @@ enum class ControlKind {
 };
 
 struct ControlTemplate {
-    int id;                     // -1 for a control the program never names
+    ControlId id;               // unnamedControl for a control the program never names
     ControlKind kind;
     const char* text;
     int x, y, cx, cy;           // dialog units
@@ -51,10 +53,10 @@ struct DialogTemplate {
 struct MenuItemTemplate {
     const char* popup;          // the menu bar entry the item belongs to
     const char* text;
-    int command;
+    ControlId command;
 };
 
 struct MenuTemplate {
-    int id;
+    ControlId id;
     std::span<const MenuItemTemplate> items;
 };

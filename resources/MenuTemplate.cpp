@@ -1,14 +1,17 @@
-// The main frame's menu bar, 32382.
+// The main frame's menu bar.
+#include "resources/ControlIds.h"
 #include "resources/TemplateData.h"
 
 namespace {
+using M = MenuCommand;
+
 constexpr MenuItemTemplate items[] = {
-    {"&File", "&Exit", 1125},
-    {"&Options", "&Always On Top", 1126},
-    {"&Options", "&Toggle 'Start With' After Calculation", 1127},
-    {"&Help", "&Help...", 1128},
-    {"&Help", "&About...", 1129},
+    {"&File", "&Exit", M::Exit},
+    {"&Options", "&Always On Top", M::AlwaysOnTop},
+    {"&Options", "&Toggle 'Start With' After Calculation", M::ToggleStartWith},
+    {"&Help", "&Help...", M::Help},
+    {"&Help", "&About...", M::About},
 };
 }
 
-const MenuTemplate penvoryMenu{32382, items};
+const MenuTemplate penvoryMenu{MenuId::Penvory, items};

@@ -25,10 +25,10 @@ const DialogTemplate& dialogTemplate(std::string_view name)
     std::abort();
 }
 
-const MenuTemplate& menuTemplate(int id)
+const MenuTemplate& menuTemplate(MenuId id)
 {
-    if (id != penvoryMenu.id) {
-        std::fprintf(stderr, "no menu %d\n", id);
+    if (penvoryMenu.id != id) {
+        std::fprintf(stderr, "no menu %d\n", static_cast<int>(id));
         std::abort();
     }
     return penvoryMenu;

@@ -21,7 +21,7 @@ AboutDialog::AboutDialog(TWindow* parent, QString bitmapPath)
     : TDialog(parent, ::dialogTemplate("About")),
       bitmapPath_(bitmapPath.isEmpty() ? QString::fromUtf8(penvoryBitmapPath) : std::move(bitmapPath))
 {
-    responses.onCommand(201, [this] { onOk(); });
+    responses.onCommand(AboutControl::Ok, [this] { onOk(); });
 }
 
 AboutDialog::~AboutDialog() = default;

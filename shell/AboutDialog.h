@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "resources/ControlIds.h"
 
 #include <QString>
 
@@ -24,11 +25,11 @@ protected:
 private:
     void onOk() { evClose(); }
 
-    TStatic picture{*this, 202};
-    TStatic windowsVersionText{*this, 203};
-    TStatic dosVersionText{*this, 204};
-    TStatic memoryText{*this, 205};
-    TStatic resourcesText{*this, 206};
+    TStatic picture{*this, AboutControl::Picture};
+    TStatic windowsVersionText{*this, AboutControl::ToolkitVersion};
+    TStatic dosVersionText{*this, AboutControl::KernelVersion};
+    TStatic memoryText{*this, AboutControl::MemoryAvailable};
+    TStatic resourcesText{*this, AboutControl::ResourcesFree};
     QString bitmapPath_;
 };
 

@@ -22,7 +22,7 @@ std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dia
 void PenvoryApp::initMainWindow()
 {
     auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settingsFile_);
-    frame->assignMenu(menuTemplate(32382));
+    frame->assignMenu(menuTemplate(MenuId::Penvory));
     frame->setIcon(QIcon(QString::fromUtf8(penvoryIconPath)));
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
     frame->setCreatePosition(20, 20);

@@ -1,5 +1,7 @@
 #include "shell/PenvoryFrame.h"
 
+#include "resources/ControlIds.h"
+
 namespace {
 const QString location = QStringLiteral("Location");
 const QString options = QStringLiteral("Options");
@@ -10,8 +12,8 @@ PenvoryFrame::PenvoryFrame(TWindow* parent, const QString& caption, std::unique_
     : TFrameWindow(parent, caption, std::move(client), shrinkToClient),
       iniFile(settingsFile.isEmpty() ? settingsPath() : settingsFile)
 {
-    responses.onCommand(1126, [this] { onAlwaysOnTop(); });
-    responses.onEnable(1126, [this](TCommandEnabler& e) { enableAlwaysOnTop(e); });
+    responses.onCommand(MenuCommand::AlwaysOnTop, [this] { onAlwaysOnTop(); });
+    responses.onEnable(MenuCommand::AlwaysOnTop, [this](TCommandEnabler& e) { enableAlwaysOnTop(e); });
 }
 
 // The frame's window is gone by now: the application destroys it first, so

@@ -15,7 +15,7 @@ public:
     static constexpr int repeatInterval = 50;
     static constexpr int ticksAtFirstPace = 3;
 
-    RepeatButton(TDialog& parent, int id) : TButton(parent, id) {}
+    RepeatButton(TDialog& parent, ControlId id) : TButton(parent, id) {}
     void bind(QWidget* widget) override;
 
     std::int16_t repeating = 0;

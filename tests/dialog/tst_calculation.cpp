@@ -19,19 +19,19 @@ const char* const monthNames[] = {"January", "February", "March",     "April",  
 // Puts a pane on a date, as the user would: month list, typed year, a click.
 void goTo(DialogFixture& f, int pane, int y, int m, int d)
 {
-    f.choose(f.id(pane, 5), 11);
-    f.replaceText(f.id(pane, 7), QString::number(y));
-    f.choose(f.id(pane, 5), m - 1);
+    f.choose(paneControls[pane].monthList, 11);
+    f.replaceText(paneControls[pane].year, QString::number(y));
+    f.choose(paneControls[pane].monthList, m - 1);
     f.clickDay(pane, d);
 }
 
-void setUpCalculation(DialogFixture& f, int startRadio, int directionRadio, const QString& count)
+void setUpCalculation(DialogFixture& f, std::optional<C> startRadio, std::optional<C> directionRadio, const QString& count)
 {
     if (startRadio)
-        f.click(startRadio);
+        f.click(*startRadio);
     if (directionRadio)
-        f.click(directionRadio);
-    f.replaceText(126, count);
+        f.click(*directionRadio);
+    f.replaceText(C::DayCount, count);
 }
 }
 
@@ -77,21 +77,21 @@ void TstCalculation::tenDaysFromNewYear()
 {
     DialogFixture f({21, 12, 1999});
     goTo(f, 0, 2000, 1, 1);
-    setUpCalculation(f, 121, 124, QStringLiteral("10"));
-    QVERIFY(f.control(127)->isEnabled());
-    f.click(127);
-    QCOMPARE(f.text(110), QStringLiteral("January, 2000"));
-    QCOMPARE(f.text(115), QStringLiteral("Jan"));
-    QCOMPARE(f.list(116)->count(), 31);
-    QCOMPARE(f.text(116), QStringLiteral("11"));
-    QCOMPARE(f.text(117), QStringLiteral("2000"));
-    QCOMPARE(f.text(119), QStringLiteral("011"));
+    setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("10"));
+    QVERIFY(f.control(C::Calculate)->isEnabled());
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::RightTitle), QStringLiteral("January, 2000"));
+    QCOMPARE(f.text(C::RightMonthList), QStringLiteral("Jan"));
+    QCOMPARE(f.list(C::RightDayList)->count(), 31);
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("11"));
+    QCOMPARE(f.text(C::RightYear), QStringLiteral("2000"));
+    QCOMPARE(f.text(C::RightDayOfYear), QStringLiteral("011"));
     QCOMPARE(f.gridSelection(1), 11);
-    QCOMPARE(f.text(128), QStringLiteral("10"));
-    QCOMPARE(f.text(100), QStringLiteral("January, 2000"));   // the start pane is unchanged
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("10"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("January, 2000"));   // the start pane is unchanged
     QCOMPARE(f.gridSelection(0), 1);
-    QVERIFY(f.control(126)->hasFocus());
-    QCOMPARE(f.edit(126)->selectedText(), QStringLiteral("10"));
+    QVERIFY(f.control(C::DayCount)->hasFocus());
+    QCOMPARE(f.edit(C::DayCount)->selectedText(), QStringLiteral("10"));
     QVERIFY(f.boxes.empty());
 }
 
@@ -99,22 +99,22 @@ void TstCalculation::countZeroAndSeptember1752()
 {
     DialogFixture f({21, 12, 1999});
     goTo(f, 0, 1752, 9, 14);
-    setUpCalculation(f, 121, 124, QStringLiteral("0"));
-    f.click(127);
-    QCOMPARE(f.text(110), QStringLiteral("September, 1752"));
+    setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("0"));
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::RightTitle), QStringLiteral("September, 1752"));
     QCOMPARE(f.gridSelection(1), 14);
     QCOMPARE(f.firstEnabledDay(1), 14);
-    QCOMPARE(f.text(119), QStringLiteral("258"));
-    QCOMPARE(f.text(128), QStringLiteral("0"));
+    QCOMPARE(f.text(C::RightDayOfYear), QStringLiteral("258"));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
 }
 
 void TstCalculation::resultInTodaysMonthMarksToday()
 {
     DialogFixture f({21, 12, 1999});
     goTo(f, 1, 1999, 11, 30);
-    setUpCalculation(f, 122, 124, QStringLiteral("5"));
-    f.click(127);
-    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    setUpCalculation(f, C::StartWithRight, C::Plus, QStringLiteral("5"));
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
     QCOMPARE(f.gridSelection(0), 5);
     QCOMPARE(f.gridToday(0), 21);
 }
@@ -123,83 +123,83 @@ void TstCalculation::toggleStartWithThreeTimes()
 {
     DialogFixture f({21, 12, 1999});
     goTo(f, 0, 2000, 1, 1);
-    f.dialog->routeCommand(1127);
-    setUpCalculation(f, 121, 124, QStringLiteral("10"));
-    f.click(127);
-    QCOMPARE(f.text(116), QStringLiteral("11"));
-    QVERIFY(f.checked(122) && !f.checked(121));
-    f.click(127);
-    QCOMPARE(f.text(100), QStringLiteral("January, 2000"));
-    QCOMPARE(f.text(106), QStringLiteral("21"));
-    QVERIFY(f.checked(121) && !f.checked(122));
-    f.click(127);
-    QCOMPARE(f.text(116), QStringLiteral("31"));
-    QCOMPARE(f.text(119), QStringLiteral("031"));
-    QCOMPARE(f.text(128), QStringLiteral("10"));
+    f.dialog->routeCommand(MenuCommand::ToggleStartWith);
+    setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("10"));
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("11"));
+    QVERIFY(f.checked(C::StartWithRight) && !f.checked(C::StartWithLeft));
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("January, 2000"));
+    QCOMPARE(f.text(C::LeftDayList), QStringLiteral("21"));
+    QVERIFY(f.checked(C::StartWithLeft) && !f.checked(C::StartWithRight));
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("31"));
+    QCOMPARE(f.text(C::RightDayOfYear), QStringLiteral("031"));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("10"));
 }
 
 void TstCalculation::withoutToggleTheSameResultAgain()
 {
     DialogFixture f({21, 12, 1999});
     goTo(f, 0, 2000, 1, 1);
-    setUpCalculation(f, 121, 124, QStringLiteral("10"));
-    f.click(127);
-    f.click(127);
-    QCOMPARE(f.text(116), QStringLiteral("11"));
-    QCOMPARE(f.text(106), QStringLiteral("1"));
-    QVERIFY(f.checked(121) && !f.checked(122));
+    setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("10"));
+    f.click(C::Calculate);
+    f.click(C::Calculate);
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("11"));
+    QCOMPARE(f.text(C::LeftDayList), QStringLiteral("1"));
+    QVERIFY(f.checked(C::StartWithLeft) && !f.checked(C::StartWithRight));
 }
 
 void TstCalculation::enterCalculatesOnlyWithACount()
 {
     DialogFixture f({21, 12, 1999});
     goTo(f, 0, 2000, 1, 1);
-    setUpCalculation(f, 121, 124, QStringLiteral("3"));
-    QLineEdit* count = f.edit(126);
+    setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("3"));
+    QLineEdit* count = f.edit(C::DayCount);
     count->setFocus();
-    QCOMPARE(f.dialog->defaultId(), 127);
+    QCOMPARE(f.dialog->defaultId(), C::Calculate);
     QTest::keyClick(count, Qt::Key_Return);
-    QCOMPARE(f.text(116), QStringLiteral("4"));
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("4"));
     // The last digit deleted: Calculate off and Enter does nothing.
     count->end(false);
     QTest::keyClick(count, Qt::Key_Backspace);
-    QVERIFY(!f.control(127)->isEnabled());
+    QVERIFY(!f.control(C::Calculate)->isEnabled());
     QCOMPARE(f.dialog->defaultId(), IDOK);
     QTest::keyClick(count, Qt::Key_Return);
-    QCOMPARE(f.text(116), QStringLiteral("4"));
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("4"));
     QVERIFY(f.boxes.empty());
     // A digit typed: Enter calculates again.
     QTest::keyClick(count, '7');
-    QVERIFY(f.control(127)->isEnabled());
+    QVERIFY(f.control(C::Calculate)->isEnabled());
     QTest::keyClick(count, Qt::Key_Enter);
-    QCOMPARE(f.text(116), QStringLiteral("8"));
+    QCOMPARE(f.text(C::RightDayList), QStringLiteral("8"));
 }
 
 void TstCalculation::refusalsInOrder()
 {
     DialogFixture f({21, 12, 1999});
-    f.replaceText(126, QStringLiteral("5"));
-    f.click(127);
+    f.replaceText(C::DayCount, QStringLiteral("5"));
+    f.click(C::Calculate);
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(f.boxes[0].text, QStringLiteral("Please select '<--' or '-->'\nunder 'Start With' option"));
     QCOMPARE(f.boxes[0].caption, QStringLiteral("Error"));
     QCOMPARE(f.boxes[0].type & MB_ICONMASK, MB_ICONQUESTION);
-    QVERIFY(f.control(121)->hasFocus());
-    f.click(122);
-    f.click(127);
+    QVERIFY(f.control(C::StartWithLeft)->hasFocus());
+    f.click(C::StartWithRight);
+    f.click(C::Calculate);
     QCOMPARE(f.boxes.size(), 2u);
     QCOMPARE(f.boxes[1].text, QStringLiteral("Please select '+' or '-'\nunder 'Plus/Minus' option"));
-    QVERIFY(f.control(124)->hasFocus());
-    QCOMPARE(f.text(110), QStringLiteral("December, 1999"));
+    QVERIFY(f.control(C::Plus)->hasFocus());
+    QCOMPARE(f.text(C::RightTitle), QStringLiteral("December, 1999"));
 }
 
 void TstCalculation::noStartDayLeavesTheFocus()
 {
     DialogFixture f({21, 12, 1999});
-    setUpCalculation(f, 121, 125, QStringLiteral("5"));
-    f.replaceText(109, QString());   // the left pane loses its day
+    setUpCalculation(f, C::StartWithLeft, C::Minus, QStringLiteral("5"));
+    f.replaceText(C::LeftDayOfYear, QString());   // the left pane loses its day
     QWidget* focused = QApplication::focusWidget();
-    f.dialog->routeCommand(127);
+    f.dialog->routeCommand(C::Calculate);
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(f.boxes[0].text, QStringLiteral("Please select day from 'Start With' calendar"));
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -209,35 +209,35 @@ void TstCalculation::noStartDayLeavesTheFocus()
 void TstCalculation::outOfRangeLeavesBothPanes_data()
 {
     QTest::addColumn<QList<int>>("start");
-    QTest::addColumn<int>("direction");
+    QTest::addColumn<C>("direction");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("message");
-    QTest::newRow("R6") << QList<int>{1752, 9, 14} << 125 << "1"
+    QTest::newRow("R6") << QList<int>{1752, 9, 14} << C::Minus << "1"
                         << "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\nSept. 14, 1752";
-    QTest::newRow("R7") << QList<int>{2000, 1, 1} << 124 << "999999"
+    QTest::newRow("R7") << QList<int>{2000, 1, 1} << C::Plus << "999999"
                         << "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999";
 }
 
 void TstCalculation::outOfRangeLeavesBothPanes()
 {
     QFETCH(QList<int>, start);
-    QFETCH(int, direction);
+    QFETCH(C, direction);
     QFETCH(QString, count);
     QFETCH(QString, message);
     DialogFixture f({21, 12, 1999});
     goTo(f, 0, start[0], start[1], start[2]);
     goTo(f, 1, 2001, 6, 15);
-    setUpCalculation(f, 121, direction, count);
-    f.click(127);
+    setUpCalculation(f, C::StartWithLeft, direction, count);
+    f.click(C::Calculate);
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(f.boxes[0].text, message);
     QCOMPARE(f.boxes[0].type & MB_ICONMASK, MB_ICONHAND);
-    QCOMPARE(f.text(110), QStringLiteral("June, 2001"));
+    QCOMPARE(f.text(C::RightTitle), QStringLiteral("June, 2001"));
     QCOMPARE(f.gridSelection(1), 15);
     QCOMPARE(f.gridSelection(0), start[2]);
-    QCOMPARE(f.text(128), QString::number(std::abs(dayNumber(2001, 6, 15) - dayNumber(start[0], start[1], start[2]))));
-    QVERIFY(f.control(126)->hasFocus());
-    QCOMPARE(f.edit(126)->selectedText(), count);
+    QCOMPARE(f.text(C::DaysBetween), QString::number(std::abs(dayNumber(2001, 6, 15) - dayNumber(start[0], start[1], start[2]))));
+    QVERIFY(f.control(C::DayCount)->hasFocus());
+    QCOMPARE(f.edit(C::DayCount)->selectedText(), count);
 }
 
 // Random starts and counts both ways, against std::chrono.
@@ -245,7 +245,7 @@ void TstCalculation::agreesWithTheStandardCalendar()
 {
     using namespace std::chrono;
     DialogFixture f({21, 12, 1999});
-    f.click(121);
+    f.click(C::StartWithLeft);
     std::mt19937 random(1752);
     const long first = dayNumber(1752, 9, 14), last = dayNumber(3999, 12, 31);
     for (int i = 0; i < 2000; ++i) {
@@ -255,14 +255,14 @@ void TstCalculation::agreesWithTheStandardCalendar()
         const long count = std::uniform_int_distribution<long>(0, i % 10 == 0 ? 999999 : 4000)(random);
         // Put the left pane on the start date through its lists and edits;
         // December first, which every year has.
-        f.choose(105, 11);
-        f.replaceText(107, QString::number(int(s.year())));
-        f.choose(105, int(unsigned(s.month())) - 1);
-        f.choose(106, int(unsigned(s.day())) - 1);
-        f.click(plus ? 124 : 125);
-        f.replaceText(126, QString::number(count));
+        f.choose(C::LeftMonthList, 11);
+        f.replaceText(C::LeftYear, QString::number(int(s.year())));
+        f.choose(C::LeftMonthList, int(unsigned(s.month())) - 1);
+        f.choose(C::LeftDayList, int(unsigned(s.day())) - 1);
+        f.click(plus ? C::Plus : C::Minus);
+        f.replaceText(C::DayCount, QString::number(count));
         f.boxes.clear();
-        f.click(127);
+        f.click(C::Calculate);
         const long resultDay = plus ? startDay + count : startDay - count;
         if (resultDay < first || resultDay > last) {
             QCOMPARE(f.boxes.size(), 1u);
@@ -271,10 +271,10 @@ void TstCalculation::agreesWithTheStandardCalendar()
         QVERIFY(f.boxes.empty());
         const year_month_day r{sys_days{days{resultDay}}};
         const int y = int(r.year()), m = int(unsigned(r.month())), d = int(unsigned(r.day()));
-        QCOMPARE(f.text(110), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
-        QCOMPARE(f.text(116), QString::number(d));
-        QCOMPARE(f.text(119), QString::asprintf("%03ld", resultDay - dayNumber(y, 1, 1) + 1));
-        QCOMPARE(f.text(128), QString::number(count));
+        QCOMPARE(f.text(C::RightTitle), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
+        QCOMPARE(f.text(C::RightDayList), QString::number(d));
+        QCOMPARE(f.text(C::RightDayOfYear), QString::asprintf("%03ld", resultDay - dayNumber(y, 1, 1) + 1));
+        QCOMPARE(f.text(C::DaysBetween), QString::number(count));
     }
 }
 

@@ -26,8 +26,8 @@ int dayOfYear(int y, int m, int d) { return int(dayNumber(y, m, d) - dayNumber(y
 // Puts the left pane on the date (day 0: leave the day as it is).
 void goTo(DialogFixture& f, int pane, int y, int m, int d)
 {
-    f.choose(f.id(pane, 5), m - 1);
-    f.replaceText(f.id(pane, 7), QString::number(y));
+    f.choose(paneControls[pane].monthList, m - 1);
+    f.replaceText(paneControls[pane].year, QString::number(y));
     if (d > 0)
         f.clickDay(pane, d);
     QVERIFY2(f.boxes.empty(), "setting up raised a message");
@@ -37,42 +37,42 @@ void goTo(DialogFixture& f, int pane, int y, int m, int d)
 // (day -1: none); the other pane keeps 21 December 1999 selected.
 void checkPane(DialogFixture& f, int pane, int y, int m, int day, const QString* typedDayOfYear = nullptr)
 {
-    QCOMPARE(f.text(f.id(pane, 0)), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
-    QCOMPARE(f.list(f.id(pane, 5))->currentIndex(), m - 1);
+    QCOMPARE(f.text(paneControls[pane].title), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
+    QCOMPARE(f.list(paneControls[pane].monthList)->currentIndex(), m - 1);
     const int length = int(dayNumber(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - dayNumber(y, m, 1));
-    QCOMPARE(f.list(f.id(pane, 6))->count(), length);
-    QCOMPARE(f.list(f.id(pane, 6))->currentIndex(), day - 1 < 0 ? -1 : day - 1);
-    QCOMPARE(f.text(f.id(pane, 7)), QString::number(y));
+    QCOMPARE(f.list(paneControls[pane].dayList)->count(), length);
+    QCOMPARE(f.list(paneControls[pane].dayList)->currentIndex(), day - 1 < 0 ? -1 : day - 1);
+    QCOMPARE(f.text(paneControls[pane].year), QString::number(y));
     if (typedDayOfYear)   // a typed day of the year stays as typed
-        QCOMPARE(f.text(f.id(pane, 9)), *typedDayOfYear);
+        QCOMPARE(f.text(paneControls[pane].dayOfYear), *typedDayOfYear);
     else
-        QCOMPARE(f.text(f.id(pane, 9)), day > 0 ? QString::asprintf("%03i", dayOfYear(y, m, day)) : QString());
+        QCOMPARE(f.text(paneControls[pane].dayOfYear), day > 0 ? QString::asprintf("%03i", dayOfYear(y, m, day)) : QString());
     QCOMPARE(f.gridSelection(pane), day);
     QCOMPARE(f.gridToday(pane), (y == 1999 && m == 12) ? 21 : -1);
     QCOMPARE(f.firstEnabledDay(pane), (y == 1752 && m == 9) ? 14 : 1);
     QCOMPARE(f.dialog->paneHasSelectedDay(pane), day > 0);
     const QString between = day > 0 ? QString::number(std::abs(dayNumber(y, m, day) - dayNumber(1999, 12, 21))) : QString();
-    QCOMPARE(f.text(128), between);
+    QCOMPARE(f.text(C::DaysBetween), between);
 }
 
 void act(DialogFixture& f, int pane, const QString& action)
 {
     const QStringList parts = action.split(':');
     const QString verb = parts[0];
-    if (verb == "prev") f.click(f.id(pane, 2));
-    else if (verb == "next") f.click(f.id(pane, 4));
-    else if (verb == "today") f.click(f.id(pane, 3));
+    if (verb == "prev") f.click(paneControls[pane].prevMonth);
+    else if (verb == "next") f.click(paneControls[pane].nextMonth);
+    else if (verb == "today") f.click(paneControls[pane].today);
     else if (verb == "spinUp" || verb == "spinDown") {
-        QWidget* spin = f.control(f.id(pane, 8));
+        QWidget* spin = f.control(paneControls[pane].yearSpin);
         const QPoint at(spin->width() / 2, verb == "spinUp" ? 2 : spin->height() - 2);
         QTest::mousePress(spin, Qt::LeftButton, {}, at);
         QTest::mouseRelease(spin, Qt::LeftButton, {}, at);
-    } else if (verb == "month") f.choose(f.id(pane, 5), parts[1].toInt() - 1);
-    else if (verb == "day") f.choose(f.id(pane, 6), parts[1].toInt() - 1);
-    else if (verb == "year") f.replaceText(f.id(pane, 7), parts[1]);
+    } else if (verb == "month") f.choose(paneControls[pane].monthList, parts[1].toInt() - 1);
+    else if (verb == "day") f.choose(paneControls[pane].dayList, parts[1].toInt() - 1);
+    else if (verb == "year") f.replaceText(paneControls[pane].year, parts[1]);
     else if (verb == "doy") {
         // The whole text at once, as pasting puts it in.
-        QLineEdit* edit = f.edit(f.id(pane, 9));
+        QLineEdit* edit = f.edit(paneControls[pane].dayOfYear);
         edit->setFocus();
         edit->selectAll();
         if (parts.size() > 1)
@@ -178,7 +178,7 @@ void TstNavigation::steps()
     }
     // A refused year leaves its text in the edit; the rest of the pane is checked as shown.
     if (action.startsWith("year:") && !message.isEmpty())
-        f.replaceText(f.id(pane, 7), QString::number(expected[0]));
+        f.replaceText(paneControls[pane].year, QString::number(expected[0]));
     const QString typed = action.section(':', 1);
     const bool keepsTyped = action.startsWith("doy") && action != "doy:100";
     checkPane(f, pane, expected[0], expected[1], expected[2], keepsTyped ? &typed : nullptr);
@@ -188,13 +188,13 @@ void TstNavigation::steps()
 void TstNavigation::refusedYearIsSelected()
 {
     DialogFixture f({21, 12, 1999});
-    f.replaceText(107, QStringLiteral("1700"));
-    QCOMPARE(f.text(107), QStringLiteral("1700"));
-    QTRY_COMPARE(f.edit(107)->selectedText(), QStringLiteral("1700"));
-    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    f.replaceText(C::LeftYear, QStringLiteral("1700"));
+    QCOMPARE(f.text(C::LeftYear), QStringLiteral("1700"));
+    QTRY_COMPARE(f.edit(C::LeftYear)->selectedText(), QStringLiteral("1700"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
     // So the next year typed replaces it.
-    QTest::keyClicks(f.edit(107), QStringLiteral("2004"));
-    QCOMPARE(f.text(100), QStringLiteral("December, 2004"));
+    QTest::keyClicks(f.edit(C::LeftYear), QStringLiteral("2004"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 2004"));
 }
 
 void TstNavigation::heldNextMonthStopsAtTheLimit()
@@ -204,13 +204,13 @@ void TstNavigation::heldNextMonthStopsAtTheLimit()
     setMessageBoxHandler({});   // the real modal box, closed from a timer
     ModalBoxCloser closer(150);
     const QStringList& shown = closer.shown;
-    QWidget* next = f.control(114);
+    QWidget* next = f.control(C::RightNextMonth);
     QTest::mousePress(next, Qt::LeftButton, {}, next->rect().center());
     QTest::qWait(1800);
     QTest::mouseRelease(next, Qt::LeftButton, {}, next->rect().center());
     QTest::qWait(200);
     QCOMPARE(shown, QStringList{maximum});
-    QCOMPARE(f.text(110), QStringLiteral("December, 3999"));
+    QCOMPARE(f.text(C::RightTitle), QStringLiteral("December, 3999"));
     auto* repeat = static_cast<QPushButton*>(next);
     QVERIFY(!repeat->isDown());
     // Idle: nothing more comes.
@@ -221,26 +221,26 @@ void TstNavigation::heldNextMonthStopsAtTheLimit()
 void TstNavigation::typingSequences()
 {
     DialogFixture f({21, 12, 1999});
-    QLineEdit* year = f.edit(107);
+    QLineEdit* year = f.edit(C::LeftYear);
     year->setFocus();
     year->selectAll();
     for (const QString typed : {"2", "20", "200"}) {
         QTest::keyClick(year, typed.back().toLatin1());
         QCOMPARE(year->text(), typed);
-        QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+        QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
     }
     QTest::keyClick(year, '1');
-    QCOMPARE(f.text(100), QStringLiteral("December, 2001"));
-    QCOMPARE(f.text(109), QStringLiteral("355"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 2001"));
+    QCOMPARE(f.text(C::LeftDayOfYear), QStringLiteral("355"));
 
-    QLineEdit* doy = f.edit(109);
+    QLineEdit* doy = f.edit(C::LeftDayOfYear);
     doy->setFocus();
     doy->selectAll();
     const struct { char key; const char* title; int day; } steps[] = {
         {'1', "January, 2001", 1}, {'2', "January, 2001", 12}, {'3', "May, 2001", 3}};
     for (const auto& step : steps) {
         QTest::keyClick(doy, step.key);
-        QCOMPARE(f.text(100), QString::fromUtf8(step.title));
+        QCOMPARE(f.text(C::LeftTitle), QString::fromUtf8(step.title));
         QCOMPARE(f.gridSelection(0), step.day);
     }
     QCOMPARE(doy->text(), QStringLiteral("123"));   // never reformatted while typed
@@ -250,7 +250,7 @@ void TstNavigation::typingSequences()
 void TstNavigation::letterTypedIntoAnEdit()
 {
     DialogFixture f({21, 12, 1999});
-    QLineEdit* year = f.edit(107);
+    QLineEdit* year = f.edit(C::LeftYear);
     year->setFocus();
     year->setText(QStringLiteral("199"));
     f.boxes.clear();
@@ -259,9 +259,9 @@ void TstNavigation::letterTypedIntoAnEdit()
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(f.boxes[0].text, QStringLiteral("Invalid year - Earliest Gregorian date is Sept. 14, 1752"));
     QCOMPARE(year->text(), QStringLiteral("199"));
-    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
 
-    QLineEdit* doy = f.edit(109);
+    QLineEdit* doy = f.edit(C::LeftDayOfYear);
     doy->setFocus();
     doy->setText(QStringLiteral("35"));   // 4 February
     f.boxes.clear();
@@ -269,14 +269,14 @@ void TstNavigation::letterTypedIntoAnEdit()
     QCOMPARE(f.beeps, 1);
     QVERIFY(f.boxes.empty());
     QCOMPARE(doy->text(), QStringLiteral("35"));
-    QCOMPARE(f.text(100), QStringLiteral("February, 1999"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("February, 1999"));
     QCOMPARE(f.gridSelection(0), 4);
 }
 
 void TstNavigation::pastedTextIntoDayOfYear()
 {
     DialogFixture f({21, 12, 1999});
-    QLineEdit* doy = f.edit(109);
+    QLineEdit* doy = f.edit(C::LeftDayOfYear);
     doy->setFocus();
     doy->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("12a"));
@@ -301,14 +301,14 @@ void TstNavigation::randomRunKeepsThePanesConsistent()
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int step = 0; step < 3000; ++step) {
         const int pane = pick(0, 1);
-        const QString before[2] = {f.text(109), f.text(119)};
+        const QString before[2] = {f.text(C::LeftDayOfYear), f.text(C::RightDayOfYear)};
         const int kind = pick(0, 9);
         switch (kind) {
         case 0: act(f, pane, "prev"); break;
         case 1: act(f, pane, "next"); break;
         case 2: act(f, pane, "today"); break;
         case 3: act(f, pane, QStringLiteral("month:%1").arg(pick(1, 12))); break;
-        case 4: act(f, pane, QStringLiteral("day:%1").arg(pick(1, f.list(f.id(pane, 6))->count()))); break;
+        case 4: act(f, pane, QStringLiteral("day:%1").arg(pick(1, f.list(paneControls[pane].dayList)->count()))); break;
         case 5: act(f, pane, pick(0, 1) ? "spinUp" : "spinDown"); break;
         case 6: act(f, pane, QStringLiteral("year:%1").arg(pick(0, 3) ? pick(1740, 4010) : pick(1, 999))); break;
         case 7: act(f, pane, QStringLiteral("doy:%1").arg(pick(0, 5) ? QString::number(pick(0, 370)) : QString())); break;
@@ -328,7 +328,7 @@ void TstNavigation::randomRunKeepsThePanesConsistent()
         for (int p : {0, 1}) {
             if (p == pane && kind == 7 && !f.boxes.empty())
                 stale[p] = true;
-            else if (f.text(f.id(p, 9)) != before[p])
+            else if (f.text(paneControls[p].dayOfYear) != before[p])
                 stale[p] = false;
         }
         f.boxes.clear();
@@ -337,12 +337,12 @@ void TstNavigation::randomRunKeepsThePanesConsistent()
             const CivilDate shown = f.dialog->monthStartOf(p).civil();
             const int ym = shown.year * 12 + shown.month;
             QVERIFY2(ym >= 1752 * 12 + 9 && ym <= 3999 * 12 + 12, qPrintable(QString::number(step)));
-            const int listDay = f.list(f.id(p, 6))->currentIndex() + 1;
+            const int listDay = f.list(paneControls[p].dayList)->currentIndex() + 1;
             if (f.dialog->paneHasSelectedDay(p)) {
                 QCOMPARE(f.gridSelection(p), listDay);
                 QVERIFY(!(shown.year == 1752 && shown.month == 9 && listDay < 14));
                 if (!stale[p])
-                    QCOMPARE(f.text(f.id(p, 9)).toInt(), dayOfYear(shown.year, shown.month, listDay));
+                    QCOMPARE(f.text(paneControls[p].dayOfYear).toInt(), dayOfYear(shown.year, shown.month, listDay));
                 dayNumbers[p] = dayNumber(shown.year, shown.month, listDay);
             } else {
                 QCOMPARE(listDay, 0);
@@ -350,7 +350,7 @@ void TstNavigation::randomRunKeepsThePanesConsistent()
             }
         }
         const bool both = dayNumbers[0] && dayNumbers[1];
-        QCOMPARE(f.text(128), both ? QString::number(std::abs(dayNumbers[0] - dayNumbers[1])) : QString());
+        QCOMPARE(f.text(C::DaysBetween), both ? QString::number(std::abs(dayNumbers[0] - dayNumbers[1])) : QString());
     }
 }
 

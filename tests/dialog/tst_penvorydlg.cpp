@@ -61,30 +61,30 @@ void TstPenvoryDlg::firstScreen()
     QFETCH(QString, status);
     DialogFixture f({std::uint16_t(day), std::uint16_t(month), std::uint16_t(year)});
     for (int pane : {0, 1}) {
-        QCOMPARE(f.text(f.id(pane, 0)), title);
-        QCOMPARE(f.list(f.id(pane, 5))->count(), 12);
-        QCOMPARE(f.list(f.id(pane, 5))->itemText(0), QStringLiteral("Jan"));
-        QCOMPARE(f.list(f.id(pane, 5))->itemText(11), QStringLiteral("Dec"));
-        QCOMPARE(f.text(f.id(pane, 5)), monthEntry);
-        QCOMPARE(f.list(f.id(pane, 6))->count(), dayEntries);
-        QCOMPARE(f.list(f.id(pane, 6))->itemText(dayEntries - 1), QString::number(dayEntries));
-        QCOMPARE(f.text(f.id(pane, 6)), QString::number(day));
-        QCOMPARE(f.text(f.id(pane, 7)), QString::number(year));
-        QCOMPARE(f.text(f.id(pane, 9)), dayOfYear);
+        QCOMPARE(f.text(paneControls[pane].title), title);
+        QCOMPARE(f.list(paneControls[pane].monthList)->count(), 12);
+        QCOMPARE(f.list(paneControls[pane].monthList)->itemText(0), QStringLiteral("Jan"));
+        QCOMPARE(f.list(paneControls[pane].monthList)->itemText(11), QStringLiteral("Dec"));
+        QCOMPARE(f.text(paneControls[pane].monthList), monthEntry);
+        QCOMPARE(f.list(paneControls[pane].dayList)->count(), dayEntries);
+        QCOMPARE(f.list(paneControls[pane].dayList)->itemText(dayEntries - 1), QString::number(dayEntries));
+        QCOMPARE(f.text(paneControls[pane].dayList), QString::number(day));
+        QCOMPARE(f.text(paneControls[pane].year), QString::number(year));
+        QCOMPARE(f.text(paneControls[pane].dayOfYear), dayOfYear);
         QCOMPARE(f.gridSelection(pane), day);
         QCOMPARE(f.gridToday(pane), day);
         QCOMPARE(f.firstEnabledDay(pane), 1);
         QVERIFY(f.dialog->paneHasSelectedDay(pane));
     }
-    QCOMPARE(f.text(128), QStringLiteral("0"));
-    QCOMPARE(f.text(129), status);
-    QVERIFY(!f.control(129)->isEnabled());
-    for (int id : {121, 122, 124, 125})
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
+    QCOMPARE(f.text(C::TodayText), status);
+    QVERIFY(!f.control(C::TodayText)->isEnabled());
+    for (C id : {C::StartWithLeft, C::StartWithRight, C::Plus, C::Minus})
         QVERIFY(!f.checked(id));
-    QCOMPARE(f.text(126), QString());
-    QVERIFY(!f.control(127)->isEnabled());
+    QCOMPARE(f.text(C::DayCount), QString());
+    QVERIFY(!f.control(C::Calculate)->isEnabled());
     QCOMPARE(f.dialog->defaultId(), IDOK);
-    QVERIFY(!qobject_cast<QPushButton*>(f.control(127))->isDefault());
+    QVERIFY(!qobject_cast<QPushButton*>(f.control(C::Calculate))->isDefault());
     QVERIFY(f.boxes.empty());
 }
 
@@ -94,8 +94,8 @@ void TstPenvoryDlg::gridsLieWhereThePlaceholdersWere()
     const DialogUnits& u = f.dialog->units();
     QCOMPARE(f.dialog->gridRectOf(0), (TRect{u.x(10), u.y(34), u.x(10) + 105, u.y(34) + 90}));
     QCOMPARE(f.dialog->gridRectOf(1), (TRect{u.x(144), u.y(34), u.x(144) + 105, u.y(34) + 90}));
-    QVERIFY(!f.control(101) || !f.control(101)->isVisible());
-    QVERIFY(!f.control(111) || !f.control(111)->isVisible());
+    QVERIFY(!f.control(C::LeftGrid) || !f.control(C::LeftGrid)->isVisible());
+    QVERIFY(!f.control(C::RightGrid) || !f.control(C::RightGrid)->isVisible());
     // No control covers a grid: a click there reaches the dialog.
     const TRect r = f.dialog->gridRectOf(1);
     QWidget* under = f.dialog->widget()->childAt(QPoint(r.left + 50, r.top + 40));
@@ -130,11 +130,11 @@ void TstPenvoryDlg::clickSelectsADay()
     const TRect grid = f.dialog->gridRectOf(pane);
     f.clickAt({grid.left + dx, grid.top + dy});
     QCOMPARE(f.gridSelection(pane), selected);
-    QCOMPARE(f.text(f.id(pane, 6)), QString::number(selected));
-    QCOMPARE(f.text(f.id(pane, 9)), QString::asprintf("%03i", 334 + selected));
-    QCOMPARE(f.text(128), QString::number(selected > 21 ? selected - 21 : 21 - selected));
+    QCOMPARE(f.text(paneControls[pane].dayList), QString::number(selected));
+    QCOMPARE(f.text(paneControls[pane].dayOfYear), QString::asprintf("%03i", 334 + selected));
+    QCOMPARE(f.text(C::DaysBetween), QString::number(selected > 21 ? selected - 21 : 21 - selected));
     QCOMPARE(f.gridSelection(1 - pane), 21);
-    QCOMPARE(f.text(f.id(pane, 0)), QStringLiteral("December, 1999"));
+    QCOMPARE(f.text(paneControls[pane].title), QStringLiteral("December, 1999"));
     QVERIFY(f.boxes.empty());
 }
 
@@ -165,47 +165,47 @@ void TstPenvoryDlg::daysBetween()
     DialogFixture f({1, 1, 2000});
     const int years[] = {leftYear, rightYear}, months[] = {leftMonth, rightMonth}, days[] = {leftDay, rightDay};
     for (int pane : {0, 1}) {
-        f.choose(f.id(pane, 5), months[pane] - 1);
-        f.replaceText(f.id(pane, 7), QString::number(years[pane]));
+        f.choose(paneControls[pane].monthList, months[pane] - 1);
+        f.replaceText(paneControls[pane].year, QString::number(years[pane]));
         f.clickDay(pane, days[pane]);
     }
-    QCOMPARE(f.text(128), readout);
+    QCOMPARE(f.text(C::DaysBetween), readout);
     QVERIFY(f.boxes.empty());
 }
 
 void TstPenvoryDlg::clickWithoutOtherSelectionLeavesReadout()
 {
     DialogFixture f({21, 12, 1999});
-    f.replaceText(119, QString());   // the right pane loses its day
+    f.replaceText(C::RightDayOfYear, QString());   // the right pane loses its day
     QVERIFY(!f.dialog->paneHasSelectedDay(1));
-    QCOMPARE(f.text(128), QString());
+    QCOMPARE(f.text(C::DaysBetween), QString());
     f.clickDay(0, 5);
-    QCOMPARE(f.text(106), QStringLiteral("5"));
-    QCOMPARE(f.text(109), QStringLiteral("339"));
-    QCOMPARE(f.text(128), QString());
+    QCOMPARE(f.text(C::LeftDayList), QStringLiteral("5"));
+    QCOMPARE(f.text(C::LeftDayOfYear), QStringLiteral("339"));
+    QCOMPARE(f.text(C::DaysBetween), QString());
 }
 
 void TstPenvoryDlg::clickOnSelectedDayRewritesReadouts()
 {
     DialogFixture f({21, 12, 1999});
-    f.type(107, QStringLiteral("\b"));   // the year text, half typed: "199"
-    QCOMPARE(f.text(107), QStringLiteral("199"));
+    f.type(C::LeftYear, QStringLiteral("\b"));   // the year text, half typed: "199"
+    QCOMPARE(f.text(C::LeftYear), QStringLiteral("199"));
     f.clickDay(0, 21);
-    QCOMPARE(f.text(107), QStringLiteral("1999"));
-    QCOMPARE(f.text(109), QStringLiteral("355"));
-    QCOMPARE(f.text(128), QStringLiteral("0"));
+    QCOMPARE(f.text(C::LeftYear), QStringLiteral("1999"));
+    QCOMPARE(f.text(C::LeftDayOfYear), QStringLiteral("355"));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
 }
 
 void TstPenvoryDlg::enterAndEscapeChangeNothing()
 {
     DialogFixture f({21, 12, 1999});
     f.dialog->widget()->activateWindow();
-    QWidget* edit = f.control(126);
+    QWidget* edit = f.control(C::DayCount);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(f.dialog->widget() && f.dialog->widget()->isVisible());
-    QCOMPARE(f.text(128), QStringLiteral("0"));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
     QVERIFY(f.boxes.empty());
 }
 
@@ -213,18 +213,18 @@ void TstPenvoryDlg::toggleStartWithCheckMark()
 {
     DialogFixture f({21, 12, 1999});
     auto checkMark = [&]() -> bool {
-        TCommandEnabler enabler(1127);
+        TCommandEnabler enabler(MenuCommand::ToggleStartWith);
         if (!f.dialog->enableCommand(enabler))
-            qFatal("the dialog answers the enabler of 1127");
+            qFatal("the dialog answers the enabler of Toggle Start With");
         return enabler.checked();
     };
     QVERIFY(!checkMark());
-    QVERIFY(f.dialog->routeCommand(1127));
+    QVERIFY(f.dialog->routeCommand(MenuCommand::ToggleStartWith));
     QVERIFY(checkMark());
-    QVERIFY(f.dialog->routeCommand(1127));
+    QVERIFY(f.dialog->routeCommand(MenuCommand::ToggleStartWith));
     QVERIFY(!checkMark());
     // The frame's command is not the dialog's.
-    QVERIFY(!f.dialog->routeCommand(1126));
+    QVERIFY(!f.dialog->routeCommand(MenuCommand::AlwaysOnTop));
 }
 
 void TstPenvoryDlg::helpOpensThePageBesideTheProgram()
@@ -241,15 +241,15 @@ void TstPenvoryDlg::helpOpensThePageBesideTheProgram()
         return true;
     });
     DialogFixture f({21, 12, 1999});
-    QVERIFY(f.dialog->routeCommand(1128));
+    QVERIFY(f.dialog->routeCommand(MenuCommand::Help));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page.fileName())});
     QVERIFY(f.boxes.empty());
     // Nothing to open it with: the engine says so; the dialog is unchanged.
     setUrlOpener([](const QUrl&) { return false; });
-    f.dialog->routeCommand(1128);
+    f.dialog->routeCommand(MenuCommand::Help);
     QCOMPARE(f.boxes.size(), 1u);
     QVERIFY(f.boxes[0].text.contains("molkar10.html"));
-    QCOMPARE(f.text(128), QStringLiteral("0"));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
     setUrlOpener({});
     setHelpFolder({});
 }
@@ -261,7 +261,7 @@ void TstPenvoryDlg::helpReportsAMissingPage()
     bool opened = false;
     setUrlOpener([&](const QUrl&) { return opened = true; });
     DialogFixture f({21, 12, 1999});
-    f.dialog->routeCommand(1128);
+    f.dialog->routeCommand(MenuCommand::Help);
     QVERIFY(!opened);
     QCOMPARE(f.boxes.size(), 1u);
     QVERIFY(f.boxes[0].text.startsWith("Unable to find the help page"));
@@ -290,13 +290,14 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     QVERIFY(dialog);
     QList<QAccessibleInterface*> tables;
     QStringList unnamed;
+    // The unnamed controls and the grids' placeholders, gone once the grids are placed.
+    const QStringList silent = {objectNameOf(unnamedControl), objectNameOf(C::LeftGrid), objectNameOf(C::RightGrid)};
     for (int i = 0; i < dialog->childCount(); ++i) {
         QAccessibleInterface* child = dialog->child(i);
         if (child->role() == QAccessible::Table)
             tables << child;
         else if (child->text(QAccessible::Name).isEmpty() && child->object()
-                 && child->object()->objectName() != "-1" && child->object()->objectName() != "101"
-                 && child->object()->objectName() != "111")
+                 && !silent.contains(child->object()->objectName()))
             unnamed << child->object()->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
@@ -321,11 +322,11 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     const QRect r = cell->rect();
     QCOMPARE(r.size(), QSize(15, 15));
     // The year's spin arrows are a spin box whose actions step the year.
-    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(f.control(108));
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(f.control(C::LeftYearSpin));
     QCOMPARE(spin->role(), QAccessible::SpinBox);
     QCOMPARE(spin->text(QAccessible::Name), QStringLiteral("Year up or down, left calendar"));
     spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    QCOMPARE(f.text(100), QStringLiteral("December, 2000"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 2000"));
 }
 
 QTEST_MAIN(TstPenvoryDlg)

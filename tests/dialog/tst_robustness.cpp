@@ -38,8 +38,8 @@ void TstRobustness::randomUserActions()
     window->activateWindow();
     std::mt19937 random(7);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const int edits[] = {107, 109, 117, 119, 126};
-    const int lists[] = {105, 106, 115, 116};
+    const C edits[] = {C::LeftYear, C::LeftDayOfYear, C::RightYear, C::RightDayOfYear, C::DayCount};
+    const C lists[] = {C::LeftMonthList, C::LeftDayList, C::RightMonthList, C::RightDayList};
     const QString characters = QStringLiteral("0123456789012345678901234567890123456789abcXYZ -+./\\é€\t!");
     const int keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
     bool stale[2] = {false, false};
@@ -48,7 +48,7 @@ void TstRobustness::randomUserActions()
     int refusals = 0, calculations = 0;
 
     for (int step = 0; step < 4000; ++step) {
-        const QString before[2] = {f.text(109), f.text(119)};
+        const QString before[2] = {f.text(C::LeftDayOfYear), f.text(C::RightDayOfYear)};
         const int beepsBefore = f.beeps;
         switch (pick(0, 11)) {
         case 0: case 1: {   // a click anywhere in the window
@@ -88,26 +88,28 @@ void TstRobustness::randomUserActions()
             break;
         }
         case 5: {
-            const int id = lists[pick(0, 3)];
+            const C id = lists[pick(0, 3)];
             f.choose(id, pick(0, f.list(id)->count() - 1));
             break;
         }
         case 6: {
-            QWidget* spin = f.control(pick(0, 1) ? 108 : 118);
+            QWidget* spin = f.control(pick(0, 1) ? C::LeftYearSpin : C::RightYearSpin);
             const QPoint at(spin->width() / 2, pick(0, 1) ? 1 : spin->height() - 2);
             QTest::mousePress(spin, Qt::LeftButton, {}, at);
             QTest::mouseRelease(spin, Qt::LeftButton, {}, at);
             break;
         }
         case 7: {
-            const int buttons[] = {102, 103, 104, 112, 113, 114, 121, 122, 124, 125, 127};
+            const C buttons[] = {C::LeftPrevMonth,  C::LeftToday,     C::LeftNextMonth, C::RightPrevMonth,
+                                 C::RightToday,     C::RightNextMonth, C::StartWithLeft, C::StartWithRight,
+                                 C::Plus,           C::Minus,          C::Calculate};
             QWidget* b = f.control(buttons[pick(0, 10)]);
             if (b->isEnabled())
                 QTest::mouseClick(b, Qt::LeftButton);
             break;
         }
         case 8: {
-            const int commands[] = {1127, 1128, 127, IDOK, IDCANCEL};
+            const ControlId commands[] = {MenuCommand::ToggleStartWith, MenuCommand::Help, C::Calculate, IDOK, IDCANCEL};
             f.dialog->routeCommand(commands[pick(0, 4)]);
             break;
         }
@@ -121,7 +123,7 @@ void TstRobustness::randomUserActions()
             QCoreApplication::processEvents();   // posted selections, the focus put back
             break;
         }
-        for (int id : lists)
+        for (C id : lists)
             f.list(id)->hidePopup();
         QCoreApplication::processEvents();
 
@@ -134,7 +136,7 @@ void TstRobustness::randomUserActions()
             const int ym = shown.year * 12 + shown.month;
             QVERIFY2(ym >= 1752 * 12 + 9 && ym <= 3999 * 12 + 12, qPrintable(QString::number(step)));
             monthsSeen.insert(ym);
-            const int listDay = f.list(f.id(p, 6))->currentIndex() + 1;
+            const int listDay = f.list(paneControls[p].dayList)->currentIndex() + 1;
             if (!f.dialog->paneHasSelectedDay(p)) {
                 QCOMPARE(f.gridSelection(p), -1);
                 QCOMPARE(listDay, 0);
@@ -144,7 +146,7 @@ void TstRobustness::randomUserActions()
             const CivilDate selected{std::uint16_t(listDay), shown.month, shown.year};
             QVERIFY(!(shown.year == 1752 && shown.month == 9 && listDay < 14));
             days[p] = dayNumber(selected);
-            const QString text = f.text(f.id(p, 9));
+            const QString text = f.text(paneControls[p].dayOfYear);
             const bool consistent = allDigits(text)
                                     && text.toInt() == TDate(selected.day, selected.month, selected.year).dayOfYear();
             const bool changed = text != before[p];
@@ -156,8 +158,8 @@ void TstRobustness::randomUserActions()
                 QVERIFY2(stale[p] && !changed, qPrintable(QStringLiteral("step %1: pane %2 reads %3").arg(step).arg(p).arg(text)));
         }
         const bool both = days[0] && days[1];
-        QCOMPARE(f.text(128), both ? QString::number(std::abs(days[0] - days[1])) : QString());
-        calculations += f.edit(126)->hasSelectedText() && f.control(126)->hasFocus();
+        QCOMPARE(f.text(C::DaysBetween), both ? QString::number(std::abs(days[0] - days[1])) : QString());
+        calculations += f.edit(C::DayCount)->hasSelectedText() && f.control(C::DayCount)->hasFocus();
     }
     QVERIFY2(monthsSeen.size() > 100, qPrintable(QString::number(monthsSeen.size())));
     QVERIFY2(refusals > 50, qPrintable(QString::number(refusals)));

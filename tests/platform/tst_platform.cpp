@@ -33,7 +33,7 @@ constexpr ControlTemplate controls[] = {
     {31, K::Edit, "", 50, 45, 40, 12, WS_BORDER | WS_TABSTOP, "Anything"},
     {40, K::DropDownList, "", 5, 65, 40, 100, WS_TABSTOP, "List"},
     {50, K::PushButton, "Go", 50, 65, 30, 12, WS_TABSTOP, nullptr},
-    {-1, K::GroupBox, "Around everything", 1, 1, 150, 100, 0, nullptr},
+    {unnamedControl, K::GroupBox, "Around everything", 1, 1, 150, 100, 0, nullptr},
 };
 constexpr DialogTemplate testTemplate{"test", nullptr, "Liberation Sans", 8, 0, 0, 160, 110, controls};
 
@@ -368,11 +368,11 @@ void TstPlatform::controlsAreNamedForTestsAndReaders()
 {
     makeDialog();
     for (const ControlTemplate& c : controls) {
-        if (c.id < 0)
+        if (c.id == unnamedControl)
             continue;
-        QWidget* w = child(*dialog, c.id);
-        QVERIFY2(w, qPrintable(QString::number(c.id)));
-        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QString::number(c.id)));
+        QWidget* w = child(*dialog, c.id.value());
+        QVERIFY2(w, qPrintable(QString::number(c.id.value())));
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QString::number(c.id.value())));
     }
     QCOMPARE(child(*dialog, 30)->accessibleName(), QStringLiteral("Digits"));
     QCOMPARE(child(*dialog, 50)->accessibleName(), QStringLiteral("Go"));

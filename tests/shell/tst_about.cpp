@@ -82,13 +82,13 @@ void TstAbout::showsTheMachinesFigures()
     AboutDialog about(nullptr);
     about.create();
     const SystemFigures figures = systemFigures();
-    auto text = [&](int id) { return qobject_cast<QLabel*>(about.controlWidget(id))->text(); };
-    QCOMPARE(text(203), versionText(QT_VERSION_MAJOR, QT_VERSION_MINOR));
-    QVERIFY(QRegularExpression("^\\d+\\.\\d+$").match(text(204)).hasMatch());
-    QCOMPARE(text(204), versionText(figures.kernelMajor, figures.kernelMinor));
-    QVERIFY(QRegularExpression("^\\d+ KB$").match(text(205)).hasMatch());
-    QVERIFY(text(205) != "0 KB");
-    QVERIFY(QRegularExpression("^\\d{1,3}% Free$").match(text(206)).hasMatch());
+    auto text = [&](AboutControl id) { return qobject_cast<QLabel*>(about.controlWidget(id))->text(); };
+    QCOMPARE(text(AboutControl::ToolkitVersion), versionText(QT_VERSION_MAJOR, QT_VERSION_MINOR));
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+$").match(text(AboutControl::KernelVersion)).hasMatch());
+    QCOMPARE(text(AboutControl::KernelVersion), versionText(figures.kernelMajor, figures.kernelMinor));
+    QVERIFY(QRegularExpression("^\\d+ KB$").match(text(AboutControl::MemoryAvailable)).hasMatch());
+    QVERIFY(text(AboutControl::MemoryAvailable) != "0 KB");
+    QVERIFY(QRegularExpression("^\\d{1,3}% Free$").match(text(AboutControl::ResourcesFree)).hasMatch());
     // Centred on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = about.widget()->frameGeometry();
@@ -161,7 +161,7 @@ void TstAbout::closesByOkEnterEscapeAndClose()
         if (!box || box == f.dialog->widget() || !box->isVisible())
             return;
         ++opened;
-        QWidget* ok = box->findChild<QWidget*>("201");
+        QWidget* ok = box->findChild<QWidget*>(objectNameOf(AboutControl::Ok));
         if (how == "ok")
             QTest::mouseClick(ok, Qt::LeftButton);
         else if (how == "enter")
@@ -172,11 +172,11 @@ void TstAbout::closesByOkEnterEscapeAndClose()
             box->close();
     });
     closer.start(50);
-    QVERIFY(f.dialog->routeCommand(1129));
-    QVERIFY(f.dialog->routeCommand(1129));
+    QVERIFY(f.dialog->routeCommand(MenuCommand::About));
+    QVERIFY(f.dialog->routeCommand(MenuCommand::About));
     QCOMPARE(opened, 2);
-    QCOMPARE(f.text(128), QStringLiteral("0"));
-    QCOMPARE(f.text(100), QStringLiteral("December, 1999"));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
     QVERIFY(f.boxes.empty());
 }
 

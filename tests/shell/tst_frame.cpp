@@ -101,7 +101,7 @@ int TstFrame::runProgram(const std::function<void(TestApp&)>& during, const std:
 }
 
 namespace {
-void exitFromMenu(TestApp& app) { app.frame()->menuItem(1125)->trigger(); }
+void exitFromMenu(TestApp& app) { app.frame()->menuItem(MenuCommand::Exit)->trigger(); }
 void closeFrame(TestApp& app) { app.frame()->widget()->close(); }
 }
 
@@ -117,9 +117,9 @@ void TstFrame::firstStartWithoutSettings()
             QVERIFY(!frame->isTopmost());
             QCOMPARE(frame->alwaysOnTop, 0);
             frame->updateCommandEnablers();
-            QVERIFY(!frame->menuItem(1126)->isChecked());
-            QVERIFY(!frame->menuItem(1127)->isChecked());
-            QVERIFY(frame->menuItem(1126)->isEnabled() && frame->menuItem(1127)->isEnabled());
+            QVERIFY(!frame->menuItem(MenuCommand::AlwaysOnTop)->isChecked());
+            QVERIFY(!frame->menuItem(MenuCommand::ToggleStartWith)->isChecked());
+            QVERIFY(frame->menuItem(MenuCommand::AlwaysOnTop)->isEnabled() && frame->menuItem(MenuCommand::ToggleStartWith)->isEnabled());
             // Fixed size, fitted to the dialog: no sizing border, no maximize box.
             QCOMPARE(window->minimumSize(), window->maximumSize());
             QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -132,9 +132,13 @@ void TstFrame::firstStartWithoutSettings()
             for (QAction* menu : window->menuBar()->actions())
                 for (QAction* item : menu->menu()->actions())
                     items << menu->text() + " " + item->text() + " " + item->objectName();
-            QCOMPARE(items, (QStringList{"&File &Exit 1125", "&Options &Always On Top 1126",
-                                         "&Options &Toggle 'Start With' After Calculation 1127",
-                                         "&Help &Help... 1128", "&Help &About... 1129"}));
+            const auto item = [](const char* texts, MenuCommand command) {
+                return QString::fromUtf8(texts) + " " + objectNameOf(command);
+            };
+            QCOMPARE(items, (QStringList{item("&File &Exit", MenuCommand::Exit),
+                                         item("&Options &Always On Top", MenuCommand::AlwaysOnTop),
+                                         item("&Options &Toggle 'Start With' After Calculation", MenuCommand::ToggleStartWith),
+                                         item("&Help &Help...", MenuCommand::Help), item("&Help &About...", MenuCommand::About)}));
         },
         exitFromMenu);
     const QByteArray file = readFile(settings);
@@ -186,7 +190,7 @@ void TstFrame::storedOnTop()
             QCOMPARE(app.frame()->isTopmost(), topmost);
             QCOMPARE(app.frame()->alwaysOnTop, topmost ? 1 : 0);
             app.frame()->updateCommandEnablers();
-            QCOMPARE(app.frame()->menuItem(1126)->isChecked(), topmost);
+            QCOMPARE(app.frame()->menuItem(MenuCommand::AlwaysOnTop)->isChecked(), topmost);
         },
         closeFrame);
     QVERIFY2(readFile(settings).contains(written), readFile(settings).constData());
@@ -196,7 +200,7 @@ void TstFrame::switchingTwiceChangesNothing()
 {
     runProgram(
         [this](TestApp& app) {
-            QAction* item = app.frame()->menuItem(1126);
+            QAction* item = app.frame()->menuItem(MenuCommand::AlwaysOnTop);
             item->trigger();
             QVERIFY(app.frame()->isTopmost());
             app.frame()->updateCommandEnablers();
@@ -251,7 +255,7 @@ void TstFrame::movedAndOnTopAsTheExampleFile()
     runProgram(
         [](TestApp& app) {
             app.frame()->widget()->move(120, 64);
-            app.frame()->menuItem(1126)->trigger();
+            app.frame()->menuItem(MenuCommand::AlwaysOnTop)->trigger();
         },
         exitFromMenu);
     QCOMPARE(readFile(settings), QByteArray("[Location]\nx=120\ny=64\n\n[Options]\nonTop=0\n"));
@@ -272,17 +276,17 @@ void TstFrame::menuCommandsReachTheDialog()
     runProgram(
         [](TestApp& app) {
             auto* dialog = static_cast<PenvoryDlg*>(app.frame()->client());
-            app.frame()->menuItem(1127)->trigger();
+            app.frame()->menuItem(MenuCommand::ToggleStartWith)->trigger();
             QVERIFY(dialog->toggleStartWithIsOn());
             app.frame()->updateCommandEnablers();
-            QVERIFY(app.frame()->menuItem(1127)->isChecked());
+            QVERIFY(app.frame()->menuItem(MenuCommand::ToggleStartWith)->isChecked());
         },
         exitFromMenu);
     // Not stored: the next start has no check mark.
     runProgram(
         [](TestApp& app) {
             app.frame()->updateCommandEnablers();
-            QVERIFY(!app.frame()->menuItem(1127)->isChecked());
+            QVERIFY(!app.frame()->menuItem(MenuCommand::ToggleStartWith)->isChecked());
         },
         exitFromMenu);
 }
@@ -294,14 +298,17 @@ void TstFrame::tabRunsThroughTheDialog()
             QWidget* window = app.frame()->widget();
             QVERIFY(QTest::qWaitForWindowActive(window));
             TDialog* dialog = app.frame()->client();
-            dialog->controlWidget(126)->setFocus();
+            dialog->controlWidget(PenvoryControl::DayCount)->setFocus();
             QStringList order;
             for (int i = 0; i < 6; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 order << QApplication::focusWidget()->objectName();
             }
             // Calculate is disabled at the start, so the "<<" of the left pane follows the count.
-            QCOMPARE(order, (QStringList{"102", "103", "104", "105", "106", "107"}));
+            using C = PenvoryControl;
+            QCOMPARE(order, (QStringList{objectNameOf(C::LeftPrevMonth), objectNameOf(C::LeftToday),
+                                         objectNameOf(C::LeftNextMonth), objectNameOf(C::LeftMonthList),
+                                         objectNameOf(C::LeftDayList), objectNameOf(C::LeftYear)}));
         },
         exitFromMenu);
 }

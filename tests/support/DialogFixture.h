@@ -5,6 +5,7 @@
 #include "date/TodaySource.h"
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
+#include "resources/ControlIds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,9 @@
 
 #include <memory>
 #include <vector>
+
+// The main dialog's controls, as the tests name them.
+using C = PenvoryControl;
 
 struct DialogFixture {
     std::unique_ptr<PenvoryDlg> dialog;
@@ -45,8 +49,8 @@ struct DialogFixture {
         setFixedToday(std::nullopt);
     }
 
-    QWidget* control(int id) const { return dialog->controlWidget(id); }
-    QString text(int id) const
+    QWidget* control(ControlId id) const { return dialog->controlWidget(id); }
+    QString text(ControlId id) const
     {
         QWidget* w = control(id);
         if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
@@ -55,14 +59,11 @@ struct DialogFixture {
         if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentIndex() < 0 ? QString() : box->currentText();
         return {};
     }
-    QComboBox* list(int id) const { return qobject_cast<QComboBox*>(control(id)); }
-    QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
-    bool checked(int id) const { return qobject_cast<QAbstractButton*>(control(id))->isChecked(); }
+    QComboBox* list(ControlId id) const { return qobject_cast<QComboBox*>(control(id)); }
+    QLineEdit* edit(ControlId id) const { return qobject_cast<QLineEdit*>(control(id)); }
+    bool checked(ControlId id) const { return qobject_cast<QAbstractButton*>(control(id))->isChecked(); }
 
-    // Ids of a pane's controls: 0 = left (100..109), 1 = right (110..119).
-    static int id(int pane, int offset) { return (pane == 0 ? 100 : 110) + offset; }
-
-    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
+    void click(ControlId id) { QTest::mouseClick(control(id), Qt::LeftButton); }
     void clickAt(TPoint p) { QTest::mouseClick(dialog->widget(), Qt::LeftButton, {}, QPoint(p.x, p.y)); }
     // Clicks the cell of the pane's grid that shows the day.
     void clickDay(int pane, int day)
@@ -76,7 +77,7 @@ struct DialogFixture {
     }
     // The user chooses an entry of a list with one key press: from its
     // neighbour, put there without a report, Down or Up reaches it.
-    void choose(int listId, int index)
+    void choose(ControlId listId, int index)
     {
         QComboBox* box = list(listId);
         box->setFocus();
@@ -87,13 +88,13 @@ struct DialogFixture {
         }
         QTest::keyClick(box, fromAbove ? Qt::Key_Down : Qt::Key_Up);
     }
-    void type(int editId, const QString& keys)
+    void type(ControlId editId, const QString& keys)
     {
         QLineEdit* e = edit(editId);
         e->setFocus();
         QTest::keyClicks(e, keys);
     }
-    void replaceText(int editId, const QString& keys)
+    void replaceText(ControlId editId, const QString& keys)
     {
         QLineEdit* e = edit(editId);
         e->setFocus();
