@@ -1,8 +1,22 @@
 // Moving a pane: "<<", ">>", "Today", the month and day lists and the year
-// spin arrows, each checked against 14 September 1752 .. 31 December 3999.
+// spin arrows, each checked against the months of earliestDate .. latestDate.
 #include "dialog/PenvoryDlg.h"
 
 #include "platform/ControlWidgets.h"
+
+namespace {
+bool monthBeforeEarliest(int year, int month)
+{
+    const CivilDate earliest = earliestDate.civil();
+    return year < earliest.year || (year == earliest.year && month < earliest.month);
+}
+
+bool monthAfterLatest(int year, int month)
+{
+    const CivilDate latest = latestDate.civil();
+    return year > latest.year || (year == latest.year && month > latest.month);
+}
+}
 
 // Rebuilds the pane around monthStart[pane]: a new grid, the title, the lists
 // and the readouts. `day` is the day to select for the day-of-year use.
@@ -26,7 +40,7 @@ void PenvoryDlg::refreshPane(int pane, Refresh use, int day)
     }
     default: {
         // The day number survives when the new month has it. A kept day
-        // before 14 September 1752 is dropped too: no other way leads there.
+        // before earliestDate is dropped too: no other way leads there.
         const int kept = dayList[pane].selIndex();
         fillDayList(dayList[pane], monthLength[pane]);
         dayList[pane].setSelIndex(kept + 1 < firstValidDay ? -1 : kept);
@@ -62,7 +76,7 @@ void PenvoryDlg::onPrevMonth(int pane)
     const CivilDate shown = monthStart[pane].civil();
     const int month = shown.month == 1 ? 12 : shown.month - 1;
     const int year = shown.month == 1 ? shown.year - 1 : shown.year;
-    if (year < 1752 || (year == 1752 && month < 9))
+    if (monthBeforeEarliest(year, month))
         refuse(Refusal::moveBeforeEarliest);
     else
         setMonthStart(pane, TDate(1, month, year));
@@ -75,7 +89,7 @@ void PenvoryDlg::onNextMonth(int pane)
     const CivilDate shown = monthStart[pane].civil();
     const int month = shown.month == 12 ? 1 : shown.month + 1;
     const int year = shown.month == 12 ? shown.year + 1 : shown.year;
-    if (year > 3999)
+    if (monthAfterLatest(year, month))
         refuse(Refusal::moveAfterLatest);
     else
         setMonthStart(pane, TDate(1, month, year));
@@ -108,14 +122,15 @@ void PenvoryDlg::onYearSpin(int pane, int code)
         --year;
     else
         return;
-    if (year < 1752 || (year == 1752 && month < 9)) {
+    // A year past either end shows the month at that end.
+    if (monthBeforeEarliest(year, month)) {
         refuse(Refusal::moveBeforeEarliest);
-        month = 9;
-        year = 1752;
-    } else if (year > 3999) {
+        month = earliestDate.month();
+        year = earliestDate.year();
+    } else if (monthAfterLatest(year, month)) {
         refuse(Refusal::moveAfterLatest);
-        month = 12;
-        year = 3999;
+        month = latestDate.month();
+        year = latestDate.year();
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year)));
     refreshPane(pane, Refresh::navigation);
@@ -125,9 +140,9 @@ void PenvoryDlg::onYearSpin(int pane, int code)
 void PenvoryDlg::onMonthListChanged(int pane)
 {
     const int year = monthStart[pane].year();
-    if (year == 1752 && monthList[pane].selIndex() < 8) {
+    if (monthBeforeEarliest(year, monthList[pane].selIndex() + 1)) {
         refuse(Refusal::moveBeforeEarliest);
-        monthList[pane].setSelIndex(8);
+        monthList[pane].setSelIndex(earliestDate.month() - 1);
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(monthList[pane].selIndex() + 1), year));
     refreshPane(pane, Refresh::monthList);
@@ -136,9 +151,10 @@ void PenvoryDlg::onMonthListChanged(int pane)
 
 void PenvoryDlg::onDayListChanged(int pane)
 {
-    if (firstValidDayOf(pane) == 14 && dayList[pane].selIndex() < 13) {
+    const int firstValidDay = firstValidDayOf(pane);
+    if (dayList[pane].selIndex() + 1 < firstValidDay) {
         refuse(Refusal::moveBeforeEarliest);
-        dayList[pane].setSelIndex(13);
+        dayList[pane].setSelIndex(firstValidDay - 1);
     }
     refreshPane(pane, Refresh::dayList);
     invalidateGrid(pane);

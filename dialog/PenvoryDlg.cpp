@@ -133,8 +133,8 @@ int PenvoryDlg::todayDayOf(int pane) const
 
 int PenvoryDlg::firstValidDayOf(int pane) const
 {
-    const CivilDate shown = monthStart[pane].civil();
-    return shown.month == 9 && shown.year == 1752 ? 14 : -1;
+    const CivilDate shown = monthStart[pane].civil(), earliest = earliestDate.civil();
+    return shown.month == earliest.month && shown.year == earliest.year ? earliest.day : -1;
 }
 
 TDate PenvoryDlg::selectedDate(int pane) const
