@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils
   desktop-file-utils
+  python3 python3-dateutil
 )
 
 missing=()

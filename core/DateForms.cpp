@@ -1,0 +1,152 @@
+#include "core/DateForms.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+// Monday of week 1 of an ISO week-year: the week that holds 4 January.
+std::uint32_t firstMondayOfWeekYear(std::uint16_t weekYear)
+{
+    const std::uint32_t fourth = dateconv::toJulianDay(4, 1, weekYear);
+    return fourth - (fourth % 7);   // julianDay % 7 is 0 on a Monday
+}
+
+bool isDigits(std::string_view text)
+{
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return !text.empty();
+}
+
+unsigned number(std::string_view digits)
+{
+    unsigned value = 0;
+    for (char c : digits)
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+std::optional<TDate> withinLimits(std::optional<TDate> date)
+{
+    if (date && (*date < earliestDate || *date > latestDate))
+        return std::nullopt;
+    return date;
+}
+
+}
+
+IsoWeekDate isoWeekDate(TDate date)
+{
+    const std::uint32_t day = date.julianDay();
+    // The week-year is the calendar year of the week's Thursday.
+    const std::uint32_t thursday = day - (day % 7) + 3;
+    const std::uint16_t weekYear = TDate::fromJulianDay(thursday).year();
+    const std::uint32_t week = (day - firstMondayOfWeekYear(weekYear)) / 7 + 1;
+    return {weekYear, static_cast<std::uint16_t>(week), date.weekday()};
+}
+
+std::string isoDateText(TDate date)
+{
+    const CivilDate c = date.civil();
+    char text[24];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(c.year), unsigned(c.month), unsigned(c.day));
+    return text;
+}
+
+std::string isoWeekText(TDate date)
+{
+    const IsoWeekDate w = isoWeekDate(date);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04u-W%02u-%u", unsigned(w.weekYear), unsigned(w.week), unsigned(w.weekday));
+    return text;
+}
+
+std::string ordinalDateText(TDate date)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%04u-%03u", unsigned(date.year()), unsigned(date.dayOfYear()));
+    return text;
+}
+
+std::optional<TDate> readIsoDate(std::string_view text) { return withinLimits(readIsoDateAnyYear(text)); }
+
+std::optional<TDate> readIsoDateAnyYear(std::string_view text)
+{
+    if (text.size() < 8 || !isDigits(text.substr(0, 4)) || text[4] != '-')
+        return std::nullopt;
+    const auto year = static_cast<std::uint16_t>(number(text.substr(0, 4)));
+    const std::string_view rest = text.substr(5);
+    if (year < 1000)   // TDate would read 0..99 as 1900..1999; no such year is in range anyway
+        return std::nullopt;
+
+    if (rest.size() == 5 && isDigits(rest.substr(0, 2)) && rest[2] == '-' && isDigits(rest.substr(3))) {
+        const TDate date(static_cast<std::uint16_t>(number(rest.substr(3))), static_cast<std::uint16_t>(number(rest.substr(0, 2))), year);
+        return date.isValid() ? std::optional(date) : std::nullopt;
+    }
+    if (rest.size() == 3 && isDigits(rest)) {
+        const unsigned dayOfYear = number(rest);
+        if (dayOfYear < 1 || dayOfYear > (TDate::isLeapYear(year) ? 366u : 365u))
+            return std::nullopt;
+        return TDate::fromJulianDay(dateconv::toJulianDay(31, 12, year - 1u) + dayOfYear);
+    }
+    if (rest.size() == 5 && rest[0] == 'W' && isDigits(rest.substr(1, 2)) && rest[3] == '-' && isDigits(rest.substr(4))) {
+        const unsigned week = number(rest.substr(1, 2)), weekday = number(rest.substr(4));
+        // A year has 53 weeks when the Monday of week 1 of the next year is 53 weeks on.
+        const unsigned weeksInYear = (firstMondayOfWeekYear(year + 1) - firstMondayOfWeekYear(year)) / 7;
+        if (week < 1 || week > weeksInYear || weekday < 1 || weekday > 7)
+            return std::nullopt;
+        return TDate::fromJulianDay(firstMondayOfWeekYear(year) + (week - 1) * 7 + (weekday - 1));
+    }
+    return std::nullopt;
+}
+
+namespace {
+std::string_view nextWord(std::string_view& text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == ','))
+        ++start;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != ',')
+        ++end;
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+bool sameWord(std::string_view a, const char* b)
+{
+    const std::string_view name(b);
+    if (a.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+}
+
+std::optional<TDate> readLongDate(std::string_view text)
+{
+    std::string_view word = nextWord(text);
+    std::uint16_t weekday = 0;
+    for (std::uint16_t d = 1; d <= 7; ++d)
+        if (sameWord(word, TDate::dayName(d)))
+            weekday = d;
+    if (weekday != 0)
+        word = nextWord(text);
+    std::uint16_t month = 0;
+    for (std::uint16_t m = 1; m <= 12; ++m)
+        if (sameWord(word, TDate::monthName(m)))
+            month = m;
+    const std::string_view dayText = nextWord(text), yearText = nextWord(text);
+    if (month == 0 || !nextWord(text).empty() || dayText.size() > 2 || !isDigits(dayText) || yearText.size() != 4
+        || !isDigits(yearText))
+        return std::nullopt;
+    const TDate date(static_cast<std::uint16_t>(number(dayText)), month, static_cast<std::uint16_t>(number(yearText)));
+    if (!date.isValid() || date.year() < 1000 || (weekday != 0 && date.weekday() != weekday))
+        return std::nullopt;
+    return date;
+}

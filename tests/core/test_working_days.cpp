@@ -1,0 +1,154 @@
+// The rules' edges, worked by hand; the broad agreement with an independent
+// calendar is test_reference's.
+
+#include "core/DateForms.h"
+#include "core/HolidayFile.h"
+#include "core/HolidaySource.h"
+#include "core/Span.h"
+#include "core/SpanText.h"
+#include "core/WorkCalendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+TDate d(const char* text) { return *readIsoDate(text); }
+std::string textOf(std::optional<TDate> date) { return date ? isoDateText(*date) : "none"; }
+
+std::string errorOf(const char* text)
+{
+    const auto rules = readHolidayRules(text);
+    const auto* error = std::get_if<HolidayRulesError>(&rules);
+    return error ? std::to_string(error->line) + ": " + error->message : "accepted";
+}
+
+}
+
+TEST(Span, isToldEveryWay)
+{
+    const Span s = spanBetween(d("2027-03-04"), d("2025-12-30"));
+    EXPECT_EQ(s.days, 429u);
+    EXPECT_EQ(s.daysBothEnds, 430u);
+    EXPECT_EQ(s.weeks, 61u);
+    EXPECT_EQ(s.weekDays, 2u);
+    EXPECT_EQ(s.years, 1u);
+    EXPECT_EQ(s.months, 2u);
+    EXPECT_EQ(s.monthDays, 4u);
+    // A month from the 31st ends on the shorter month's last day.
+    EXPECT_EQ(isoDateText(addMonths(d("2024-01-31"), 1)), "2024-02-29");
+    EXPECT_EQ(isoDateText(addMonths(d("2023-01-31"), 1)), "2023-02-28");
+    const Span whole = spanBetween(earliestDate, latestDate);
+    EXPECT_EQ(whole.days, 820807u);
+    EXPECT_EQ(whole.years, 2247u);
+}
+
+TEST(Span, inWords)
+{
+    const WorkCalendar office;
+    const Span s = spanBetween(d("2025-12-30"), d("2027-03-04"));
+    EXPECT_EQ(spanSummary(s, office.workingDaysBetween(d("2025-12-30"), d("2027-03-04"))),
+             "429 days (430 counting both ends) \u00B7 61 weeks, 2 days \u00B7 1 year, 2 months, 4 days \u00B7 307 working days");
+    const Span short_ = spanBetween(d("2026-03-01"), d("2026-05-30"));
+    EXPECT_EQ(yearsMonthsDays(short_) + "; " + weeksAndDays(short_), "0 years, 2 months, 29 days; 12 weeks, 6 days");
+    const Span one = spanBetween(d("2025-01-01"), d("2026-02-09"));
+    EXPECT_EQ(yearsMonthsDays(one) + "; " + weeksAndDays(one), "1 year, 1 month, 8 days; 57 weeks, 5 days");
+    EXPECT_EQ(spanSummary(spanBetween(d("2026-12-22"), d("2026-12-22")), 0),
+             "0 days (1 counting both ends) \u00B7 0 weeks, 0 days \u00B7 0 years, 0 months, 0 days \u00B7 0 working days");
+}
+
+TEST(WorkingDays, countTheLaterEnd)
+{
+    const WorkCalendar office;
+    EXPECT_EQ(office.workingDaysBetween(d("2026-12-18"), d("2026-12-21")), 1u);   // Friday to Monday
+    EXPECT_EQ(office.workingDaysBetween(d("2026-12-21"), d("2026-12-18")), 1u);
+    EXPECT_EQ(office.workingDaysBetween(d("2026-12-21"), d("2026-12-21")), 0u);
+    EXPECT_EQ(textOf(office.stepWorkingDays(d("2026-12-19"), 1, WorkCalendar::Direction::forward)), "2026-12-21");
+    EXPECT_EQ(textOf(office.stepWorkingDays(d("2026-12-20"), 1, WorkCalendar::Direction::backward)), "2026-12-18");
+    EXPECT_EQ(textOf(office.stepWorkingDays(d("2026-12-19"), 0, WorkCalendar::Direction::forward)), "2026-12-19");
+    EXPECT_EQ(textOf(office.stepWorkingDays(latestDate, 1, WorkCalendar::Direction::forward)), "none");
+    EXPECT_EQ(textOf(office.stepWorkingDays(earliestDate, 1, WorkCalendar::Direction::backward)), "none");
+}
+
+TEST(WorkingDays, aWorkDayWinsOverEverything)
+{
+    const auto rules = readHolidayRules("weekend fri sat\n--10-09\nwork 2026-10-09\nwork 2026-10-10\n2026-10-11\n");
+    const WorkCalendar calendar(std::get<HolidayRules>(rules));
+    EXPECT_TRUE(calendar.isWorkingDay(d("2026-10-09")));    // a Friday, also a yearly day off
+    EXPECT_TRUE(calendar.isWorkingDay(d("2026-10-10")));    // a Saturday
+    EXPECT_TRUE(!calendar.isWorkingDay(d("2026-10-11")));   // a Sunday, off by its date
+    EXPECT_TRUE(calendar.isWorkingDay(d("2026-10-12")));
+    EXPECT_TRUE(!calendar.isWorkingDay(d("2027-10-09")));   // the yearly day off in another year
+    EXPECT_EQ(calendar.workingDaysBetween(d("2026-10-08"), d("2026-10-12")), 3u);
+}
+
+TEST(HolidayRules, aBadLineIsNamed)
+{
+    EXPECT_EQ(errorOf("weekend sat sunday"), "1: unknown weekday \"sunday\" (use mon tue wed thu fri sat sun)");
+    EXPECT_EQ(errorOf("# a comment\n\n  11 thu 9 # the ninth?\n"),
+             "3: the week must be 1 to 5, or -1 to -5 counted from the month's end: \"9\"");
+    EXPECT_EQ(errorOf("--02-30"), "1: not a month and day in the form --MM-DD: \"--02-30\"");
+    EXPECT_EQ(errorOf("easter + 1"), "1: write easter, easter+N or easter-N alone on its line");
+    EXPECT_EQ(errorOf("easter+-1"), "1: write easter, easter+N or easter-N: \"easter+-1\"");
+    EXPECT_EQ(errorOf("christmas"), "1: not a rule: \"christmas\"");
+    EXPECT_EQ(errorOf("holiday on 2026-12-24"), "1: not a rule: \"holiday on 2026-12-24\"");
+    EXPECT_EQ(errorOf("weekend sat\nweekend sun"), "2: the weekend is given twice");
+    EXPECT_EQ(errorOf("2026-12-24 2026-12-25"), "1: not a rule: \"2026-12-24 2026-12-25\"");
+    EXPECT_EQ(errorOf("\xEF\xBB\xBF--12-25\n  # only a comment\n"), "accepted");
+    EXPECT_EQ(errorOf(""), "accepted");
+}
+
+TEST(DateForms, theLongFormReads)
+{
+    EXPECT_EQ(textOf(readLongDate("Tuesday, December 22, 2026")), "2026-12-22");
+    EXPECT_EQ(textOf(readLongDate("  december 22,2026 ")), "2026-12-22");
+    EXPECT_EQ(textOf(readLongDate("Monday, December 22, 2026")), "none");   // the weekday is wrong
+    EXPECT_EQ(textOf(readLongDate("Wednesday, September 13, 1752")), "1752-09-13");   // limits are the caller's
+    EXPECT_EQ(textOf(readLongDate("Thursday, September 14, 1752")), "1752-09-14");
+    EXPECT_EQ(textOf(readLongDate("February 29, 2023")), "none");
+    EXPECT_EQ(textOf(readLongDate("December 22, 2026 and more")), "none");
+}
+
+TEST(HolidayFile, isFoundReadAndFollowed)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tarvin-rules-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "tarvin");
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("HOME", "/nowhere", 1);
+    EXPECT_EQ(defaultHolidayPath(), (folder / "tarvin/holidays").string());
+    setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+    EXPECT_EQ(defaultHolidayPath(), "/nowhere/.config/tarvin/holidays");
+
+    const std::string path = (folder / "tarvin/holidays").string();
+    EXPECT_TRUE(std::holds_alternative<HolidayRules>(loadHolidayRules(path, WhenMissing::useDefaults)));
+    const auto missing = loadHolidayRules(path, WhenMissing::refuse);
+    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(missing));
+    const auto folderItself = loadHolidayRules(folder.string(), WhenMissing::useDefaults);
+    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(folderItself));
+
+    std::ofstream(path) << "weekend fri sat\n--12-25\nwork 2026-10-30\n1 mon 7\n";
+    const auto bad = loadHolidayRules(path, WhenMissing::useDefaults);
+    EXPECT_EQ(std::get<HolidayFileError>(bad).text,
+             path + ", line 4: the week must be 1 to 5, or -1 to -5 counted from the month's end: \"7\"");
+    std::ofstream(path) << "weekend fri sat\n--12-25\nwork 2026-10-30\n";
+    const auto good = loadHolidayRules(path, WhenMissing::refuse);
+    EXPECT_TRUE(WorkCalendar(std::get<HolidayRules>(good)).isWorkingDay(d("2026-10-30")));
+
+    // The window's source follows the file as the user edits it.
+    std::filesystem::remove(path);
+    HolidaySource source(path);
+    EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-26")));   // a Saturday by default
+    EXPECT_EQ(source.problem(), "");
+    std::ofstream(path) << "weekend sun\n--12-25\n";
+    EXPECT_TRUE(source.calendar().isWorkingDay(d("2026-12-26")));
+    EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-25")));
+    std::ofstream(path) << "weekend sun\n--12-25\neaster+x\n";
+    EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-26")));   // back to the defaults
+    EXPECT_EQ(source.problem(), path + ", line 3: write easter, easter+N or easter-N: \"easter+x\"");
+    std::filesystem::remove_all(folder);
+}
+
