@@ -27,6 +27,12 @@ void TStatic::setWindowText(const QString& text)
         label->resize(std::min(wanted, room), label->height());
 }
 
+int TStatic::textExtent(const QString& text) const
+{
+    const QWidget* w = widget();
+    return w ? w->fontMetrics().horizontalAdvance(text) : 0;
+}
+
 void TButton::sendClick() { parent().dispatchNotification(Notification::Command, id()); }
 
 bool TRadioButton::isChecked() const

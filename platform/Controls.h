@@ -29,6 +29,8 @@ public:
     // A left-aligned text longer than its box widens it, as far as the
     // dialog's right edge, rather than lose its end.
     void setWindowText(const QString& text);
+    // Pixels across the text in the control's font (GetTextExtentPoint).
+    int textExtent(const QString& text) const;
 };
 
 class TGroupBox : public TControl {

@@ -58,7 +58,7 @@ enum class AboutControl {
     ToolkitVersion = 203,
     KernelVersion = 204,
     MemoryAvailable = 205,
-    ResourcesFree = 206,
+    MemoryFree = 206,          // the share of memory that is available
 };
 
 // The main frame's menu and its commands.

@@ -10,6 +10,20 @@
 
 QString versionText(int major, int minor) { return QString::asprintf("%d.%d", major, minor); }
 QString memoryText(unsigned long bytes) { return QString::asprintf("%lu KB", bytes >> 10); }
+QString memoryText(unsigned long bytes, const std::function<bool(const QString&)>& fits)
+{
+    static constexpr const char* units[] = {"KB", "MB", "GB", "TB"};
+    unsigned long amount = bytes >> 10;
+    QString text;
+    for (const char* unit : units) {
+        text = QString::asprintf("%lu %s", amount, unit);
+        if (fits(text))
+            break;
+        amount >>= 10;
+    }
+    return text;
+}
+
 QString resourcesText(unsigned percent) { return QString::asprintf("%u%% Free", percent); }
 
 TPoint centredPosition(int screenWidth, int screenHeight, int width, int height)
@@ -25,6 +39,20 @@ AboutDialog::AboutDialog(TWindow* parent, QString bitmapPath)
 }
 
 AboutDialog::~AboutDialog() = default;
+
+namespace {
+// The figures start at x = 130 dialog units; the group box around them ends
+// at 5 + 163 = 168, and its frame takes the last two.
+constexpr int figureLeft = 130;
+constexpr int groupBoxInside = 166;
+}
+
+int AboutDialog::figureRoom() const { return units().x(groupBoxInside) - units().x(figureLeft); }
+
+QString AboutDialog::memoryFigure(unsigned long bytes) const
+{
+    return ::memoryText(bytes, [this](const QString& text) { return memoryText.textExtent(text) <= figureRoom(); });
+}
 
 void AboutDialog::setupWindow()
 {
@@ -42,10 +70,10 @@ void AboutDialog::setupWindow()
     }
 
     const SystemFigures figures = systemFigures();
-    windowsVersionText.setWindowText(versionText(figures.toolkitMajor, figures.toolkitMinor));
-    dosVersionText.setWindowText(versionText(figures.kernelMajor, figures.kernelMinor));
-    memoryText.setWindowText(::memoryText(figures.availableBytes));
-    resourcesText.setWindowText(::resourcesText(figures.availablePercent));
+    qtVersionText.setWindowText(versionText(figures.toolkitMajor, figures.toolkitMinor));
+    kernelVersionText.setWindowText(versionText(figures.kernelMajor, figures.kernelMinor));
+    memoryText.setWindowText(memoryFigure(figures.availableBytes));
+    memoryFreeText.setWindowText(::resourcesText(figures.availablePercent));
 
     QWidget* box = widget();
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -8,12 +8,19 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AboutDialog : public TDialog {
 public:
     explicit AboutDialog(TWindow* parent, QString bitmapPath = {});
     ~AboutDialog() override;
+
+    // The memory figure as the box shows it: in the smallest unit whose text
+    // stays inside the "System Information" group box.
+    QString memoryFigure(unsigned long bytes) const;
+    // Pixels of the box's client area that the figures may use, from a figure's left edge.
+    int figureRoom() const;
 
     TRect pictureRect;
     std::unique_ptr<TDib> pictureDib;   // null when the picture could not be loaded
@@ -26,16 +33,18 @@ private:
     void onOk() { evClose(); }
 
     TStatic picture{*this, AboutControl::Picture};
-    TStatic windowsVersionText{*this, AboutControl::ToolkitVersion};
-    TStatic dosVersionText{*this, AboutControl::KernelVersion};
+    TStatic qtVersionText{*this, AboutControl::ToolkitVersion};
+    TStatic kernelVersionText{*this, AboutControl::KernelVersion};
     TStatic memoryText{*this, AboutControl::MemoryAvailable};
-    TStatic resourcesText{*this, AboutControl::ResourcesFree};
+    TStatic memoryFreeText{*this, AboutControl::MemoryFree};
     QString bitmapPath_;
 };
 
 // The figures as the box writes them.
 QString versionText(int major, int minor);             // "%d.%d"
 QString memoryText(unsigned long bytes);               // whole KB, "%lu KB"
+// The first of "%lu KB", "%lu MB", "%lu GB", "%lu TB" (whole units) that fits.
+QString memoryText(unsigned long bytes, const std::function<bool(const QString&)>& fits);
 QString resourcesText(unsigned percent);               // "%u%% Free"
 // Where a box of that size is centred on a screen of that size; may be negative.
 TPoint centredPosition(int screenWidth, int screenHeight, int width, int height);

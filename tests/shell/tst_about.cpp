@@ -4,6 +4,7 @@
 #include "platform/SystemInfo.h"
 #include "shell/AboutDialog.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +19,10 @@ private slots:
     void centredEvenWhenLargerThanTheScreen_data();
     void centredEvenWhenLargerThanTheScreen();
     void showsTheMachinesFigures();
+    void labelsSayWhatTheFiguresAre();
+    void memoryFigureStaysInsideItsGroupBox_data();
+    void memoryFigureStaysInsideItsGroupBox();
+    void noMinimizeOrMaximizeButton();
     void pictureIsTwiceItsSizeAtThePlaceholder();
     void missingPictureIsReportedFirst();
     void closesByOkEnterEscapeAndClose_data();
@@ -86,14 +91,76 @@ void TstAbout::showsTheMachinesFigures()
     QCOMPARE(text(AboutControl::ToolkitVersion), versionText(QT_VERSION_MAJOR, QT_VERSION_MINOR));
     QVERIFY(QRegularExpression("^\\d+\\.\\d+$").match(text(AboutControl::KernelVersion)).hasMatch());
     QCOMPARE(text(AboutControl::KernelVersion), versionText(figures.kernelMajor, figures.kernelMinor));
-    QVERIFY(QRegularExpression("^\\d+ KB$").match(text(AboutControl::MemoryAvailable)).hasMatch());
+    QVERIFY(QRegularExpression("^\\d+ [KMGT]B$").match(text(AboutControl::MemoryAvailable)).hasMatch());
     QVERIFY(text(AboutControl::MemoryAvailable) != "0 KB");
-    QVERIFY(QRegularExpression("^\\d{1,3}% Free$").match(text(AboutControl::ResourcesFree)).hasMatch());
+    QVERIFY(QRegularExpression("^\\d{1,3}% Free$").match(text(AboutControl::MemoryFree)).hasMatch());
     // Centred on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = about.widget()->frameGeometry();
     QVERIFY(std::abs(frame.center().x() - screen.center().x()) <= 1);
     QVERIFY(std::abs(frame.center().y() - screen.center().y()) <= 1);
+}
+
+// Each label names the figure beside it, in the order of the template.
+void TstAbout::labelsSayWhatTheFiguresAre()
+{
+    AboutDialog about(nullptr);
+    about.create();
+    QStringList labels;
+    for (const QLabel* label : about.widget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->objectName() == "-1" && label->alignment() & Qt::AlignLeft)   // the unnamed labels
+            labels << label->text();
+    QCOMPARE(labels, (QStringList{"Qt Version", "Kernel Version", "Memory Available", "Memory Free"}));
+}
+
+void TstAbout::memoryFigureStaysInsideItsGroupBox_data()
+{
+    QTest::addColumn<qulonglong>("bytes");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("16 MB") << 16777216ull << "KB";
+    QTest::newRow("256 MB") << 268435456ull << "KB";
+    QTest::newRow("1 GB") << 1073741824ull << "MB";
+    QTest::newRow("24 GB") << 25769803776ull << "MB";
+    QTest::newRow("64 GB") << 68719476736ull << "MB";
+    QTest::newRow("2 TB") << 2199023255552ull << "GB";
+}
+
+// The figure's text ends inside the group box around the figures, and
+// nothing of it is drawn past the box's frame. (Also run at 144 dots per
+// inch, where the box's font and its dialog units are half as large again.)
+void TstAbout::memoryFigureStaysInsideItsGroupBox()
+{
+    QFETCH(qulonglong, bytes);
+    QFETCH(QString, unit);
+    AboutDialog about(nullptr);
+    about.create();
+    auto* figure = qobject_cast<QLabel*>(about.controlWidget(AboutControl::MemoryAvailable));
+    figure->setText(about.memoryFigure(bytes));
+    QVERIFY2(figure->text().endsWith(unit), qPrintable(figure->text()));
+    const QRect group = about.widget()->findChild<QGroupBox*>()->geometry();
+    const int textRight = figure->x() + figure->fontMetrics().horizontalAdvance(figure->text());
+    QVERIFY2(textRight < group.right() - 1, qPrintable(QStringLiteral("%1 ends at %2, the box at %3")
+                                                         .arg(figure->text()).arg(textRight).arg(group.right())));
+    QVERIFY(figure->width() >= textRight - figure->x());
+    about.widget()->show();
+    const QImage shot = about.widget()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QColor background = shot.pixelColor(QPoint(about.widget()->width() - 1, figure->y() + 2) * dpr);
+    for (int y = figure->y(); y < figure->y() + figure->height(); ++y)
+        for (int x = group.right() + 1; x < about.widget()->width(); ++x)
+            QVERIFY2(shot.pixelColor(QPoint(x, y) * dpr) == background,
+                     qPrintable(QStringLiteral("ink at %1, %2 past the group box").arg(x).arg(y)));
+}
+
+// A fixed-size box: nothing to minimize or maximize.
+void TstAbout::noMinimizeOrMaximizeButton()
+{
+    AboutDialog about(nullptr);
+    about.create(nullptr, true);   // as its modal run makes it
+    const Qt::WindowFlags flags = about.widget()->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(about.widget()->minimumSize(), about.widget()->maximumSize());
 }
 
 void TstAbout::pictureIsTwiceItsSizeAtThePlaceholder()
