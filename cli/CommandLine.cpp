@@ -90,7 +90,7 @@ public:
         if (words.size() != command_.operands.size()) {
             startProblem(line);
             problem_.append("expected ").append(command_.synopsis).append(" (").append(command_.name).append(")");
-            refuse();
+            refuse(line);
             return;
         }
         std::array<Operand, mostOperands> operands;
@@ -99,13 +99,13 @@ public:
                 startProblem(line);
                 problem_.append(words[i]).append(": ");
                 appendOneLine(problem_, refusalText(*refusal));
-                refuse();
+                refuse(line);
                 return;
             }
         if (const std::optional<Refusal> refusal = command_.answer({operands.data(), words.size()}, answers_)) {
             startProblem(line);
             appendOneLine(problem_, refusalText(*refusal));
-            refuse();
+            refuse(line);
             return;
         }
         answers_ += '\n';
@@ -142,10 +142,13 @@ private:
             problem_.append("line ").append(std::to_string(line)).append(": ");
     }
 
-    void refuse()
+    // A refused line keeps its place with an empty answer line; a refusal of
+    // the arguments prints no answer at all.
+    void refuse(unsigned long line)
     {
         anyRefused_ = true;
-        answers_ += '\n';
+        if (line > 0)
+            answers_ += '\n';
         // The answers so far go first, so that the refusal follows them where
         // both streams reach the same place.
         flush();

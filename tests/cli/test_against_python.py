@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""The built program's commands against Python's own calendar (datetime), on
+random cases over the whole range, and how the command line behaves: lines on
+standard input, refusals with their line numbers, exit statuses, no display.
+
+Run: test_against_python.py PATH_TO_TARVIN
+"""
+import datetime
+import os
+import random
+import select
+import subprocess
+import sys
+import unittest
+
+PROGRAM = None
+EARLIEST = datetime.date(1752, 9, 14)
+LATEST = datetime.date(3999, 12, 31)
+LARGEST_COUNT = 999999
+R6 = "Calculation invalid! Answer exceeds earliest Gregorian calendar date of: Sept. 14, 1752"
+R7 = "Calculation invalid! Answer exceeds maximum date of: Dec. 31, 3999"
+
+
+def no_display_env():
+    """An environment in which any start of Qt's window system would fail."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env["QT_QPA_PLATFORM"] = "xcb"
+    return env
+
+
+def run(args, stdin=""):
+    return subprocess.run([PROGRAM] + args, input=stdin, capture_output=True, text=True, timeout=120,
+                          env=no_display_env())
+
+
+def random_date(rng, first=EARLIEST, last=LATEST):
+    return datetime.date.fromordinal(rng.randint(first.toordinal(), last.toordinal()))
+
+
+def random_count(rng):
+    # Mostly counts that stay in the range, some that leave it, and the ends.
+    return rng.choice([rng.randint(0, 400), rng.randint(0, 40000), rng.randint(0, LARGEST_COUNT), 0, LARGEST_COUNT])
+
+
+class AgreesWithPython(unittest.TestCase):
+    """Thousands of random sets a command, fed as lines on standard input."""
+
+    def setUp(self):
+        self.rng = random.Random(1752)
+
+    def check_lines(self, command, lines, expected):
+        result = run([command], "".join(line + "\n" for line in lines))
+        answers = result.stdout.split("\n")
+        self.assertEqual(answers[-1], "", "the last answer ends its line")
+        answers = answers[:-1]
+        self.assertEqual(len(answers), len(lines))
+        refused = [n for n, e in enumerate(expected, 1) if e[0] is None]
+        problems = [p for p in result.stderr.split("\n") if p]
+        self.assertEqual(len(problems), len(refused), result.stderr[:2000])
+        for number, (line, answer, (want, refusal)) in enumerate(zip(lines, answers, expected), 1):
+            self.assertEqual(answer, want or "", f"line {number}: {command} {line}")
+        for number, problem in zip(refused, problems):
+            self.assertEqual(problem, f"tarvin: line {number}: {expected[number - 1][1]}")
+        self.assertEqual(result.returncode, 1 if refused else 0)
+
+    def test_between(self):
+        pairs = [(random_date(self.rng), random_date(self.rng)) for _ in range(20000)]
+        pairs += [(EARLIEST, LATEST), (LATEST, EARLIEST), (LATEST, LATEST)]
+        self.check_lines("between", [f"{a} {b}" for a, b in pairs],
+                         [(str(abs((a - b).days)), None) for a, b in pairs])
+
+    def step_cases(self, sign):
+        cases = [(random_date(self.rng), random_count(self.rng)) for _ in range(20000)]
+        cases += [(EARLIEST, 820807), (LATEST, 820807), (EARLIEST, 820808), (LATEST, 820808), (EARLIEST, 0),
+                  (LATEST, 0), (datetime.date(2000, 2, 28), 1), (datetime.date(1900, 2, 28), 1)]
+        expected = []
+        for start, count in cases:
+            ordinal = start.toordinal() + sign * count
+            if ordinal < EARLIEST.toordinal():
+                expected.append((None, R6))
+            elif ordinal > LATEST.toordinal():
+                expected.append((None, R7))
+            else:
+                expected.append((datetime.date.fromordinal(ordinal).isoformat(), None))
+        return [f"{d} {n}" for d, n in cases], expected
+
+    def test_add(self):
+        lines, expected = self.step_cases(+1)
+        self.assertTrue(any(e[0] is None for e in expected) and any(e[0] for e in expected))
+        self.check_lines("add", lines, expected)
+
+    def test_subtract(self):
+        lines, expected = self.step_cases(-1)
+        self.check_lines("subtract", lines, expected)
+
+    def test_day_of_year(self):
+        dates = [random_date(self.rng) for _ in range(20000)]
+        dates += [EARLIEST, LATEST, datetime.date(1752, 12, 31), datetime.date(2000, 12, 31), datetime.date(1900, 12, 31)]
+        self.check_lines("day-of-year", [str(d) for d in dates],
+                         [(str(d.timetuple().tm_yday), None) for d in dates])
+
+    def test_as_arguments(self):
+        for _ in range(40):
+            a, b = random_date(self.rng), random_date(self.rng)
+            count = random_count(self.rng)
+            result = run(["between", str(a), str(b)])
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, f"{abs((a - b).days)}\n", ""))
+            ordinal = a.toordinal() + count
+            result = run(["add", str(a), str(count)])
+            if ordinal > LATEST.toordinal():
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (1, "", f"tarvin: {R7}\n"))
+            else:
+                want = datetime.date.fromordinal(ordinal).isoformat()
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, want + "\n", ""))
+
+
+class Operands(unittest.TestCase):
+    def refusal_of(self, args):
+        result = run(args)
+        self.assertEqual(result.returncode, 1, result)
+        self.assertEqual(result.stdout, "")
+        return result.stderr
+
+    def test_dates_outside_the_range_in_the_windows_words(self):
+        rows = {
+            "1752-09-13": "Earliest Gregorian date is Sept. 14, 1752",
+            "1752-08-31": "Invalid year/month combination - Earliest Gregorian date is Sept. 14, 1752",
+            "1700-01-01": "Invalid year - Earliest Gregorian date is Sept. 14, 1752",
+            "4000-01-01": "Maximum date of Dec. 31, 3999 exceeded",
+        }
+        for date, words in rows.items():
+            self.assertEqual(self.refusal_of(["day-of-year", date]), f"tarvin: {date}: {words}\n")
+
+    def test_not_a_date(self):
+        for text in ["2001-02-29", "1900-02-29", "2001-13-01", "2001-04-31", "2001-1-01", "20010101", "today",
+                     "2001-01-01x", "+2001-01-01", "２００１-01-01"]:
+            self.assertIn(f"tarvin: {text}: Not a date", self.refusal_of(["day-of-year", text]))
+
+    def test_not_a_count(self):
+        for text in ["-1", "+5", "1000000", "1e3", "12a", "99999999999999999999999"]:
+            self.assertIn(f"tarvin: {text}: Not a count of days", self.refusal_of(["add", "2000-01-01", text]))
+        self.assertEqual(run(["add", "2000-01-01", "000017"]).stdout, "2000-01-18\n")
+
+    def test_usage_errors(self):
+        for args in [["frobnicate"], ["add", "2000-01-01"], ["between", "2000-01-01", "2000-01-02", "2000-01-03"],
+                     ["--help", "add"]]:
+            result = run(args)
+            self.assertEqual(result.returncode, 2, args)
+            self.assertEqual(result.stdout, "")
+            self.assertIn("Usage: tarvin", result.stderr)
+
+    def test_help_lists_the_commands(self):
+        result = run(["--help"])
+        self.assertEqual(result.returncode, 0)
+        for synopsis in ["between DATE DATE", "add DATE COUNT", "subtract DATE COUNT", "day-of-year DATE"]:
+            self.assertIn(synopsis, result.stdout)
+
+
+class Lines(unittest.TestCase):
+    def test_refused_lines_keep_their_place(self):
+        text = "2000-01-01 10\n\n2000-13-01 1\n3999-12-31 1\n2000-01-01\n2000-01-01 1 2\n1999-12-31 1"
+        result = run(["add"], text)
+        self.assertEqual(result.stdout, "2000-01-11\n\n\n\n\n\n2000-01-01\n")
+        self.assertEqual(result.stderr.splitlines(), [
+            "tarvin: line 2: expected DATE COUNT (add)",
+            "tarvin: line 3: 2000-13-01: Not a date: give YYYY-MM-DD, from 1752-09-14 to 3999-12-31",
+            f"tarvin: line 4: {R7}",
+            "tarvin: line 5: expected DATE COUNT (add)",
+            "tarvin: line 6: expected DATE COUNT (add)",
+        ])
+        self.assertEqual(result.returncode, 1)
+
+    def test_blanks_tabs_and_crlf(self):
+        result = run(["between"], "  2000-01-01\t 2000-01-31  \r\n2000-01-31 2000-01-01\r\n")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "30\n30\n", ""))
+
+    def test_no_input_no_answers(self):
+        result = run(["between"], "")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+
+    def test_a_very_long_line(self):
+        result = run(["day-of-year"], "x" * 300000 + "\n2000-02-01\n")
+        self.assertEqual(result.stdout, "\n32\n")
+        self.assertEqual(result.returncode, 1)
+
+    def test_each_answer_comes_as_its_line_is_typed(self):
+        # Someone typing at the program: the answer must not wait for more
+        # input or for the end of it.
+        process = subprocess.Popen([PROGRAM, "add"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                   env=no_display_env())
+        try:
+            for line, want in [("2000-01-01 1", "2000-01-02"), ("2000-01-01 2", "2000-01-03")]:
+                process.stdin.write(line + "\n")
+                process.stdin.flush()
+                ready, _, _ = select.select([process.stdout], [], [], 20)
+                self.assertTrue(ready, "no answer while standard input stays open")
+                self.assertEqual(process.stdout.readline(), want + "\n")
+        finally:
+            process.stdin.close()
+            self.assertEqual(process.wait(timeout=20), 0)
+            process.stdout.close()
+
+    def test_an_answer_that_cannot_be_written_is_not_success(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([PROGRAM, "add", "2000-01-01", "1"], stdout=full, stderr=subprocess.PIPE,
+                                    text=True, timeout=60, env=no_display_env())
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("cannot write the answers", result.stderr)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=1)
