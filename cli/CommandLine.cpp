@@ -53,8 +53,12 @@ void appendOneLine(std::string& out, std::string_view text)
 
 std::string helpText()
 {
-    std::string text = "Usage: tarvin                      open the window\n"
+    std::string text = "Usage: tarvin [QT-OPTION...]       open the window\n"
                        "       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n"
+                       "       tarvin --version            print the version\n"
+                       "       tarvin --help               print this help\n"
+                       "\nQt's options reach the window, for example -platform NAME (xcb, wayland,\n"
+                       "offscreen) and -style NAME. See tarvin(1).\n"
                        "\nCommands:\n";
     for (const Command& command : commands()) {
         std::string line = "  ";

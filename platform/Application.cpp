@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Termination.h"
+#include "platform/WindowSystem.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ TApplication* TApplication::instance_ = nullptr;
 TApplication::TApplication(int& argc, char** argv)
 {
     if (!QApplication::instance())
-        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+        ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     instance_ = this;
 }

@@ -1,11 +1,14 @@
 #include "platform/Frame.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 class FrameWidget : public QMainWindow {
 public:
@@ -103,6 +106,10 @@ void TFrameWindow::evClose()
 
 void TFrameWindow::evMove()
 {
+    // Wayland tells a client nothing of where its window is: what Qt reports
+    // there is no position, so the record keeps the last one the program set.
+    if (!windowSystemReportsPositions())
+        return;
     const QWidget* w = widget();
     if (w && !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         lastPosition_ = {w->x(), w->y()};
@@ -114,7 +121,10 @@ void TFrameWindow::moveWindow(int x, int y, int width, int height)
         w->move(x, y);
         if (w->frameGeometry().size() != QSize(width, height) && w->minimumSize() != w->maximumSize())
             w->resize(width, height);
-        evMove();   // the record follows at once, shown or not
+        if (windowSystemReportsPositions())
+            evMove();   // the record follows at once, shown or not
+        else
+            lastPosition_ = {x, y};
     }
 }
 
@@ -123,10 +133,16 @@ void TFrameWindow::setTopmost(bool topmost)
     QWidget* w = widget();
     if (!w || isTopmost() == topmost)
         return;
-    const bool visible = w->isVisible();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (visible)
-        w->show();   // changing the flags hides a window
+    Qt::WindowFlags flags = w->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    // QWidget::setWindowFlags would throw the native window away and make a
+    // new one (unmapped, moved, without the focus). Tell the existing window
+    // instead: on X11 Qt asks the window manager for its "above" state
+    // (a _NET_WM_STATE client message to the root window), and keeps the flag
+    // for any later mapping; the widget's record follows without a re-creation.
+    w->overrideWindowFlags(flags);
+    if (QWindow* window = w->windowHandle())
+        window->setFlags(flags);
 }
 
 bool TFrameWindow::isTopmost() const
@@ -134,7 +150,6 @@ bool TFrameWindow::isTopmost() const
     const QWidget* w = widget();
     return w && (w->windowFlags() & Qt::WindowStaysOnTopHint);
 }
-
 void TFrameWindow::buildMenu(FrameWidget* window)
 {
     QMenuBar* bar = window->menuBar();

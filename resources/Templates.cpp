@@ -33,3 +33,8 @@ const MenuTemplate& menuTemplate(MenuId id)
     }
     return penvoryMenu;
 }
+
+QString penvoryIconPath(int size)
+{
+    return QStringLiteral(":/tarvin/icons/%1x%1/" TARVIN_APP_ID ".png").arg(size);
+}

@@ -4,12 +4,18 @@
 #include "platform/Template.h"
 #include "resources/ControlIds.h"
 
+#include <QString>
+
 #include <string_view>
 
 // Case is ignored; an unknown name is a programming error and aborts.
 const DialogTemplate& dialogTemplate(std::string_view name);
 const MenuTemplate& menuTemplate(MenuId id);
 
-// Qt resource paths of the icon and the About picture.
-inline constexpr const char* penvoryIconPath = ":/tarvin/Penvory_Icon.ico";
+// The program's icon, one picture drawn for each size (the same files as
+// the installed hicolor icons); PNG, which Qt reads without extra plugins.
+inline constexpr int penvoryIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// Qt resource path of the icon's picture at one of those sizes.
+QString penvoryIconPath(int size);
+// Qt resource path of the About picture.
 inline constexpr const char* penvoryBitmapPath = ":/tarvin/Penvory_BMP.bmp";

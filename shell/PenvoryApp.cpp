@@ -3,7 +3,13 @@
 #include "dialog/PenvoryDlg.h"
 #include "resources/Templates.h"
 
+#include "platform/Help.h"
+#include "platform/Module.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 
 PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
     : TApplication(argc, argv), settingsFile_(std::move(settingsFile))
@@ -11,6 +17,13 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
     // The faces the program asks for, by metric-compatible stand-ins where missing.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+    // The desktop entry and the metainfo bear this name; Wayland matches the window to them by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVIN_APP_ID));
+    // In the build tree the help page is beside the program; installed, it is
+    // in the data folder, at the same place relative to the program under any prefix.
+    const QDir programFolder(moduleDirectory());
+    if (!QFileInfo(programFolder.filePath(QStringLiteral("molkar10.html"))).isFile())
+        setHelpFolder(QDir::cleanPath(programFolder.filePath(QStringLiteral(TARVIN_HELP_FROM_PROGRAM))));
 }
 
 std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
@@ -23,7 +36,10 @@ void PenvoryApp::initMainWindow()
 {
     auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settingsFile_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
-    frame->setIcon(QIcon(QString::fromUtf8(penvoryIconPath)));
+    QIcon icon;
+    for (int size : penvoryIconSizes)
+        icon.addFile(penvoryIconPath(size), QSize(size, size));   // read when first drawn
+    frame->setIcon(icon);
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
     frame->setCreatePosition(20, 20);
     setMainWindow(std::move(frame));

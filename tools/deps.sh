@@ -11,8 +11,10 @@ packages=(
   python3
   fonts-liberation
   xvfb xauth x11-utils
-  desktop-file-utils
+  desktop-file-utils appstream man-db
   python3 python3-dateutil
+  openbox xdotool
+  weston qt6-wayland
 )
 
 missing=()

@@ -1,5 +1,5 @@
-# Draws the program's icon (32x32, 16 colours, .ico) and its About picture
-# (32x32, 8 bits per pixel, 256-colour table, uncompressed .bmp).
+# Draws the About picture (32x32, 8 bits per pixel, 256-colour table,
+# uncompressed .bmp). The program's icon comes from make_icons.py.
 import struct
 
 W = H = 32
@@ -28,32 +28,6 @@ def calendar_page(x, y):
         return GREY if (cx // 4 + cy // 4) % 3 else DARK
     return WHITE
 
-def write_ico(path):
-    rows = []
-    mask_rows = []
-    for y in reversed(range(H)):                 # bitmaps are stored bottom-up
-        nibbles = [calendar_page(x, y) for x in range(W)]
-        row = bytearray()
-        for i in range(0, W, 2):
-            a = nibbles[i] if nibbles[i] is not None else 0
-            b = nibbles[i + 1] if nibbles[i + 1] is not None else 0
-            row.append((a << 4) | b)
-        rows.append(bytes(row))
-        bits = 0
-        m = bytearray()
-        for x in range(W):
-            bits = (bits << 1) | (1 if nibbles[x] is None else 0)
-            if x % 8 == 7:
-                m.append(bits); bits = 0
-        mask_rows.append(bytes(m))
-    palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for (r, g, b) in vga)
-    pixels = b''.join(rows)
-    mask = b''.join(mask_rows)
-    header = struct.pack('<IiiHHIIiiII', 40, W, H * 2, 1, 4, 0, len(pixels) + len(mask), 0, 0, 16, 0)
-    image = header + palette + pixels + mask
-    ico = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', W, H, 16, 0, 1, 4, len(image), 22)
-    open(path, 'wb').write(ico + image)
-
 def write_bmp(path):
     # 256 colours: the 16 above, then a ramp of blues for the sky behind the page.
     colours = vga + [(40 + i // 2, 80 + i // 2, 140 + i // 3) for i in range(240)]
@@ -71,5 +45,4 @@ def write_bmp(path):
     filehdr = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
     open(path, 'wb').write(filehdr + info + palette + pixels)
 
-write_ico('Penvory_Icon.ico')
 write_bmp('Penvory_BMP.bmp')

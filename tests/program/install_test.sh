@@ -1,16 +1,80 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix and checks what lands there.
+# Installs the built tree as a package would (DESTDIR and the prefix /usr) and
+# into a prefix of its own, and checks what lands there: exactly the program's
+# files, each valid, and the installed program working for a normal user.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in lib/tarvin/tarvin lib/tarvin/molkar10.html share/applications/tarvin.desktop \
-         share/icons/hicolor/32x32/apps/tarvin.png; do
-  [[ -e $prefix/$f ]] || { echo "missing after install: $f"; exit 1; }
+id=org.tarvin.Tarvin
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expected_files() {   # the installed files, relative to the prefix
+  printf '%s\n' bin/tarvin "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    share/man/man1/tarvin.1 share/tarvin/molkar10.html "share/icons/hicolor/scalable/apps/$id.svg"
+  for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
+}
+
+# As a package is built: everything under DESTDIR, nothing outside it.
+DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
+diff <(expected_files | sed 's|^|usr/|' | sort) <(cd "$work/stage" && find . -type f -printf '%P\n' | sort) \
+  || fail "the staged tree differs from the expected one (< expected, > found)"
+# Into a folder of one's own: the same files under that prefix.
+cmake --install "$build" --prefix "$work/own" >/dev/null
+diff <(expected_files | sort) <(cd "$work/own" && find . -type f -printf '%P\n' | sort) \
+  || fail "the tree under a prefix of its own differs from the expected one"
+
+root=$work/stage/usr
+[[ -x $root/bin/tarvin ]] || fail "bin/tarvin is not executable"
+for s in 16 24 32 48 64 128 256; do
+  png=$root/share/icons/hicolor/${s}x$s/apps/$id.png
+  # The width and height of a PNG: bytes 16 to 23, big-endian.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [[ $w == "$s" && $h == "$s" ]] || fail "the ${s}-pixel icon is ${w}x$h"
 done
-[[ -x $prefix/lib/tarvin/tarvin ]] || { echo "the program is not executable"; exit 1; }
-desktop-file-validate "$prefix/share/applications/tarvin.desktop"
-grep -qx "Exec=$prefix/lib/tarvin/tarvin" "$prefix/share/applications/tarvin.desktop" \
-  || { echo "the desktop entry does not start the installed program"; exit 1; }
-echo "installed and valid"
+grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+
+desktop-file-validate "$root/share/applications/$id.desktop"
+grep -qx "Exec=tarvin" "$root/share/applications/$id.desktop" || fail "the desktop entry does not start the command tarvin"
+grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the desktop entry does not name the icon $id"
+appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" \
+  || fail "the metainfo does not launch the desktop entry"
+
+# The man page renders without a warning.
+warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/tarvin.1" 2>&1 >/dev/null)
+[[ -z $warnings ]] || fail "man -l warns: $warnings"
+warnings=$(groff -ww -mandoc -z "$root/share/man/man1/tarvin.1" 2>&1)
+[[ -z $warnings ]] || fail "groff warns: $warnings"
+
+# The installed program, run by a normal user (root could write anywhere).
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+  user=tarvin-install-test
+  id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user" 2>/dev/null \
+    || id -u "$user" >/dev/null 2>&1 || fail "could not add the user $user"
+  as_user=(setpriv --reuid="$user" --regid="$user" --init-groups)
+  mkdir -p "$work/home" && chown "$user:" "$work/home"
+fi
+environment=(env -i PATH="$root/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/home")
+run() { "${environment[@]}" "${as_user[@]}" "$@"; }
+mkdir -p "$work/home"
+[[ $(run tarvin --version) == "tarvin 1.0" ]] || fail "tarvin --version"
+run tarvin --help | grep -q '^Usage: tarvin' || fail "tarvin --help"
+# The window on Qt's offscreen platform, ended as a desktop ends it.
+"${environment[@]}" "${as_user[@]}" tarvin -platform offscreen 2>"$work/stderr" &   # not a function: $! is the program
+pid=$!
+catches_term() {   # SIGTERM (15) has a handler of the program's own
+  local mask
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null) || return 1
+  [[ -n $mask ]] && (( (16#$mask >> 14) & 1 ))
+}
+for _ in $(seq 200); do catches_term && break; sleep 0.05; done
+catches_term || { cat "$work/stderr"; fail "the installed program did not start"; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[[ $status -eq 0 ]] || { cat "$work/stderr"; fail "the installed program ended with status $status"; }
+echo "installed and valid: $(expected_files | wc -l) files under DESTDIR and under a prefix; run by ${user:-$(id -un)}"

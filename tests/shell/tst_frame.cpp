@@ -3,11 +3,13 @@
 #include "date/TodaySource.h"
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
+#include "resources/Templates.h"
 #include "shell/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -127,7 +129,13 @@ void TstFrame::firstStartWithoutSettings()
             QCOMPARE(window->centralWidget(), frame->client()->widget());
             QCOMPARE(window->centralWidget()->size(), frame->client()->widget()->size());
             QVERIFY(!window->windowIcon().isNull());
-            QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
+            // One picture for each size, each really of that size.
+            const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+            QCOMPARE(iconSizes.size(), qsizetype(std::size(penvoryIconSizes)));
+            for (int size : penvoryIconSizes) {
+                QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+                QCOMPARE(QImage(penvoryIconPath(size)).size(), QSize(size, size));
+            }
             QStringList items;
             for (QAction* menu : window->menuBar()->actions())
                 for (QAction* item : menu->menu()->actions())
