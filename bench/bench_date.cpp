@@ -1,46 +1,67 @@
-// The date value's two conversions beside the standard library's own.
+// The date value's two conversions beside the standard library's own, over
+// the same random days of the program's whole range for both sides.
+//
+// Built with the Release build's optimisation (-O3) whatever the build type:
+// see bench/CMakeLists.txt.
 #include "date/TDate.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <random>
 #include <vector>
 
 namespace {
 using namespace std::chrono;
 
-struct Civil { unsigned d, m; int y; };
+// 1 January 1970 (sys_days 0) as a Julian Day Number.
+constexpr std::int32_t julianDayOfUnixEpoch = 2440588;
+constexpr std::size_t sampleSize = 1'000'000;
 
-// A spread of days across the program's range, the same for every benchmark.
-const std::vector<Civil>& sampleDays()
+struct Civil {
+    std::uint16_t day, month, year;
+};
+
+struct Sample {
+    std::vector<Civil> civil;
+    std::vector<std::uint32_t> julianDays;
+};
+
+// Days drawn uniformly from earliestDate .. latestDate with a fixed seed;
+// each side gets them in its own type, converted before timing starts.
+const Sample& sample()
 {
-    static const std::vector<Civil> days = [] {
-        std::vector<Civil> v;
-        for (sys_days d = sys_days{year{1752} / September / 14}; d <= sys_days{year{3999} / December / 31};
-             d += std::chrono::days{97}) {
-            const year_month_day ymd{d};
-            v.push_back({unsigned(ymd.day()), unsigned(ymd.month()), int(ymd.year())});
+    static const Sample drawn = [] {
+        Sample s;
+        std::mt19937 random(20261222);
+        std::uniform_int_distribution<std::uint32_t> pick(earliestDate.julianDay(), latestDate.julianDay());
+        for (std::size_t i = 0; i < sampleSize; ++i) {
+            const std::uint32_t n = pick(random);
+            const year_month_day ymd{sys_days{days{std::int32_t(n) - julianDayOfUnixEpoch}}};
+            s.julianDays.push_back(n);
+            s.civil.push_back({std::uint16_t(unsigned(ymd.day())), std::uint16_t(unsigned(ymd.month())),
+                               std::uint16_t(int(ymd.year()))});
         }
-        return v;
+        return s;
     }();
-    return days;
+    return drawn;
 }
 
 void civilToDayNumber_TDate(benchmark::State& state)
 {
-    const auto& days = sampleDays();
+    const auto& days = sample().civil;
     for (auto _ : state)
         for (const Civil& c : days)
-            benchmark::DoNotOptimize(TDate(c.d, c.m, c.y).julianDay());
+            benchmark::DoNotOptimize(TDate(c.day, c.month, c.year).julianDay());
     state.SetItemsProcessed(state.iterations() * days.size());
 }
 
 void civilToDayNumber_chrono(benchmark::State& state)
 {
-    const auto& days = sampleDays();
+    const auto& days = sample().civil;
     for (auto _ : state)
         for (const Civil& c : days) {
-            const year_month_day ymd{year{c.y}, month{c.m}, day{c.d}};
+            const year_month_day ymd{year{c.year}, month{c.month}, day{c.day}};
             // chrono checks validity only on request; TDate always does.
             benchmark::DoNotOptimize(ymd.ok() ? sys_days{ymd}.time_since_epoch().count() : 0);
         }
@@ -49,9 +70,7 @@ void civilToDayNumber_chrono(benchmark::State& state)
 
 void dayNumberToCivil_TDate(benchmark::State& state)
 {
-    std::vector<std::uint32_t> numbers;
-    for (const Civil& c : sampleDays())
-        numbers.push_back(TDate(c.d, c.m, c.y).julianDay());
+    const auto& numbers = sample().julianDays;
     for (auto _ : state)
         for (std::uint32_t n : numbers) {
             const CivilDate c = TDate::fromJulianDay(n).civil();
@@ -63,8 +82,8 @@ void dayNumberToCivil_TDate(benchmark::State& state)
 void dayNumberToCivil_chrono(benchmark::State& state)
 {
     std::vector<sys_days> numbers;
-    for (const Civil& c : sampleDays())
-        numbers.push_back(sys_days{year{c.y} / month{c.m} / day{c.d}});
+    for (std::uint32_t n : sample().julianDays)
+        numbers.push_back(sys_days{days{std::int32_t(n) - julianDayOfUnixEpoch}});
     for (auto _ : state)
         for (sys_days n : numbers) {
             const year_month_day ymd{n};

@@ -14,13 +14,6 @@ TDate::TDate() {
     *this = TDate(today.day, today.month, today.year);
 }
 
-TDate TDate::fromJulianDay(std::uint32_t julianDay)
-{
-    TDate date(0, 0, 0);
-    date.julianDay_ = julianDay;
-    return date;
-}
-
 std::uint16_t TDate::dayOfMonth() const { return civil().day; }
 std::uint16_t TDate::month() const { return civil().month; }
 std::uint16_t TDate::year() const { return civil().year; }

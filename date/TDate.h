@@ -24,7 +24,7 @@ public:
     TDate();                                                   // today
     TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year);
 
-    static TDate fromJulianDay(std::uint32_t julianDay);
+    static constexpr TDate fromJulianDay(std::uint32_t julianDay);
 
     std::uint32_t julianDay() const { return julianDay_; }
     bool isValid() const { return julianDay_ != 0; }
@@ -50,25 +50,52 @@ public:
     friend bool operator>(TDate a, TDate b) { return a.julianDay_ > b.julianDay_; }
 
 private:
+    struct Raw {};
+    constexpr explicit TDate(Raw) {}
+
     std::uint32_t julianDay_ = 0;
 };
 
+// The two conversions count days from 1 March of year 0, so that the leap
+// day ends a year, and use Neri and Schneider's Euclidean affine forms
+// ("Euclidean affine functions and their application to calendar
+// algorithms", 2021): every division is by a constant or by a power of two.
+// All arithmetic is unsigned; the range of every step is given beside it
+// for the type's whole domain, years 1..65535.
 namespace dateconv {
-// Days from the civil date, counted in years that begin on 1 March so that
-// the leap day ends the year. Unsigned 32-bit arithmetic holds for every
-// year up to 65535: 146097 * 655 / 4 < 2^32.
+// Julian Day Number of 1 March of year 0: day 0 of the count.
+inline constexpr std::uint32_t marchOfYearZero = 1721120;
+
+// day 1..31, month 1..12, year 1..65535 -> 1721426..25657591
 constexpr std::uint32_t toJulianDay(std::uint32_t day, std::uint32_t month, std::uint32_t year)
 {
-    std::uint32_t m;                  // 0 = March .. 11 = February
-    if (month > 2) {
-        m = month - 3;
-    } else {
-        m = month + 9;
-        year -= 1;
-    }
-    const std::uint32_t c = year / 100;             // centuries
-    const std::uint32_t ya = year - 100 * c;        // 0..99 within the century
-    return (146097 * c) / 4 + (1461 * ya) / 4 + (153 * m + 2) / 5 + day + 1721119;
+    const std::uint32_t j = month <= 2;                       // 0..1: January, February end the March year
+    const std::uint32_t y = year - j;                         // 0..65535: the year that began in March
+    const std::uint32_t m = month + 12 * j;                   // 3..14: March .. February
+    const std::uint32_t c = y / 100;                          // 0..655
+    const std::uint32_t yearDays = 1461 * y / 4 - c + c / 4;  // 0..23936166: days before 1 March of y
+    const std::uint32_t monthDays = (979 * m - 2919) / 32;    // 0..337: days from 1 March to day 1 of m
+    return yearDays + monthDays + (day - 1) + marchOfYearZero;
+}
+
+// julianDay 1721120..25657591 (1 March of year 0 .. 31 December 65535)
+constexpr CivilDate toCivil(std::uint32_t julianDay)
+{
+    const std::uint32_t n = julianDay - marchOfYearZero;      // 0..23936471
+    const std::uint32_t n1 = 4 * n + 3;                       // 3..95745887
+    const std::uint32_t c = n1 / 146097;                      // 0..655: centuries
+    const std::uint32_t dayOfCentury = n1 % 146097 / 4;       // 0..36524
+    const std::uint32_t n2 = 4 * dayOfCentury + 3;            // 3..146099
+    const std::uint64_t p2 = std::uint64_t{2939745} * n2;     // below 2^39
+    const std::uint32_t yearOfCentury = std::uint32_t(p2 >> 32);          // 0..99
+    const std::uint32_t dayOfMarchYear = std::uint32_t(p2) / 2939745 / 4; // 0..365: 0 = 1 March
+    const std::uint32_t n3 = 2141 * dayOfMarchYear + 197913;  // 197913..979378
+    const std::uint32_t m = n3 >> 16;                         // 3..14: March .. February
+    const std::uint32_t d = (n3 & 0xFFFF) / 2141;             // 0..30
+    const std::uint32_t j = dayOfMarchYear >= 306;            // 0..1: January or February
+    const std::uint32_t y = 100 * c + yearOfCentury + j;      // 0..65535
+    return {static_cast<std::uint16_t>(d + 1), static_cast<std::uint16_t>(j ? m - 12 : m),
+            static_cast<std::uint16_t>(y)};
 }
 }
 
@@ -80,40 +107,31 @@ inline TDate::TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year)
         julianDay_ = dateconv::toJulianDay(day, month, year);
 }
 
-// The inverse of toJulianDay for every valid date.
-inline CivilDate TDate::civil() const
+constexpr TDate TDate::fromJulianDay(std::uint32_t julianDay)
 {
-    std::uint32_t j = julianDay_ - 1721119;         // days since 1 March of year 0
-    const std::uint32_t y = (4 * j - 1) / 146097;   // centuries
-    j = 4 * j - 1 - 146097 * y;
-    std::uint32_t d = j / 4;                        // day within the century
-    j = (4 * d + 3) / 1461;                         // year within the century
-    d = 4 * d + 3 - 1461 * j;
-    d = (d + 4) / 4;                                // day within the March-based year
-    std::uint32_t m = (5 * d - 3) / 153;            // 0 = March .. 11 = February
-    d = 5 * d - 3 - 153 * m;
-    const std::uint32_t day = (d + 5) / 5;
-    std::uint32_t year = 100 * y + j;
-    if (m < 10) {
-        m += 3;
-    } else {
-        m -= 9;
-        year += 1;
-    }
-    return {static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(year)};
+    TDate date(Raw{});
+    date.julianDay_ = julianDay;
+    return date;
 }
+
+inline CivilDate TDate::civil() const { return dateconv::toCivil(julianDay_); }
 
 inline bool TDate::isLeapYear(std::uint16_t year)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    // Divisible by 4 and not by 100, or by 400; of a multiple of 100, being
+    // divisible by 400 is being divisible by 16. No branch.
+    return (year & (year % 100 == 0 ? 15 : 3)) == 0;
 }
 
 inline bool TDate::isValidDayInMonth(std::uint16_t month, std::uint16_t day, std::uint16_t year)
 {
-    constexpr std::uint8_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1)
         return false;
-    return day <= ((month == 2 && isLeapYear(year)) ? 29 : lengths[month - 1]);
+    // Every month but February has 30 days plus the lowest bit of
+    // month ^ (month >> 3): one for January, March, May, July, August,
+    // October and December.
+    const unsigned length = month == 2 ? 28u + isLeapYear(year) : 30u | ((month ^ (month >> 3)) & 1u);
+    return day <= length;
 }
 
 // Sunday = 0 .. Saturday = 6: the grid column of the date.

@@ -11,6 +11,7 @@ class TstTDate : public QObject {
     Q_OBJECT
 private slots:
     void agreesWithStandardCalendar();
+    void agreesWithAlgorithm199OverTheWholeDomain();
     void edgeCases_data();
     void edgeCases();
     void invalidDates_data();
@@ -44,6 +45,65 @@ void TstTDate::agreesWithStandardCalendar()
             || TDate::isLeapYear(y) != ymd.year().is_leap())
             QFAIL(qPrintable(QStringLiteral("mismatch at %1-%2-%3").arg(y).arg(m).arg(dd)));
     }
+}
+
+namespace {
+// The conversions as ACM Algorithm 199 states them, the reference that the
+// faster forms must match answer for answer.
+std::uint32_t algorithm199JulianDay(std::uint32_t day, std::uint32_t month, std::uint32_t year)
+{
+    std::uint32_t m;
+    if (month > 2) {
+        m = month - 3;
+    } else {
+        m = month + 9;
+        year -= 1;
+    }
+    const std::uint32_t c = year / 100, ya = year - 100 * c;
+    return (146097 * c) / 4 + (1461 * ya) / 4 + (153 * m + 2) / 5 + day + 1721119;
+}
+
+CivilDate algorithm199Civil(std::uint32_t julianDay)
+{
+    std::uint32_t j = julianDay - 1721119;
+    const std::uint32_t y = (4 * j - 1) / 146097;
+    j = 4 * j - 1 - 146097 * y;
+    std::uint32_t d = j / 4;
+    j = (4 * d + 3) / 1461;
+    d = 4 * d + 3 - 1461 * j;
+    d = (d + 4) / 4;
+    std::uint32_t m = (5 * d - 3) / 153;
+    d = 5 * d - 3 - 153 * m;
+    const std::uint32_t day = (d + 5) / 5;
+    std::uint32_t year = 100 * y + j;
+    if (m < 10) {
+        m += 3;
+    } else {
+        m -= 9;
+        year += 1;
+    }
+    return {std::uint16_t(day), std::uint16_t(m), std::uint16_t(year)};
+}
+}
+
+// Every valid day, month and year the type can be given (years 100..65535;
+// 0..99 are read as 1900..1999), both ways, against the reference form.
+void TstTDate::agreesWithAlgorithm199OverTheWholeDomain()
+{
+    std::uint32_t expected = algorithm199JulianDay(1, 1, 100);
+    for (std::uint32_t y = 100; y <= 65535; ++y)
+        for (std::uint16_t m = 1; m <= 12; ++m)
+            for (std::uint16_t d = 1; TDate::isValidDayInMonth(m, d, y); ++d, ++expected) {
+                const TDate date(d, m, std::uint16_t(y));
+                const CivilDate back = date.civil();
+                const CivilDate reference = algorithm199Civil(expected);
+                if (algorithm199JulianDay(d, m, y) != expected || date.julianDay() != expected
+                    || back.day != d || back.month != m || back.year != y || reference.day != d
+                    || reference.month != m || reference.year != y)
+                    QFAIL(qPrintable(QStringLiteral("mismatch at %1-%2-%3").arg(y).arg(m).arg(d)));
+            }
+    QCOMPARE(expected - 1, TDate(31, 12, 65535).julianDay());
+    QCOMPARE(expected - 1, 25657591u);
 }
 
 void TstTDate::edgeCases_data()
