@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
+#include "core/HolidayFile.h"
 
 #include <algorithm>
 #include <array>
@@ -63,10 +64,24 @@ std::string helpText()
     for (const Command& command : commands()) {
         std::string line = "  ";
         line.append(command.name).append(" ").append(command.synopsis);
-        line.resize(std::max<std::size_t>(line.size() + 2, 26), ' ');
+        line.resize(std::max<std::size_t>(line.size() + 2, 36), ' ');
         text.append(line).append(command.summary).append("\n");
     }
-    text += "\nDATE is YYYY-MM-DD, from 1752-09-14 to 3999-12-31; COUNT is 0 to 999999.\n"
+    text += "\nDATE is YYYY-MM-DD, or the ISO week date YYYY-Www-D, or the ordinal date\n"
+            "YYYY-DDD, or today; from 1752-09-14 to 3999-12-31. COUNT is 0 to 999999.\n"
+            "\nA working day is a day that is not a weekend day and not a holiday of yours,\n"
+            "unless you name it a working day. The rules are read from --holidays FILE,\n"
+            "else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config); with no\n"
+            "file, Saturday and Sunday are off and there are no holidays. One rule a\n"
+            "line, # starts a comment:\n"
+            "  weekend fri sat    the weekdays off (default: sat sun)\n"
+            "  2026-12-24         one day off\n"
+            "  --12-25            the same day off every year\n"
+            "  easter-2           relative to Western Easter Sunday\n"
+            "  11 thu 4           the 4th Thursday of November; -1 for the last\n"
+            "  work 2026-10-10    a working day that would otherwise be off\n"
+            "A line that cannot be read stops the command, with its line number.\n"
+
             "With no operands a command reads them from standard input, one set a line,\n"
             "separated by blanks, and writes one answer a line; a refused line gets an\n"
             "empty answer line and its refusal, with the line number, on standard error.\n"
@@ -81,7 +96,8 @@ std::string helpText()
 
 class Run {
 public:
-    Run(const Command& command, int out, int err) : command_(command), out_(out), err_(err)
+    Run(const Command& command, const WorkCalendar& workdays, int out, int err)
+        : command_(command), workdays_(workdays), out_(out), err_(err)
     {
         answers_.reserve(outputBlock + 256);
     }
@@ -106,7 +122,7 @@ public:
                 refuse(line);
                 return;
             }
-        if (const std::optional<Refusal> refusal = command_.answer({operands.data(), words.size()}, answers_)) {
+        if (const std::optional<Refusal> refusal = command_.answer({operands.data(), words.size()}, workdays_, answers_)) {
             startProblem(line);
             appendOneLine(problem_, refusalText(*refusal));
             refuse(line);
@@ -152,7 +168,7 @@ private:
     {
         anyRefused_ = true;
         if (line > 0)
-            answers_ += '\n';
+            answers_.append(static_cast<std::size_t>(command_.answerLines), '\n');
         // The answers so far go first, so that the refusal follows them where
         // both streams reach the same place.
         flush();
@@ -160,6 +176,7 @@ private:
     }
 
     const Command& command_;
+    const WorkCalendar& workdays_;
     int out_, err_;
     std::string answers_;
     std::string problem_;
@@ -253,11 +270,51 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     }
     if (first.starts_with('-'))
         return std::nullopt;
-    const Command* command = findCommand(first);
-    if (!command)
+    if (!isCommandName(first))
         return usage(err, std::string("unknown command '").append(first).append("'"));
-    Run run(*command, out, err);
-    const std::size_t given = static_cast<std::size_t>(argc - 2);
+
+    // Options come between the command and its operands.
+    int next = 2;
+    std::string_view variant;
+    std::optional<std::string> holidayFile;
+    for (; next < argc && std::string_view(argv[next]).starts_with("--"); ++next) {
+        const std::string_view option = argv[next];
+        if (option == "--holidays" || option.starts_with("--holidays=")) {
+            if (holidayFile)
+                return usage(err, "--holidays is given twice");
+            if (option.size() > 10)
+                holidayFile = std::string(option.substr(11));
+            else if (next + 1 < argc)
+                holidayFile = argv[++next];
+            else
+                return usage(err, "--holidays takes a FILE");
+            if (holidayFile->empty())
+                return usage(err, "--holidays takes a FILE");
+        } else if (!variant.empty()) {
+            return usage(err, std::string(variant).append(" and ").append(option).append(" do not go together"));
+        } else if (!findCommand(first, option)) {
+            return usage(err, std::string(first).append(" has no option ").append(option));
+        } else {
+            variant = option;
+        }
+    }
+    const Command* command = findCommand(first, variant);
+    if (holidayFile && !command->usesHolidays)
+        return usage(err, "--holidays goes with --workdays");
+
+    WorkCalendar workdays;
+    if (command->usesHolidays) {
+        auto rules = holidayFile ? loadHolidayRules(*holidayFile, WhenMissing::refuse)
+                                 : loadHolidayRules(defaultHolidayPath(), WhenMissing::useDefaults);
+        if (const auto* problem = std::get_if<HolidayFileError>(&rules)) {
+            writeAll(err, std::string(program).append(": the holiday rules cannot be used: ").append(problem->text).append("\n"));
+            return usageError;
+        }
+        workdays = WorkCalendar(std::get<HolidayRules>(std::move(rules)));
+    }
+
+    Run run(*command, workdays, out, err);
+    const std::size_t given = static_cast<std::size_t>(argc - next);
     if (given == 0)
         return answerLines(run, in);
     if (given != command->operands.size())
@@ -265,7 +322,7 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
                               ", or nothing to read them from standard input"));
     std::array<std::string_view, mostOperands> words;
     for (std::size_t i = 0; i < given; ++i)
-        words[i] = argv[2 + i];
+        words[i] = argv[next + i];
     run.answer({words.data(), given}, 0);
     run.flush();
     return run.status();

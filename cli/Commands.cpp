@@ -2,6 +2,9 @@
 
 #include "cli/Operands.h"
 #include "core/DateArithmetic.h"
+#include "core/DateForms.h"
+#include "core/Span.h"
+#include "core/SpanText.h"
 
 namespace {
 using enum OperandKind;
@@ -17,48 +20,102 @@ std::optional<Refusal> appendResult(const Result<TDate>& result, std::string& ou
     return std::nullopt;
 }
 
-std::optional<Refusal> between(std::span<const Operand> operands, std::string& out)
+std::optional<Refusal> between(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     appendNumber(out, daysBetween(operands[0].date, operands[1].date));
     return std::nullopt;
 }
 
-std::optional<Refusal> add(std::span<const Operand> operands, std::string& out)
+std::optional<Refusal> add(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     return appendResult(addDays(operands[0].date, operands[1].count), out);
 }
 
-std::optional<Refusal> subtract(std::span<const Operand> operands, std::string& out)
+std::optional<Refusal> subtract(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     return appendResult(subtractDays(operands[0].date, operands[1].count), out);
 }
 
-std::optional<Refusal> dayOfYear(std::span<const Operand> operands, std::string& out)
+std::optional<Refusal> dayOfYear(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     appendNumber(out, operands[0].date.dayOfYear());
     return std::nullopt;
 }
 
+std::optional<Refusal> betweenInDetail(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+{
+    const Span span = spanBetween(operands[0].date, operands[1].date);
+    appendNumber(out, span.days);
+    out.append("\n").append(yearsMonthsDays(span)).append("; ").append(weeksAndDays(span));
+    return std::nullopt;
+}
+
+std::optional<Refusal> workingDaysBetween(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+{
+    appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date));
+    return std::nullopt;
+}
+
+std::optional<Refusal> stepWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays,
+                                       WorkCalendar::Direction direction, std::string& out)
+{
+    const std::optional<TDate> date =
+        workdays.stepWorkingDays(operands[0].date, static_cast<std::uint32_t>(operands[1].count), direction);
+    if (!date)
+        return direction == WorkCalendar::Direction::forward ? Refusal::afterLatest : Refusal::beforeEarliest;
+    appendDate(out, *date);
+    return std::nullopt;
+}
+
+std::optional<Refusal> addWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+{
+    return stepWorkingDays(operands, workdays, WorkCalendar::Direction::forward, out);
+}
+
+std::optional<Refusal> subtractWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+{
+    return stepWorkingDays(operands, workdays, WorkCalendar::Direction::backward, out);
+}
+
+std::optional<Refusal> week(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+{
+    out.append(isoWeekText(operands[0].date));
+    return std::nullopt;
+}
+
 constexpr Command table[] = {
-    {"between", twoDates, "DATE DATE", "the number of days between the two dates (never negative)",
+    {"between", {}, false, 1, twoDates, "DATE DATE", "the number of days between the two dates (never negative)",
      "tarvin between 2000-01-01 2000-03-01   prints 60", between},
-    {"add", dateAndCount, "DATE COUNT", "the date COUNT days later", "tarvin add 2000-02-28 1   prints 2000-02-29", add},
-    {"subtract", dateAndCount, "DATE COUNT", "the date COUNT days earlier",
+    {"between", "--detail", false, 2, twoDates, "--detail DATE DATE",
+     "the days, then years, months and days and weeks and days",
+     "tarvin between --detail 2026-03-01 2026-05-30   prints 90 and 0 years, 2 months, 29 days; 12 weeks, 6 days",
+     betweenInDetail},
+    {"between", "--workdays", true, 1, twoDates, "--workdays DATE DATE", "the working days after the earlier date up to the later",
+     "tarvin between --workdays 2026-12-18 2026-12-21   prints 1", workingDaysBetween},
+    {"add", {}, false, 1, dateAndCount, "DATE COUNT", "the date COUNT days later", "tarvin add 2000-02-28 1   prints 2000-02-29", add},
+    {"add", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", "the date COUNT working days later",
+     "tarvin add --workdays 2026-12-19 1   prints 2026-12-21", addWorkingDays},
+    {"subtract", {}, false, 1, dateAndCount, "DATE COUNT", "the date COUNT days earlier",
      "tarvin subtract 2000-03-01 1   prints 2000-02-29", subtract},
-    {"day-of-year", oneDate, "DATE", "the day of the year, 1 to 366", "tarvin day-of-year 2000-12-31   prints 366",
+    {"subtract", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", "the date COUNT working days earlier",
+     "tarvin subtract --workdays 2026-12-20 1   prints 2026-12-18", subtractWorkingDays},
+    {"day-of-year", {}, false, 1, oneDate, "DATE", "the day of the year, 1 to 366", "tarvin day-of-year 2000-12-31   prints 366",
      dayOfYear},
+    {"week", {}, false, 1, oneDate, "DATE", "the ISO 8601 week date", "tarvin week 2026-12-22   prints 2026-W52-2", week},
 };
 }
 
 std::span<const Command> commands() { return table; }
 
-const Command* findCommand(std::string_view name)
+const Command* findCommand(std::string_view name, std::string_view option)
 {
     for (const Command& command : table)
-        if (command.name == name)
+        if (command.name == name && command.option == option)
             return &command;
     return nullptr;
 }
+
+bool isCommandName(std::string_view name) { return findCommand(name) != nullptr; }
 
 std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Operand& operand)
 {

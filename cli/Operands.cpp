@@ -1,6 +1,8 @@
 #include "cli/Operands.h"
 
 #include "core/DateArithmetic.h"
+#include "core/DateForms.h"
+#include "date/TodaySource.h"
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -20,7 +22,19 @@ int digits(const char* text, int count)
 
 Result<TDate> parseDate(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    if (text == "today") {
+        const CivilDate today = localToday();
+        return dateInRange(today.year, today.month, today.day);
+    }
+    if (text.size() != 10 || text[5] == 'W') {
+        // A week or ordinal date is checked against the range as the calendar date it names.
+        const std::optional<TDate> date = readIsoDateAnyYear(text);
+        if (!date)
+            return Refusal::notADate;
+        const CivilDate civil = date->civil();
+        return dateInRange(civil.year, civil.month, civil.day);
+    }
+    if (text[4] != '-' || text[7] != '-')
         return Refusal::notADate;
     const int year = digits(text.data(), 4), month = digits(text.data() + 5, 2), day = digits(text.data() + 8, 2);
     if (year < 0 || month < 0 || day < 0)
