@@ -12,7 +12,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils
   desktop-file-utils appstream man-db
-  python3 python3-dateutil
+  python3-dateutil
   openbox xdotool
   weston qt6-wayland
 )

@@ -132,7 +132,7 @@ class Operands(unittest.TestCase):
             self.assertEqual(self.refusal_of(["day-of-year", date]), f"tarvin: {date}: {words}\n")
 
     def test_not_a_date(self):
-        for text in ["2001-02-29", "1900-02-29", "2001-13-01", "2001-04-31", "2001-1-01", "20010101", "today",
+        for text in ["2001-02-29", "1900-02-29", "2001-13-01", "2001-04-31", "2001-1-01", "20010101", "tomorrow",
                      "2001-01-01x", "+2001-01-01", "２００１-01-01"]:
             self.assertIn(f"tarvin: {text}: Not a date", self.refusal_of(["day-of-year", text]))
 
@@ -163,7 +163,7 @@ class Lines(unittest.TestCase):
         self.assertEqual(result.stdout, "2000-01-11\n\n\n\n\n\n2000-01-01\n")
         self.assertEqual(result.stderr.splitlines(), [
             "tarvin: line 2: expected DATE COUNT (add)",
-            "tarvin: line 3: 2000-13-01: Not a date: give YYYY-MM-DD, from 1752-09-14 to 3999-12-31",
+            "tarvin: line 3: 2000-13-01: Not a date: give YYYY-MM-DD, YYYY-Www-D, YYYY-DDD or today, from 1752-09-14 to 3999-12-31",
             f"tarvin: line 4: {R7}",
             "tarvin: line 5: expected DATE COUNT (add)",
             "tarvin: line 6: expected DATE COUNT (add)",
