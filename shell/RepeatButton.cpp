@@ -2,59 +2,68 @@
 
 #include <QMouseEvent>
 
+// Sees the button's events before the button does and leaves every one of
+// them to it: the press still gives the pressed look and the focus, the
+// release still gives the click.
+class RepeatButton::MouseWatch : public QObject {
+public:
+    explicit MouseWatch(RepeatButton& button) : button_(button) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        button_.see(*event);
+        return false;
+    }
+
+private:
+    RepeatButton& button_;
+};
+
+RepeatButton::RepeatButton(TDialog& parent, ControlId id) : TButton(parent, id)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { onRepeatTick(); });
+}
+
+RepeatButton::~RepeatButton() = default;
+
 void RepeatButton::bind(QWidget* widget)
 {
     TButton::bind(widget);
-    watchEvents();
+    watch_ = std::make_unique<MouseWatch>(*this);
+    widget->installEventFilter(watch_.get());
 }
 
-bool RepeatButton::filterEvent(QEvent* event)
+void RepeatButton::see(const QEvent& event)
 {
-    switch (event->type()) {
+    switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            break;
-        defaultProcessing(event);   // pressed look, focus and the mouse
-        startRepeat();
-        return true;
+        // A disabled button sees the press too, but must not act on it.
+        if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton && widget()->isEnabled())
+            startRepeat();
+        break;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            break;
-        stopRepeat();
-        defaultProcessing(event);   // the click, when released over the button
-        return true;
-    case QEvent::FocusOut:
-        if (repeating)
+        if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton)
             stopRepeat();
+        break;
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        stopRepeat();
         break;
     default:
         break;
     }
-    return TButton::filterEvent(event);
 }
 
 void RepeatButton::startRepeat()
 {
-    repeating = 1;
-    tickCount = 0;
-    setTimer(timerId, firstDelay);
-}
-
-void RepeatButton::stopRepeat()
-{
-    repeating = 0;
-    killTimer(timerId);
+    ticks_ = 0;
+    timer_.start(firstDelay);
 }
 
 void RepeatButton::onRepeatTick()
 {
     sendClick();   // handled before it returns; a message box on the way stops the repeat
-    if (tickCount < ticksAtFirstPace)
-        ++tickCount;
-    if (tickCount == ticksAtFirstPace && repeating) {
-        killTimer(timerId);
-        setTimer(timerId, repeatInterval);
-        tickCount = ticksAtFirstPace + 1;
-    }
+    if (ticks_ < ticksAtFirstPace && ++ticks_ == ticksAtFirstPace)
+        timer_.setInterval(repeatInterval);
 }

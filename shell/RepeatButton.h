@@ -6,27 +6,28 @@
 
 #include "platform/Controls.h"
 
-#include <cstdint>
+#include <QTimer>
+
+#include <memory>
 
 class RepeatButton : public TButton {
 public:
-    static constexpr int timerId = 1;
     static constexpr int firstDelay = 250;
     static constexpr int repeatInterval = 50;
     static constexpr int ticksAtFirstPace = 3;
 
-    RepeatButton(TDialog& parent, ControlId id) : TButton(parent, id) {}
+    RepeatButton(TDialog& parent, ControlId id);
+    ~RepeatButton() override;
     void bind(QWidget* widget) override;
 
-    std::int16_t repeating = 0;
-    std::int16_t tickCount = 0;
-
-protected:
-    bool filterEvent(QEvent* event) override;
-    void evTimer(int) override { onRepeatTick(); }
-
 private:
+    class MouseWatch;
+    void see(const QEvent& event);
     void onRepeatTick();
     void startRepeat();
-    void stopRepeat();
+    void stopRepeat() { timer_.stop(); }
+
+    QTimer timer_;
+    int ticks_ = 0;
+    std::unique_ptr<MouseWatch> watch_;
 };

@@ -49,6 +49,7 @@ private slots:
     void spaceBarGivesOneClick();
     void messageBoxStopsTheRepeat();
     void pressingAgainStartsOver();
+    void disabledButtonStaysSilent();
 
 private:
     std::unique_ptr<ButtonDialog> dialog;
@@ -70,20 +71,19 @@ void TstRepeatButton::shortClickGivesOneStep()
     QTest::qWait(100);
     QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
     QTest::qWait(400);
-    QCOMPARE(dialog->clicks.size(), 1u);
-    QCOMPARE(dialog->button.repeating, 0);
+    QCOMPARE(dialog->clicks.size(), 1u);   // and no repeat after it
 }
 
 void TstRepeatButton::longPressTimeline()
 {
     dialog->clock.restart();
     QTest::mousePress(button(), Qt::LeftButton, {}, centre());
-    QVERIFY(dialog->button.repeating);
     QTest::qWait(1000);
     const std::vector<qint64> repeats = dialog->clicks;
     QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
     QCOMPARE(dialog->clicks.size(), repeats.size() + 1);   // one more on release
-    QCOMPARE(dialog->button.repeating, 0);
+    QTest::qWait(300);
+    QCOMPARE(dialog->clicks.size(), repeats.size() + 1);   // and none after it
     // 250, 500, 750, then every 50 ms: about eight repeats in a second.
     QVERIFY2(repeats.size() >= 4 && repeats.size() <= 9, qPrintable(QString::number(repeats.size())));
     QVERIFY(repeats[0] >= 240);
@@ -96,7 +96,6 @@ void TstRepeatButton::longPressTimeline()
     std::sort(fast.begin(), fast.end());
     QVERIFY(!fast.empty());
     QVERIFY2(fast[fast.size() / 2] < 120, qPrintable(QString::number(fast[fast.size() / 2])));
-    QCOMPARE(dialog->button.tickCount, 4);
 }
 
 void TstRepeatButton::draggingOffKeepsRepeatingAndAddsNoFinalClick()
@@ -117,8 +116,7 @@ void TstRepeatButton::spaceBarGivesOneClick()
     button()->setFocus();
     QTest::keyClick(button(), Qt::Key_Space);
     QTest::qWait(400);
-    QCOMPARE(dialog->clicks.size(), 1u);
-    QCOMPARE(dialog->button.repeating, 0);
+    QCOMPARE(dialog->clicks.size(), 1u);   // the key does not repeat
 }
 
 void TstRepeatButton::messageBoxStopsTheRepeat()
@@ -137,8 +135,7 @@ void TstRepeatButton::messageBoxStopsTheRepeat()
     QTest::mousePress(button(), Qt::LeftButton, {}, centre());
     QTRY_COMPARE(shown, 1);
     QTest::qWait(600);
-    QCOMPARE(dialog->clicks.size(), 2u);
-    QCOMPARE(dialog->button.repeating, 0);
+    QCOMPARE(dialog->clicks.size(), 2u);   // none after the box
 }
 
 void TstRepeatButton::pressingAgainStartsOver()
@@ -149,13 +146,21 @@ void TstRepeatButton::pressingAgainStartsOver()
     dialog->clicks.clear();
     dialog->clock.restart();
     QTest::mousePress(button(), Qt::LeftButton, {}, centre());
-    QCOMPARE(dialog->button.tickCount, 0);
     QTest::qWait(400);
     QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
     // The first repeat waits the full 250 ms again; then the click on release.
     QVERIFY(!dialog->clicks.empty());
     QVERIFY2(dialog->clicks[0] >= 240, qPrintable(QString::number(dialog->clicks[0])));
     QVERIFY(dialog->clicks.size() >= 2 && dialog->clicks.size() <= 3);
+}
+
+void TstRepeatButton::disabledButtonStaysSilent()
+{
+    dialog->button.enableWindow(false);
+    QTest::mousePress(button(), Qt::LeftButton, {}, centre());
+    QTest::qWait(400);
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
+    QCOMPARE(dialog->clicks.size(), 0u);
 }
 
 QTEST_MAIN(TstRepeatButton)
