@@ -1,18 +1,17 @@
+// The command everyone starts. A command of the command line, --help and
+// --version are answered here, with nothing of Qt loaded, so that they start
+// as fast as a small tool; the window is the program beside this one, which
+// takes over this process.
 #include "cli/CommandLine.h"
-#include "platform/WindowSystem.h"
-#include "shell/PenvoryApp.h"
+#include "shell/StartWindow.h"
 #include "shell/WindowOptions.h"
 
 int main(int argc, char** argv)
 {
-    // A command answers without the window: nothing of Qt starts for it.
     if (const std::optional<int> status = runCommandLine(argc, argv))
         return *status;
     // Nor for the window's --version, or for options it does not know.
     if (const std::optional<int> status = checkWindowOptions(argc, argv))
         return *status;
-    if (!chooseWindowSystem(argc, argv))
-        return 1;
-    PenvoryApp app(argc, argv);
-    return app.run();
+    return startWindow(argv);
 }

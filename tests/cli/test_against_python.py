@@ -9,8 +9,10 @@ import datetime
 import os
 import random
 import select
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PROGRAM = None
@@ -206,6 +208,19 @@ class Lines(unittest.TestCase):
                                     text=True, timeout=60, env=no_display_env())
         self.assertEqual(result.returncode, 1)
         self.assertIn("cannot write the answers", result.stderr)
+
+
+class TheWindowsProgram(unittest.TestCase):
+    def test_missing_it_is_said_not_hidden(self):
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, "tarvin")
+            shutil.copy(PROGRAM, alone)
+            result = subprocess.run([alone], capture_output=True, text=True, timeout=60, env=no_display_env())
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("tarvin: cannot start the window", result.stderr)
+            # The commands need nothing beside them.
+            self.assertEqual(subprocess.run([alone, "day-of-year", "2000-03-01"], capture_output=True, text=True,
+                                            timeout=60).stdout, "61\n")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected_files() {   # the installed files, relative to the prefix
-  printf '%s\n' bin/tarvin "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+  printf '%s\n' bin/tarvin bin/tarvin-window "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     share/man/man1/tarvin.1 share/tarvin/molkar10.html "share/icons/hicolor/scalable/apps/$id.svg"
   for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
 }
@@ -26,7 +26,9 @@ diff <(expected_files | sort) <(cd "$work/own" && find . -type f -printf '%P\n' 
   || fail "the tree under a prefix of its own differs from the expected one"
 
 root=$work/stage/usr
-[[ -x $root/bin/tarvin ]] || fail "bin/tarvin is not executable"
+for program in tarvin tarvin-window; do
+  [[ -x $root/bin/$program ]] || fail "bin/$program is not executable"
+done
 for s in 16 24 32 48 64 128 256; do
   png=$root/share/icons/hicolor/${s}x$s/apps/$id.png
   # The width and height of a PNG: bytes 16 to 23, big-endian.

@@ -1,6 +1,7 @@
 // The built program, run as a process of its own.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,14 +20,17 @@ private slots:
     void unreachableDisplayEndsWithStatusOne();
 
 private:
-    // Copies the program into the folder; returns its path there.
+    // Copies the program (the command and the window's program beside it)
+    // into the folder; returns the command's path there.
     static QString install(const QString& folder)
     {
-        const QString target = QDir(folder).filePath("tarvin");
-        QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(TARVIN_PROGRAM), target))
-            return {};
-        return target;
+        for (const QString& program : {QStringLiteral(TARVIN_WINDOW_PROGRAM), QStringLiteral(TARVIN_PROGRAM)}) {
+            const QString target = QDir(folder).filePath(QFileInfo(program).fileName());
+            QFile::remove(target);
+            if (!QFile::copy(program, target))
+                return {};
+        }
+        return QDir(folder).filePath(QFileInfo(QStringLiteral(TARVIN_PROGRAM)).fileName());
     }
     // True once the process has a handler of its own for the signal.
     static bool catches(qint64 pid, int signal)

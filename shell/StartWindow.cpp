@@ -1,0 +1,24 @@
+#include "shell/StartWindow.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <limits.h>
+#include <unistd.h>
+
+int startWindow(char** argv)
+{
+    // The folder from the kernel, not from the command line or the environment.
+    std::string path = TARVIN_WINDOW_PROGRAM;
+    char self[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        const std::string_view selfPath(self, static_cast<std::size_t>(n));
+        path.insert(0, selfPath.substr(0, selfPath.rfind('/') + 1));
+    }
+    ::execv(path.c_str(), argv);
+    std::fprintf(stderr, "tarvin: cannot start the window (%s): %s\n", path.c_str(), std::strerror(errno));
+    return 1;
+}

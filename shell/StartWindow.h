@@ -1,0 +1,5 @@
+#pragma once
+// Replaces this process by the window's program, which lies in the same
+// folder as this one, with the same arguments. Returns only when that
+// program cannot be started: the exit status, after saying why.
+int startWindow(char** argv);
