@@ -27,7 +27,7 @@ void paintGrid(benchmark::State& state)
     for (auto _ : state) {
         QPainter painter(&image);
         TDC dc(painter);
-        grid.paintCells(dc, true, TRect{0, 0, 340, 300});
+        grid.paintCells(dc);
     }
 }
 }

@@ -28,13 +28,13 @@ CalendarWindow::~CalendarWindow()
     }
 }
 
-void CalendarWindow::paintCells(TDC& dc, bool, const TRect&) const
+void CalendarWindow::paintCells(TDC& dc) const
 {
     for (const Item& cell : cells_)
         cell.draw(dc);
 }
 
-int CalendarWindow::selectDayAt(unsigned, TPoint point)
+int CalendarWindow::selectDayAt(TPoint point)
 {
     int result = 0;
     Item* previous = nullptr;

@@ -24,9 +24,9 @@ public:
     CalendarWindow(const CalendarWindow&) = delete;
     CalendarWindow& operator=(const CalendarWindow&) = delete;
 
-    void paintCells(TDC& dc, bool erase, const TRect& rect) const;
+    void paintCells(TDC& dc) const;
     // The clicked day, or 0 when the point is on no enabled day.
-    int selectDayAt(unsigned keys, TPoint point);
+    int selectDayAt(TPoint point);
     void clearSelection();
 
     const std::vector<Rect>& cells() const { return cells_; }

@@ -171,7 +171,7 @@ void PenvoryDlg::destroy(int result)
     TDialog::destroy(result);
 }
 
-void PenvoryDlg::onHelp() { winHelp(*this, QStringLiteral("MOLKAR10.HLP"), HELP_INDEX, 0); }
+void PenvoryDlg::onHelp() { winHelp(*this, QStringLiteral("MOLKAR10.HLP")); }
 
 void PenvoryDlg::onAbout()
 {
@@ -181,27 +181,27 @@ void PenvoryDlg::onAbout()
 
 // ---- painting and clicks ----
 
-void PenvoryDlg::evPaint(TDC& dc, bool erase, const TRect& rect)
+void PenvoryDlg::evPaint(TDC& dc, const TRect& rect)
 {
     // Every list of the template drops down.
     for (TComboBox* list : {&monthList[0], &dayList[0], &monthList[1], &dayList[1]})
         list->showDropDown(false);
-    paint(dc, erase, rect);
+    paint(dc, rect);
 }
 
-void PenvoryDlg::paint(TDC& dc, bool erase, const TRect& rect)
+void PenvoryDlg::paint(TDC& dc, const TRect& rect)
 {
     // A grid outside the area being painted would be clipped away whole.
     for (int pane : {0, 1})
         if (gridRect[pane].intersects(rect))
-            calendar[pane]->paintCells(dc, erase, rect);
+            calendar[pane]->paintCells(dc);
 }
 
-void PenvoryDlg::evLButtonDown(unsigned keys, TPoint point)
+void PenvoryDlg::evLButtonDown(TPoint point)
 {
     for (int pane : {0, 1}) {
         if (gridRect[pane].contains(point)) {
-            if (const int day = calendar[pane]->selectDayAt(keys, point); day > 0)
+            if (const int day = calendar[pane]->selectDayAt(point); day > 0)
                 selectDay(pane, day);
             return;
         }

@@ -31,8 +31,8 @@ public:
 
 protected:
     void setupWindow() override;
-    void evPaint(TDC& dc, bool erase, const TRect& rect) override;
-    void evLButtonDown(unsigned keys, TPoint point) override;
+    void evPaint(TDC& dc, const TRect& rect) override;
+    void evLButtonDown(TPoint point) override;
     void evVScroll(int code, ControlId controlId) override;
     void destroy(int result) override;
 
@@ -61,7 +61,7 @@ private:
     static constexpr int keepDayOfYear = 0;
     static constexpr int clearDayOfYear = -1;
     void writeEdits(int pane, bool year, int dayOfYear);
-    void invalidateGrid(int pane) { invalidateRect(gridRect[pane], true); }
+    void invalidateGrid(int pane) { invalidateRect(gridRect[pane]); }
     int firstValidDayOf(int pane) const;
     int todayDayOf(int pane) const;
     TDate selectedDate(int pane) const;
@@ -78,7 +78,7 @@ private:
     void onAbout();
 
     // Painting and clicks.
-    void paint(TDC& dc, bool erase, const TRect& rect);
+    void paint(TDC& dc, const TRect& rect);
     void selectDay(int pane, int day);
     void updateDaysBetween();
 
@@ -107,8 +107,8 @@ private:
     TStatic monthTitle[2]{{*this, C::LeftTitle}, {*this, C::RightTitle}};
     RepeatButton prevMonthButton[2]{{*this, C::LeftPrevMonth}, {*this, C::RightPrevMonth}};
     RepeatButton nextMonthButton[2]{{*this, C::LeftNextMonth}, {*this, C::RightNextMonth}};
-    TComboBox monthList[2]{{*this, C::LeftMonthList, 10}, {*this, C::RightMonthList, 10}};
-    TComboBox dayList[2]{{*this, C::LeftDayList, 3}, {*this, C::RightDayList, 3}};
+    TComboBox monthList[2]{{*this, C::LeftMonthList}, {*this, C::RightMonthList}};
+    TComboBox dayList[2]{{*this, C::LeftDayList}, {*this, C::RightDayList}};
     TEdit yearEdit[2]{{*this, C::LeftYear, 5, true}, {*this, C::RightYear, 5, true}};
     TScrollBar yearSpin[2]{{*this, C::LeftYearSpin}, {*this, C::RightYearSpin}};
     TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, 4, true}, {*this, C::RightDayOfYear, 4, true}};

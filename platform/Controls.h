@@ -58,8 +58,7 @@ private:
 
 class TComboBox : public TControl {
 public:
-    // The text length of a drop-down list has no visible effect.
-    TComboBox(TDialog& parent, ControlId id, int /*textLength*/) : TControl(parent, id) {}
+    using TControl::TControl;
     void addStrings(const QStringList& texts);   // CB_ADDSTRING of each
     // CB_RESETCONTENT, then CB_ADDSTRING of each text: the same list and the
     // same (absent) selection, but the entries it already has are kept.

@@ -73,14 +73,14 @@ protected:
         QPainter painter(this);
         TDC dc(painter);
         const QRect r = event->rect();
-        dialog_.evPaint(dc, true, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        dialog_.evPaint(dc, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
 
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton) {
             const QPoint p = event->position().toPoint();
-            dialog_.evLButtonDown(0x0001, TPoint{p.x(), p.y()});
+            dialog_.evLButtonDown(TPoint{p.x(), p.y()});
         }
     }
 
@@ -337,8 +337,6 @@ void TDialog::pressEnter()
     }
     dispatchNotification(Notification::Command, defaultId_);
 }
-
-void TDialog::evPaint(TDC&, bool, const TRect&) {}
 
 int TDialog::execute()
 {

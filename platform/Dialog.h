@@ -91,8 +91,8 @@ public:
     static const TDialog* dialogOf(const QWidget* widget);
 
     // Window events, reached from the dialog's widget.
-    virtual void evPaint(TDC& dc, bool erase, const TRect& rect);
-    virtual void evLButtonDown(unsigned keys, TPoint point) { Q_UNUSED(keys); Q_UNUSED(point); }
+    virtual void evPaint(TDC&, const TRect& /*rect*/) {}
+    virtual void evLButtonDown(TPoint) {}
     virtual void evVScroll(int code, ControlId controlId) { Q_UNUSED(code); Q_UNUSED(controlId); }
     // WM_CLOSE: by default ends the dialog with IDCANCEL.
     virtual void evClose() { destroy(IDCANCEL); }

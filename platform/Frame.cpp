@@ -30,7 +30,7 @@ private:
     TFrameWindow& frame_;
 };
 
-TFrameWindow::TFrameWindow(TWindow*, const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient)
+TFrameWindow::TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient)
     : caption_(caption), client_(std::move(client)), shrinkToClient_(shrinkToClient)
 {
 }

@@ -23,7 +23,7 @@ constexpr unsigned WS_THICKFRAME = 0x00040000;
 class TFrameWindow : public TWindow {
 public:
     // The frame owns its client.
-    TFrameWindow(TWindow* parent, const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient);
+    TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient);
     ~TFrameWindow() override;
 
     void assignMenu(const MenuTemplate& menu) { menu_ = &menu; }

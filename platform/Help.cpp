@@ -15,7 +15,7 @@ QString helpFolder;
 void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener = std::move(opener); }
 void setHelpFolder(const QString& folder) { helpFolder = folder; }
 
-bool winHelp(const TWindow& window, const QString& helpFile, unsigned, unsigned long)
+bool winHelp(const TWindow& window, const QString& helpFile)
 {
     // Only the file's base name is used, so no part of it can point elsewhere.
     const QString base = QFileInfo(helpFile).completeBaseName().toLower();

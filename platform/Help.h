@@ -9,11 +9,9 @@
 
 class TWindow;
 
-constexpr unsigned HELP_INDEX = 3;
-
 // "NAME.HLP" is looked up as "name.html" beside the program. When the page is
 // missing or nothing opens it, a message box says so.
-bool winHelp(const TWindow& window, const QString& helpFile, unsigned command, unsigned long data);
+bool winHelp(const TWindow& window, const QString& helpFile);
 
 // Tests swap the desktop's viewer for a recorder.
 void setUrlOpener(std::function<bool(const QUrl&)> opener);

@@ -45,7 +45,7 @@ TPoint TWindow::screenToClient(TPoint point) const
     return {local.x(), local.y()};
 }
 
-void TWindow::invalidateRect(const TRect& rect, bool)
+void TWindow::invalidateRect(const TRect& rect)
 {
     // The widget fills its background before every paint, so each update erases.
     if (widget_)

@@ -27,7 +27,7 @@ public:
 
     TRect windowRect() const;                      // screen coordinates
     TPoint screenToClient(TPoint point) const;
-    void invalidateRect(const TRect& rect, bool erase);
+    void invalidateRect(const TRect& rect);
     void destroyWindow();
 
 protected:

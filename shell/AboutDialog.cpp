@@ -83,7 +83,7 @@ void AboutDialog::setupWindow()
     box->move(at.x, at.y);
 }
 
-void AboutDialog::evPaint(TDC& dc, bool, const TRect&)
+void AboutDialog::evPaint(TDC& dc, const TRect&)
 {
     if (pictureDib)
         dc.stretchDIBits(pictureRect, *pictureDib);

@@ -27,7 +27,7 @@ public:
 
 protected:
     void setupWindow() override;
-    void evPaint(TDC& dc, bool erase, const TRect& rect) override;
+    void evPaint(TDC& dc, const TRect& rect) override;
 
 private:
     void onOk() { evClose(); }

@@ -29,7 +29,7 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
 std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
                                                    const QString& settingsFile)
 {
-    return std::make_unique<PenvoryFrame>(nullptr, caption, std::move(dialog), true, settingsFile);
+    return std::make_unique<PenvoryFrame>(caption, std::move(dialog), true, settingsFile);
 }
 
 void PenvoryApp::initMainWindow()

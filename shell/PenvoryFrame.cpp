@@ -7,9 +7,9 @@ const QString location = QStringLiteral("Location");
 const QString options = QStringLiteral("Options");
 }
 
-PenvoryFrame::PenvoryFrame(TWindow* parent, const QString& caption, std::unique_ptr<TDialog> client,
+PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client,
                            bool shrinkToClient, const QString& settingsFile)
-    : TFrameWindow(parent, caption, std::move(client), shrinkToClient),
+    : TFrameWindow(caption, std::move(client), shrinkToClient),
       iniFile(settingsFile.isEmpty() ? settingsPath() : settingsFile)
 {
     responses.onCommand(MenuCommand::AlwaysOnTop, [this] { onAlwaysOnTop(); });

@@ -10,7 +10,7 @@
 class PenvoryFrame : public TFrameWindow {
 public:
     // settingsFile: where the settings live; empty for the file beside the program.
-    PenvoryFrame(TWindow* parent, const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient,
+    PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient,
                  const QString& settingsFile = {});
     ~PenvoryFrame() override;
 

@@ -20,7 +20,7 @@ QImage render(const CalendarWindow& grid)
     image.fill(background);
     QPainter painter(&image);
     TDC dc(painter);
-    grid.paintCells(dc, true, TRect{0, 0, 120, 100});
+    grid.paintCells(dc);
     return image;
 }
 
@@ -191,7 +191,7 @@ void TstCalendarWindow::contextKeepsItsObjects()
     dc.selectObject(myPen);
     dc.selectObject(myBrush);
     dc.selectObject(myFont);
-    grid.paintCells(dc, true, TRect{0, 0, 120, 100});
+    grid.paintCells(dc);
     QCOMPARE(&dc.pen(), &myPen);
     QCOMPARE(&dc.brush(), &myBrush);
     QCOMPARE(&dc.font(), &myFont);
@@ -256,7 +256,7 @@ void TstCalendarWindow::selectDayAt()
     QFETCH(int, result);
     QFETCH(int, selectedAfter);
     CalendarWindow grid({100, 50}, firstWeekday, monthLength, -1, firstValidDay, selectedBefore);
-    QCOMPARE(grid.selectDayAt(0, {x, y}), result);
+    QCOMPARE(grid.selectDayAt({x, y}), result);
     int selectedCount = 0, selectedDay = -1;
     for (const Item& cell : grid.cells())
         if (cell.isSelected) {

@@ -57,8 +57,8 @@ public:
                 messageBox(this, QStringLiteral("refused"), QStringLiteral("Error"), MB_ICONHAND);
         });
     }
-    void evLButtonDown(unsigned, TPoint point) override { clicks.push_back(point); }
-    void evPaint(TDC&, bool, const TRect&) override
+    void evLButtonDown(TPoint point) override { clicks.push_back(point); }
+    void evPaint(TDC&, const TRect&) override
     {
         ++paints;
         list.showDropDown(false);
@@ -70,7 +70,7 @@ public:
     TRadioButton c{*this, 21, &second}, d{*this, 22, &second};
     TEdit digits{*this, 30, 5, true};
     TEdit anything{*this, 31, 5, false};
-    TComboBox list{*this, 40, 10};
+    TComboBox list{*this, 40};
     TButton go{*this, 50};
     std::vector<Recorded> log;
     std::vector<TPoint> clicks;
@@ -359,7 +359,7 @@ void TstPlatform::dropDownStaysOpenUntilADialogPaint()
     QTRY_VERIFY(dialog->list.isDropDownShown());
     QTest::qWait(200);
     QVERIFY(dialog->list.isDropDownShown());   // opening it painted no part of the dialog
-    dialog->invalidateRect(TRect{0, 0, 10, 10}, true);
+    dialog->invalidateRect(TRect{0, 0, 10, 10});
     QTRY_VERIFY(!dialog->list.isDropDownShown());
     QVERIFY(dialog->paints > 0);
 }

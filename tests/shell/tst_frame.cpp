@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<PenvoryFrame> makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
                                             const QString& settingsFile) override
     {
-        return std::make_unique<CountingFrame>(nullptr, caption, std::move(dialog), true, settingsFile);
+        return std::make_unique<CountingFrame>(caption, std::move(dialog), true, settingsFile);
     }
 };
 
