@@ -16,8 +16,7 @@ CalendarWindow::CalendarWindow(TPoint origin, int firstWeekday, int monthLength,
                                 day == todayDay, day < firstValidDay, day == selectedDay);
         }
     }
-    if (liveGrids++ == 0)
-        Rect::drawingSet = new CellDrawingSet;
+    ++liveGrids;
 }
 
 CalendarWindow::~CalendarWindow()
@@ -30,6 +29,12 @@ CalendarWindow::~CalendarWindow()
 
 void CalendarWindow::paintCells(TDC& dc) const
 {
+    // Made at the first paint, not before the window shows, and again when
+    // the window's colours change.
+    if (!Rect::drawingSet || Rect::drawingSet->madeFor != dc.systemColors()) {
+        delete Rect::drawingSet;
+        Rect::drawingSet = new CellDrawingSet(dc.systemColors());
+    }
     for (const Item& cell : cells_)
         cell.draw(dc);
 }

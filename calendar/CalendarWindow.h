@@ -31,7 +31,7 @@ public:
 
     const std::vector<Rect>& cells() const { return cells_; }
 
-    // The shared drawing set, or null while no grid exists.
+    // The shared drawing set: made at the first paint, null once no grid exists.
     static const CellDrawingSet* drawingSet() { return Rect::drawingSet; }
 
 private:

@@ -32,13 +32,21 @@ public:
 };
 
 // The drawing objects that every cell of every grid shares; CalendarWindow
-// creates them with the first grid and releases them with the last.
+// makes them at the first paint and releases them with the last grid. Their
+// colours follow the scheme of the window drawn on: the design's own light
+// look on a light scheme, the same marks in the scheme's colours on a dark
+// one. Every numeral keeps a contrast of at least 4.5:1 against its fill.
 struct CellDrawingSet {
-    CellDrawingSet();
+    explicit CellDrawingSet(const SystemColors& colors);
+    SystemColors madeFor;
     TBrush gridBrush;
+    TBrush todayBrush;
     TBrush selectionBrush;
     TPen selectionPen;
     TPen nullPen;
+    TColor numeralColor;
+    TColor todayNumeralColor;
+    TColor selectionNumeralColor;
     TFont dayFont;
 };
 

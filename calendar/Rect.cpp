@@ -1,6 +1,9 @@
 #include "calendar/Item.h"
 
+#include "calendar/CalendarWindow.h"
+
 #include <QString>
+#include <QStringList>
 
 const CellDrawingSet* Rect::drawingSet = nullptr;
 
@@ -8,14 +11,60 @@ namespace {
 const TColor black(0, 0, 0);
 const TColor white(255, 255, 255);
 const TColor lightGrey(192, 192, 192);
+const TColor todayGrey(112, 112, 112);   // white on it reads at 4.9:1
+const TColor paleYellow(255, 255, 128);
+constexpr double readableContrast = 4.5;
+
+// The colours of the marks, one set for a light scheme and one for a dark.
+struct CellColors {
+    TColor fill, todayFill, selectionFill, numeral, todayNumeral, selectionNumeral;
+};
+
+CellColors cellColorsFor(const SystemColors& s)
+{
+    if (!s.isDark())
+        return {lightGrey, todayGrey, paleYellow, black, white, black};
+    return {mixColors(s.window, s.windowText, 0.15), mixColors(s.window, s.windowText, 0.6), s.highlight,
+            s.windowText, s.window, s.highlightText};
 }
 
-CellDrawingSet::CellDrawingSet()
-    : gridBrush(lightGrey),
-      selectionBrush(TColor(255, 255, 128)),
-      selectionPen(black, 1, TPen::Style::Dot),
+// The numeral's colour, or black or white where a scheme's own colours are too close.
+TColor readableOn(TColor fill, TColor numeral)
+{
+    if (contrastRatio(numeral, fill) >= readableContrast)
+        return numeral;
+    return contrastRatio(black, fill) > contrastRatio(white, fill) ? black : white;
+}
+
+QStringList dayNumerals()
+{
+    QStringList numerals;
+    for (int day = 1; day <= 31; ++day)
+        numerals << QString::number(day);
+    return numerals;
+}
+
+// A numeral is drawn across the top of its 15-pixel cell and keeps a pixel of
+// the cell clear on every side; the cells' one-pixel gaps keep two numerals
+// side by side at least two pixels apart.
+constexpr int cell = CalendarWindow::cellSize;
+constexpr TRect cellBox{0, 0, cell, cell};
+constexpr TRect numeralInk{1, 1, cell - 1, cell - 1};
+}
+
+CellDrawingSet::CellDrawingSet(const SystemColors& colors)
+    : madeFor(colors),
+      gridBrush(cellColorsFor(colors).fill),
+      todayBrush(cellColorsFor(colors).todayFill),
+      selectionBrush(cellColorsFor(colors).selectionFill),
+      selectionPen(readableOn(cellColorsFor(colors).selectionFill, cellColorsFor(colors).selectionNumeral), 1,
+                   TPen::Style::Dot),
       nullPen(black, 1, TPen::Style::Null),
-      dayFont(QStringLiteral("Times New Roman"), mulDiv(11, screenLogPixelsY(), 72))
+      numeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).numeral)),
+      todayNumeralColor(readableOn(todayBrush.color(), cellColorsFor(colors).todayNumeral)),
+      selectionNumeralColor(readableOn(selectionBrush.color(), cellColorsFor(colors).selectionNumeral)),
+      dayFont(TFont::fitting(QStringLiteral("Times New Roman"), mulDiv(11, screenLogPixelsY(), 72), dayNumerals(),
+                             cellBox, numeralInk))
 {
 }
 
@@ -28,17 +77,19 @@ void Rect::draw(TDC& dc) const
 {
     const CellDrawingSet& set = *drawingSet;
     const TDC::ObjectScope keepObjects(dc);
-    dc.setTextColor(black);
     if (isSelected) {
+        dc.setTextColor(set.selectionNumeralColor);
         dc.selectObject(set.selectionBrush);
         dc.selectObject(set.selectionPen);
+    } else if (isToday) {
+        dc.setTextColor(set.todayNumeralColor);
+        dc.selectObject(set.nullPen);
+        dc.selectObject(set.todayBrush);
     } else {
+        // A disabled day's numeral is drawn in the fill: the day is not shown.
+        dc.setTextColor(isDisabled ? set.gridBrush.color() : set.numeralColor);
         dc.selectObject(set.nullPen);
         dc.selectObject(set.gridBrush);
-        if (isToday)
-            dc.setTextColor(white);
-        else if (isDisabled)
-            dc.setTextColor(lightGrey);
     }
     dc.rectangle(left, top, right, bottom);
     if (day > 0) {

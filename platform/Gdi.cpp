@@ -2,11 +2,15 @@
 
 #include "platform/Exception.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -19,6 +23,38 @@ int mulDiv(int a, int b, int c)
     const bool negative = (product < 0) != (c < 0);
     const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+namespace {
+double relativeLuminance(TColor c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+}
+
+double contrastRatio(TColor a, TColor b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor mixColors(TColor from, TColor to, double share)
+{
+    auto mix = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return TColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+TColor mixWithContrast(TColor from, TColor to, TColor background, double ratio)
+{
+    TColor best = from;
+    for (int step = 1; step <= 20; ++step) {
+        const TColor candidate = mixColors(from, to, step / 20.0);
+        if (contrastRatio(candidate, background) < ratio)
+            break;
+        best = candidate;
+    }
+    return best;
 }
 
 TFont::TFont(const QString& face, int height, int weight, bool italic) : font_(face), height_(height)
@@ -35,6 +71,61 @@ TFont::TFont(const QString& face, int height, int weight, bool italic) : font_(f
         --pixelSize;
         font_.setPixelSize(pixelSize);
     }
+}
+
+namespace {
+// Whether every text, drawn as drawTextCentered draws it into the box, has
+// every pixel it touches inside the ink area.
+bool textsFit(const QFont& font, const QStringList& texts, const TRect& box, const TRect& inkArea)
+{
+    const QFontMetricsF metrics(font);
+    for (const QString& text : texts) {
+        const QRectF ink = metrics.tightBoundingRect(text).translated(
+            box.left + (box.width() - metrics.horizontalAdvance(text)) / 2, box.top + metrics.ascent());
+        if (std::floor(ink.left()) < inkArea.left || std::ceil(ink.right()) > inkArea.right
+            || std::floor(ink.top()) < inkArea.top || std::ceil(ink.bottom()) > inkArea.bottom)
+            return false;
+    }
+    return true;
+}
+
+struct FittedSize {
+    int pixelSize;
+    int stretch;
+};
+}
+
+TFont TFont::fitting(const QString& face, int height, const QStringList& texts, const TRect& box,
+                     const TRect& inkArea)
+{
+    TFont fitted(face, height);
+    QFont& font = fitted.font_;
+    // Once for each face the name comes to on this machine.
+    static QHash<QString, FittedSize> measured;
+    const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6/%7,%8,%9,%10/%11")
+                            .arg(QFontInfo(font).family())
+                            .arg(height)
+                            .arg(box.left).arg(box.top).arg(box.right).arg(box.bottom)
+                            .arg(inkArea.left).arg(inkArea.top).arg(inkArea.right).arg(inkArea.bottom)
+                            .arg(texts.join(QLatin1Char(' ')));
+    auto it = measured.find(key);
+    if (it == measured.end()) {
+        // Narrower before smaller: the height of a numeral reads better than its width.
+        FittedSize size{1, 100};
+        for (int pixelSize = font.pixelSize(); pixelSize > 1 && size.pixelSize == 1; --pixelSize)
+            for (const int stretch : {100, 87, 75}) {
+                font.setPixelSize(pixelSize);
+                font.setStretch(stretch);
+                if (textsFit(font, texts, box, inkArea)) {
+                    size = {pixelSize, stretch};
+                    break;
+                }
+            }
+        it = measured.insert(key, size);
+    }
+    font.setPixelSize(it->pixelSize);
+    font.setStretch(it->stretch);
+    return fitted;
 }
 
 int screenLogPixelsY()
@@ -65,6 +156,10 @@ const TFont& TDC::stockSystemFont()
 TDC::TDC(QPainter& painter)
     : painter_(painter), pen_(&stockBlackPen()), brush_(&stockWhiteBrush()), font_(&stockSystemFont())
 {
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const QPalette palette = widget ? widget->palette() : QGuiApplication::palette();
+    colors_ = {palette.color(QPalette::Window), palette.color(QPalette::WindowText),
+               palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
 }
 
 TDC::~TDC() = default;

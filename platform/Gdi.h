@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -18,6 +19,15 @@ using TColor = QColor;
 
 // Multiply, then divide, rounding half away from zero; -1 when c is 0.
 int mulDiv(int a, int b, int c);
+
+// The contrast of two colours as the Web Content Accessibility Guidelines
+// reckon it, from 1 (the same) to 21 (black on white).
+double contrastRatio(TColor a, TColor b);
+// The colour a share of the way from one colour to the other (0: from, 1: to).
+TColor mixColors(TColor from, TColor to, double share);
+// The colour closest to `to` on the way from `from` that keeps at least the
+// contrast `ratio` against `background` (`from` itself when none does).
+TColor mixWithContrast(TColor from, TColor to, TColor background, double ratio);
 
 class TPen {
 public:
@@ -47,6 +57,13 @@ public:
     // height > 0: the character cell height in pixels, as the window system
     // reads a positive height; weight 400 is normal, 700 bold.
     TFont(const QString& face, int height, int weight = 400, bool italic = false);
+    // The font of the face in which each of the texts, drawn centred across
+    // the top of `box` (as drawTextCentered draws it), has all its ink inside
+    // `inkArea`: the largest size up to the cell height `height` and, at that
+    // size, the widest of a few stretches at which every text fits. Measured
+    // once for each installed face.
+    static TFont fitting(const QString& face, int height, const QStringList& texts, const TRect& box,
+                         const TRect& inkArea);
     const QFont& font() const { return font_; }
     int height() const { return height_; }
     // The text laid out in this font, kept: a grid draws the same few
@@ -75,10 +92,20 @@ private:
 // Vertical logical pixels per inch of the screen.
 int screenLogPixelsY();
 
+// The colours of the window system's scheme that the program draws with
+// (GetSysColor), from the palette of the window being painted.
+struct SystemColors {
+    TColor window, windowText, highlight, highlightText;
+    bool operator==(const SystemColors&) const = default;
+    // The scheme is dark when its text is lighter than its windows.
+    bool isDark() const { return windowText.lightnessF() > window.lightnessF(); }
+};
+
 class TDC {
 public:
     enum class BkMode { Transparent, Opaque };
 
+    // On a widget's painter the colours are the widget's, else the application's.
     explicit TDC(QPainter& painter);
     ~TDC();
     TDC(const TDC&) = delete;
@@ -113,6 +140,8 @@ public:
     const TBrush& brush() const { return *brush_; }
     const TFont& font() const { return *font_; }
 
+    const SystemColors& systemColors() const { return colors_; }
+
     void setTextColor(TColor color) { textColor_ = color; }
     TColor textColor() const { return textColor_; }
     void setBkMode(BkMode mode) { bkMode_ = mode; }
@@ -136,6 +165,7 @@ private:
     const TPen* pen_;
     const TBrush* brush_;
     const TFont* font_;
+    SystemColors colors_;
     TColor textColor_ = Qt::black;
     BkMode bkMode_ = BkMode::Opaque;
 };

@@ -8,8 +8,8 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libbenchmark-dev libgtest-dev
-  python3
-  fonts-liberation
+python3
+  fonts-liberation fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
   desktop-file-utils appstream man-db
   python3-dateutil

@@ -1,6 +1,7 @@
 #include "calendar/CalendarWindow.h"
 #include "date/TDate.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 namespace {
 const QRgb grey = qRgb(192, 192, 192);
+const QRgb todayGrey = qRgb(112, 112, 112);   // dark enough for a white numeral to read
 const QRgb paleYellow = qRgb(255, 255, 128);
 const QRgb background = qRgb(0, 128, 255);   // a colour no cell uses
 
@@ -37,7 +39,7 @@ CellPixels classify(const QImage& image, int x, int y, QRgb fillColour)
             const QRgb c = image.pixel(i, j);
             if (c == fillColour) ++p.fill;
             else if (qGray(c) < 60) ++p.black;
-            else if (qGray(c) > 235 && c != paleYellow) ++p.white;
+            else if (qGray(c) > 200 && qBlue(c) > 200) ++p.white;   // light and not yellow
             else ++p.other;
         }
     return p;
@@ -121,9 +123,9 @@ void TstCalendarWindow::looks_data()
     QTest::addColumn<bool>("outline");
     QTest::addColumn<QString>("numeral");   // "black", "white" or "none"
     QTest::newRow("plain") << false << false << false << grey << false << "black";
-    QTest::newRow("today") << false << true << false << grey << false << "white";
+    QTest::newRow("today") << false << true << false << todayGrey << false << "white";
     QTest::newRow("disabled: numeral in the fill colour") << false << false << true << grey << false << "none";
-    QTest::newRow("today outranks disabled") << false << true << true << grey << false << "white";
+    QTest::newRow("today outranks disabled") << false << true << true << todayGrey << false << "white";
     QTest::newRow("selected") << true << false << false << paleYellow << true << "black";
     QTest::newRow("selected outranks today") << true << true << false << paleYellow << true << "black";
     QTest::newRow("selected outranks disabled") << true << false << true << paleYellow << true << "black";
@@ -283,20 +285,27 @@ void TstCalendarWindow::sharedDrawingSetLifetime()
 {
     QCOMPARE(CalendarWindow::drawingSet(), nullptr);
     auto first = std::make_unique<CalendarWindow>(TPoint{0, 0}, 0, 31, -1, -1, -1);
+    // Nothing is made before the first paint.
+    QCOMPARE(CalendarWindow::drawingSet(), nullptr);
+    render(*first);
     const CellDrawingSet* set = CalendarWindow::drawingSet();
     QVERIFY(set);
     {
         std::vector<std::unique_ptr<CalendarWindow>> more;
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 50; ++i) {
             more.push_back(std::make_unique<CalendarWindow>(TPoint{0, 0}, i % 7, 30, -1, -1, -1));
+            render(*more.back());
+        }
         QCOMPARE(CalendarWindow::drawingSet(), set);
     }
     QCOMPARE(CalendarWindow::drawingSet(), set);
     first.reset();
     QCOMPARE(CalendarWindow::drawingSet(), nullptr);
-    // The day font is 11 points at the screen's resolution: 15 pixels at 96 per inch.
+    // The day font is at most 11 points at the screen's resolution: 15 pixels at 96 per inch.
     const CalendarWindow again({0, 0}, 0, 31, -1, -1, -1);
+    render(again);
     QCOMPARE(CalendarWindow::drawingSet()->dayFont.height(), mulDiv(11, screenLogPixelsY(), 72));
+    QVERIFY(QFontMetrics(CalendarWindow::drawingSet()->dayFont.font()).height() <= mulDiv(11, screenLogPixelsY(), 72));
 }
 
 QTEST_MAIN(TstCalendarWindow)

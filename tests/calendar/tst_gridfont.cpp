@@ -1,0 +1,115 @@
+// The grid's numerals fit their cells in whatever serif face the machine has.
+// Run once for each font set of tests/calendar/CMakeLists.txt, with a
+// fontconfig configuration that offers that set alone; the first argument
+// names the family the grid's face must come to.
+#include "calendar/CalendarWindow.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+QString expectedFamily;
+const QRgb background = qRgb(0, 128, 255);   // a colour no cell uses
+
+QImage render(const CalendarWindow& grid)
+{
+    QImage image(CalendarWindow::width, CalendarWindow::height, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    TDC dc(painter);
+    grid.paintCells(dc, true, TRect{0, 0, CalendarWindow::width, CalendarWindow::height});
+    return image;
+}
+}
+
+class TstGridFont : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyNumeralInsideItsCell_data();
+    void everyNumeralInsideItsCell();
+    void measuredOncePerFace();
+};
+
+void TstGridFont::initTestCase()
+{
+    if (expectedFamily.isEmpty())
+        QSKIP("no font set named: run by CTest with one");
+    const QByteArray config = qgetenv("FONTCONFIG_FILE");
+    if (config.isEmpty() || !QFile::exists(QString::fromLocal8Bit(config)))
+        QSKIP("the font set's fontconfig file is missing: its fonts are not installed (tools/deps.sh installs them)");
+    const CalendarWindow grid({0, 0}, 0, 31, -1, -1, -1);
+    render(grid);
+    const QString family = QFontInfo(CalendarWindow::drawingSet()->dayFont.font()).family();
+    QVERIFY2(family == expectedFamily, qPrintable(family + " instead of " + expectedFamily));
+}
+
+void TstGridFont::everyNumeralInsideItsCell_data()
+{
+    QTest::addColumn<int>("firstWeekday");
+    QTest::addColumn<int>("today");
+    QTest::addColumn<int>("selected");
+    // Every numeral in every column, as plain, today and selected cells.
+    for (int weekday = 0; weekday < 7; ++weekday)
+        QTest::addRow("day 1 in column %d", weekday) << weekday << 8 + weekday << 20 + weekday;
+}
+
+// Every pixel a numeral inks lies inside its cell, a pixel clear of every
+// edge; each numeral leaves ink, so none is clipped away whole.
+void TstGridFont::everyNumeralInsideItsCell()
+{
+    QFETCH(int, firstWeekday);
+    QFETCH(int, today);
+    QFETCH(int, selected);
+    const CalendarWindow grid({0, 0}, firstWeekday, 31, today, -1, selected);
+    const QImage image = render(grid);
+    for (const Item& cell : grid.cells()) {
+        if (cell.day == 0)
+            continue;
+        const QRgb fill = image.pixel(cell.left + 1, cell.top + 1);   // the outline of a selected cell is dotted
+        const QRgb outline = qRgb(0, 0, 0);
+        int ink = 0;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x) {
+                const QRgb c = image.pixel(x, y);
+                const bool edge = x == cell.left || y == cell.top || x == cell.right - 1 || y == cell.bottom - 1;
+                if (c == fill || c == background || (cell.isSelected && edge && c == outline))
+                    continue;
+                QVERIFY2(!edge, qPrintable(QStringLiteral("%1 inks the edge of its cell at %2, %3")
+                                               .arg(cell.day).arg(x - cell.left).arg(y - cell.top)));
+                ++ink;
+            }
+        QVERIFY2(ink >= 6, qPrintable(QStringLiteral("%1 shows %2 pixels").arg(cell.day).arg(ink)));
+    }
+}
+
+// The face is measured once: a later grid, or a new drawing set, gets the same font.
+void TstGridFont::measuredOncePerFace()
+{
+    auto first = std::make_unique<CalendarWindow>(TPoint{0, 0}, 0, 31, -1, -1, -1);
+    render(*first);
+    const QFont font = CalendarWindow::drawingSet()->dayFont.font();
+    first.reset();
+    QCOMPARE(CalendarWindow::drawingSet(), nullptr);
+    const CalendarWindow again({0, 0}, 3, 30, -1, -1, -1);
+    render(again);
+    QCOMPARE(CalendarWindow::drawingSet()->dayFont.font(), font);
+    QVERIFY(font.pixelSize() >= 9);   // still a size a reader can read
+}
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc > 1 && argv[1][0] != '-') {
+        expectedFamily = QString::fromLocal8Bit(argv[1]);
+        --argc;
+        ++argv;
+    }
+    TstGridFont test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gridfont.moc"
