@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libbenchmark-dev libgtest-dev
-python3
+  python3
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
   desktop-file-utils appstream man-db
