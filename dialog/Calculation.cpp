@@ -40,6 +40,8 @@ void PenvoryDlg::onCalculate()
     updateDaysBetween();
     daysEdit.setFocus();
     daysEdit.setSelection(0, -1);
+    if (!outcome.refusal)
+        announcePane(target, target == 0 ? QStringLiteral("Left calendar: ") : QStringLiteral("Right calendar: "));
 }
 
 void PenvoryDlg::showCalculationResult(int pane, TDate result)

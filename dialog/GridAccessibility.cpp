@@ -1,9 +1,17 @@
 // What a screen reader hears of the month grids: a table of days per pane.
 #include "dialog/PenvoryDlg.h"
 
+#include "platform/Announcement.h"
+
 QString PenvoryDlg::GridTable::tableName() const
 {
     return dialog_.titleText[pane_] + (pane_ == 0 ? QStringLiteral(", left calendar") : QStringLiteral(", right calendar"));
+}
+
+// Columns run Sunday to Saturday.
+QString PenvoryDlg::GridTable::columnHeader(int column) const
+{
+    return QString::fromUtf8(TDate::dayName(static_cast<std::uint16_t>(column == 0 ? 7 : column)));
 }
 
 AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
@@ -22,9 +30,24 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     told.text = QString::number(cell.day);
     told.selected = cell.isSelected;
     told.available = !cell.isDisabled;
-    if (cell.isToday)
+    if (cell.isToday) {
+        told.text += QStringLiteral(", today");
         told.description = QStringLiteral("today");
+    }
     else if (cell.isDisabled)
         told.description = QStringLiteral("before the first Gregorian day");
     return told;
+}
+
+void PenvoryDlg::announcePane(int pane, const QString& lead)
+{
+    QString message = lead + titleText[pane];
+    if (daySelected[pane])
+        message += QStringLiteral(", day %1 selected").arg(dayList[pane].selIndex() + 1);
+    else
+        message += QStringLiteral(", no day selected");
+    if (const QString between = daysBetweenText.windowText(); !between.isEmpty())
+        message += between == QStringLiteral("1") ? QStringLiteral(", 1 day between")
+                                                  : QStringLiteral(", %1 days between").arg(between);
+    announce(widget(), message);
 }

@@ -82,6 +82,7 @@ void PenvoryDlg::onPrevMonth(int pane)
         setMonthStart(pane, TDate(1, month, year));
     refreshPane(pane, Refresh::navigation);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::onNextMonth(int pane)
@@ -95,6 +96,7 @@ void PenvoryDlg::onNextMonth(int pane)
         setMonthStart(pane, TDate(1, month, year));
     refreshPane(pane, Refresh::navigation);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::onToday(int pane)
@@ -102,6 +104,7 @@ void PenvoryDlg::onToday(int pane)
     setMonthStart(pane, TDate(1, today.month(), today.year()));
     refreshPane(pane, Refresh::today);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::evVScroll(int code, ControlId controlId)
@@ -135,6 +138,7 @@ void PenvoryDlg::onYearSpin(int pane, int code)
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year)));
     refreshPane(pane, Refresh::navigation);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::onMonthListChanged(int pane)
@@ -147,6 +151,7 @@ void PenvoryDlg::onMonthListChanged(int pane)
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(monthList[pane].selIndex() + 1), year));
     refreshPane(pane, Refresh::monthList);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::onDayListChanged(int pane)
@@ -158,4 +163,5 @@ void PenvoryDlg::onDayListChanged(int pane)
     }
     refreshPane(pane, Refresh::dayList);
     invalidateGrid(pane);
+    announcePane(pane);
 }

@@ -217,6 +217,7 @@ void PenvoryDlg::selectDay(int pane, int day)
     if (daySelected[1 - pane])
         updateDaysBetween();
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::updateDaysBetween()

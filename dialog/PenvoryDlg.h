@@ -44,6 +44,7 @@ private:
         QString tableName() const override;
         int rowCount() const override { return CalendarWindow::rows; }
         int columnCount() const override { return CalendarWindow::columns; }
+        QString columnHeader(int column) const override;
         AccessibleCell cellAt(int row, int column) const override;
         TRect tableRect() const override { return dialog_.gridRect[pane_]; }
 
@@ -69,6 +70,9 @@ private:
     // The refusal's box, then the focus as the rule says; `typedInto` is the
     // edit whose refused text is selected.
     void refuse(Refusal refusal, TEdit* typedInto = nullptr);
+    // Tells a screen reader what the pane shows now: its month, its selected
+    // day and the days between.
+    void announcePane(int pane, const QString& lead = QString());
 
     // Commands of the dialog itself.
     void onExit();

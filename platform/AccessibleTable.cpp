@@ -16,6 +16,29 @@ QRect onScreen(const QWidget* widget, const TRect& r)
 
 class TableInterface;
 
+// The header of one column: a name and nothing else.
+class HeaderInterface : public QAccessibleInterface {
+public:
+    HeaderInterface(TableInterface& table, int column) : table_(table), column_(column) {}
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    TableInterface& table_;
+    int column_;
+};
+
 class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     CellInterface(TableInterface& table, int row, int column) : table_(table), row_(row), column_(column) {}
@@ -38,7 +61,7 @@ public:
     }
     // Table cell.
     bool isSelected() const override { return cell().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
@@ -60,11 +83,20 @@ public:
         for (int r = 0; r < source.rowCount(); ++r)
             for (int c = 0; c < source.columnCount(); ++c)
                 cellIds_.push_back(QAccessible::registerAccessibleInterface(new CellInterface(*this, r, c)));
+        for (int c = 0; c < source.columnCount(); ++c)
+            headerIds_.push_back(QAccessible::registerAccessibleInterface(new HeaderInterface(*this, c)));
     }
     ~TableInterface() override
     {
         for (QAccessible::Id id : cellIds_)
             QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : headerIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QAccessibleInterface* header(int column) const
+    {
+        return column >= 0 && column < int(headerIds_.size()) ? QAccessible::accessibleInterface(headerIds_[column])
+                                                               : nullptr;
     }
     const AccessibleTableSource& source() const { return source_; }
     QWidget* widget() const { return widget_; }
@@ -110,7 +142,7 @@ public:
     int selectedCellCount() const override { return int(selectedCells().size()); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    QString columnDescription(int) const override { return {}; }
+    QString columnDescription(int column) const override { return source_.columnHeader(column); }
     QString rowDescription(int) const override { return {}; }
     QList<QAccessibleInterface*> selectedCells() const override
     {
@@ -135,8 +167,17 @@ private:
     QPointer<QWidget> widget_;
     const AccessibleTableSource& source_;
     std::vector<QAccessible::Id> cellIds_;
+    std::vector<QAccessible::Id> headerIds_;
 };
 
+QWindow* HeaderInterface::window() const { return table_.window(); }
+QAccessibleInterface* HeaderInterface::parent() const { return &table_; }
+QString HeaderInterface::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? table_.source().columnHeader(column_) : QString();
+}
+
+QList<QAccessibleInterface*> CellInterface::columnHeaderCells() const { return {table_.header(column_)}; }
 QWindow* CellInterface::window() const { return table_.window(); }
 QAccessibleInterface* CellInterface::parent() const { return &table_; }
 QAccessibleInterface* CellInterface::table() const { return &table_; }
@@ -163,11 +204,13 @@ QAccessible::State CellInterface::state() const
     return s;
 }
 
-// The dialog's own interface, with its painted tables after its controls.
+// The dialog's own interface: its controls but the decorations, then its
+// painted tables. A dialog inside another window is a part of that window,
+// not a second dialog.
 class DialogInterface : public QAccessibleWidget {
 public:
     DialogInterface(QWidget* widget, const std::vector<const AccessibleTableSource*>& sources)
-        : QAccessibleWidget(widget, QAccessible::Dialog)
+        : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Dialog : QAccessible::Client)
     {
         for (const AccessibleTableSource* source : sources)
             tableIds_.push_back(QAccessible::registerAccessibleInterface(new TableInterface(*this, widget, *source)));
@@ -177,24 +220,35 @@ public:
         for (QAccessible::Id id : tableIds_)
             QAccessible::deleteAccessibleInterface(id);
     }
-    int childCount() const override { return QAccessibleWidget::childCount() + int(tableIds_.size()); }
+    int childCount() const override { return int(controls().size() + tableIds_.size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const int controls = QAccessibleWidget::childCount();
-        if (index < controls)
-            return QAccessibleWidget::child(index);
-        index -= controls;
+        const QList<QWidget*> told = controls();
+        if (index < 0)
+            return nullptr;
+        if (index < told.size())
+            return QAccessible::queryAccessibleInterface(told[index]);
+        index -= int(told.size());
         return index < int(tableIds_.size()) ? QAccessible::accessibleInterface(tableIds_[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        const QList<QWidget*> told = controls();
         for (int i = 0; i < int(tableIds_.size()); ++i)
             if (QAccessible::accessibleInterface(tableIds_[i]) == child)
-                return QAccessibleWidget::childCount() + i;
-        return QAccessibleWidget::indexOfChild(child);
+                return int(told.size()) + i;
+        return child && child->object() ? int(told.indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
 private:
+    QList<QWidget*> controls() const
+    {
+        QList<QWidget*> told;
+        for (QObject* object : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(object); w && !w->isWindow() && !isDecoration(w))
+                told << w;
+        return told;
+    }
     std::vector<QAccessible::Id> tableIds_;
 };
 
@@ -202,13 +256,17 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     const TDialog* dialog = widget ? TDialog::dialogOf(widget) : nullptr;
-    if (!dialog || dialog->accessibleTables().empty())
-        return nullptr;
-    return new DialogInterface(widget, dialog->accessibleTables());
-}
+    return dialog ? new DialogInterface(widget, dialog->accessibleTables()) : nullptr;
 }
 
-void installAccessibleTables()
+const char* const decorationProperty = "tarvinDecoration";
+}
+
+void markAsDecoration(QWidget* widget) { widget->setProperty(decorationProperty, true); }
+
+bool isDecoration(const QWidget* widget) { return widget->property(decorationProperty).toBool(); }
+
+void installDialogAccessibility()
 {
     static bool installed = false;
     if (!installed) {

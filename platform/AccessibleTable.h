@@ -1,7 +1,7 @@
 #pragma once
 // A table that a dialog paints itself (no widget of its own), told to screen
-// readers as a table of cells: each with its text, whether it is selected,
-// and a description.
+// readers as a table of cells under column headers: each cell with its text,
+// whether it is selected or can be picked, and a description.
 
 #include "platform/Geometry.h"
 
@@ -21,9 +21,16 @@ public:
     virtual QString tableName() const = 0;
     virtual int rowCount() const = 0;
     virtual int columnCount() const = 0;
+    virtual QString columnHeader(int column) const = 0;
     virtual AccessibleCell cellAt(int row, int column) const = 0;
     virtual TRect tableRect() const = 0;
 };
 
-// Makes the tables of every dialog known to the accessibility framework.
-void installAccessibleTables();
+class QWidget;
+
+// Makes every dialog, with its tables, known to the accessibility framework.
+void installDialogAccessibility();
+// A control that only decorates (a line, an empty frame) is left out of
+// what screen readers are told.
+void markAsDecoration(QWidget* widget);
+bool isDecoration(const QWidget* widget);

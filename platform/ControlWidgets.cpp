@@ -1,6 +1,7 @@
 #include "platform/ControlWidgets.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
@@ -60,19 +61,129 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
 
 void RadioWidget::keyPressEvent(QKeyEvent* event)
 {
-    QRadioButton::keyPressEvent(event);
+    int step = 0;
     switch (event->key()) {
     case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
     case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (auto* moved = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-            moved && moved != this && moved->group() == group() && !moved->isChecked())
-            moved->click();
-        break;
-    default:
-        break;
+    case Qt::Key_Down: step = 1; break;
+    default: break;
     }
+    const QList<QAbstractButton*> buttons = group() ? group()->buttons() : QList<QAbstractButton*>{};
+    if (step == 0 || buttons.size() < 2) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const int count = int(buttons.size());
+    for (int i = 1; i < count; ++i) {
+        QAbstractButton* next = buttons[((buttons.indexOf(this) + step * i) % count + count) % count];
+        if (next->isEnabled() && next->isVisible()) {
+            next->setFocus(Qt::OtherFocusReason);
+            if (!next->isChecked())
+                next->click();
+            break;
+        }
+    }
+}
+
+namespace {
+// Named by what it is for; its value, and its read-only text, is its choice;
+// its list drops down.
+class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DropDownAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    // The choice as text: nothing to select or edit.
+    QString text(int start, int end) const override { return box()->currentText().mid(start, end - start); }
+    int characterCount() const override { return int(box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+};
+
+QAccessibleInterface* dropDownAccessible(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<DropDownWidget*>(object);
+    return box ? new DropDownAccessible(box) : nullptr;
+}
+}
+
+namespace {
+class RadioGroupAccessible : public QAccessibleWidget {
+public:
+    explicit RadioGroupAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+};
+
+QAccessibleInterface* radioGroupAccessible(const QString&, QObject* object)
+{
+    auto* group = qobject_cast<RadioGroupWidget*>(object);
+    return group ? new RadioGroupAccessible(group) : nullptr;
+}
+}
+
+RadioGroupWidget::RadioGroupWidget(const QString& title, QWidget* parent) : QWidget(parent)
+{
+    static const bool described = (QAccessible::installFactory(radioGroupAccessible), true);
+    Q_UNUSED(described);
+    setAccessibleName(title);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+DropDownWidget::DropDownWidget(QWidget* parent) : QComboBox(parent)
+{
+    static const bool described = (QAccessible::installFactory(dropDownAccessible), true);
+    Q_UNUSED(described);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The Qt widgets that stand for the template's controls where a plain Qt
 // widget behaves otherwise than the program expects.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -30,8 +31,9 @@ private:
     bool typing_ = false;
 };
 
-// A radio button that, like the desktop's dialogs, checks the button the
-// arrow keys move to within its group.
+// A radio button that, like the desktop's dialogs, moves and checks within
+// its group with all four arrow keys: Up and Left to the previous button,
+// Down and Right to the next, wrapping round.
 class RadioWidget : public QRadioButton {
     Q_OBJECT
 public:
@@ -39,6 +41,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// What screen readers hear as the group of a pair of radio buttons: a
+// grouping, named by the group box that frames them, that holds the buttons.
+// It draws nothing and leaves clicks beside the buttons to the dialog.
+class RadioGroupWidget : public QWidget {
+    Q_OBJECT
+public:
+    RadioGroupWidget(const QString& title, QWidget* parent);
+};
+
+// A drop-down list told to screen readers by what it is for, with its
+// choice as its value (the desktop's lists are named by their choice).
+class DropDownWidget : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDownWidget(QWidget* parent);
 };
 
 // The up and down arrows of a small vertical scroll bar. A press on an arrow,

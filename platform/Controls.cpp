@@ -15,9 +15,18 @@ TControl::TControl(TDialog& parent, ControlId id) : parent_(parent), id_(id) { p
 
 void TControl::bind(QWidget* widget) { attach(widget); }
 
+void TStatic::bind(QWidget* widget)
+{
+    TControl::bind(widget);
+    if (widget && windowText().isEmpty())
+        purpose_ = widget->accessibleName();
+}
+
 void TStatic::setWindowText(const QString& text)
 {
     TControl::setWindowText(text);
+    if (!purpose_.isEmpty() && widget())
+        widget()->setAccessibleName(text.isEmpty() ? purpose_ : text + QStringLiteral(", ") + purpose_);
     auto* label = qobject_cast<QLabel*>(widget());
     if (!label || !(label->alignment() & Qt::AlignLeft) || !label->parentWidget())
         return;

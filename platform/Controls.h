@@ -23,14 +23,20 @@ private:
     ControlId id_;
 };
 
+// A static text. One the template leaves empty is a readout: screen readers
+// hear its text first, then what it is ("10, days between").
 class TStatic : public TControl {
 public:
     using TControl::TControl;
+    void bind(QWidget* widget) override;
     // A left-aligned text longer than its box widens it, as far as the
     // dialog's right edge, rather than lose its end.
     void setWindowText(const QString& text);
     // Pixels across the text in the control's font (GetTextExtentPoint).
     int textExtent(const QString& text) const;
+
+private:
+    QString purpose_;   // what a readout shows; empty for a fixed text
 };
 
 class TGroupBox : public TControl {

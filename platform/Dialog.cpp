@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <map>
+
 // ---- response table ----
 
 void ResponseTable::on(Notification notification, ControlId id, std::function<void()> handler)
@@ -118,11 +120,7 @@ const TDialog* TDialog::dialogOf(const QWidget* widget)
     return window ? &window->dialog() : nullptr;
 }
 
-void TDialog::addAccessibleTable(const AccessibleTableSource& source)
-{
-    installAccessibleTables();
-    accessibleTables_.push_back(&source);
-}
+void TDialog::addAccessibleTable(const AccessibleTableSource& source) { accessibleTables_.push_back(&source); }
 
 TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
     : parent_(parent), template_(dialogTemplate)
@@ -191,7 +189,7 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
         return group;
     }
     case ControlKind::DropDownList:
-        return new QComboBox(window);
+        return new DropDownWidget(window);
     case ControlKind::Edit: {
         auto* edit = new EditWidget(window);
         if (control.styles & style::ES_RIGHT)
@@ -226,6 +224,7 @@ bool takesFocus(ControlKind kind)
 
 void TDialog::create(QWidget* parentWidget, bool modalWindow)
 {
+    installDialogAccessibility();
     auto* window = new DialogWidget(*this, parentWidget);
     attach(window);
     if (modalWindow) {
@@ -257,6 +256,8 @@ void TDialog::buildControls(QWidget* window)
         w->setObjectName(objectNameOf(control.id));
         const QString name = withoutMnemonic(control.text).trimmed();
         w->setAccessibleName(control.description ? QString::fromUtf8(control.description) : name);
+        if (w->accessibleName().isEmpty())
+            markAsDecoration(w);
         int width = units_.x(control.cx);
         int height = units_.y(control.cy);
         if (control.kind == ControlKind::DropDownList)
@@ -295,13 +296,64 @@ void TDialog::buildControls(QWidget* window)
     // Group boxes lie behind the controls they surround.
     for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it)
         (*it)->lower();
+    groupRadioButtons(window, groupBoxes);
+}
+
+// The radio buttons inside a titled group box become one group for screen
+// readers, named by its title; the box itself then only decorates. The tab
+// order stays the template's.
+void TDialog::groupRadioButtons(QWidget* window, const std::vector<QWidget*>& groupBoxes)
+{
+    const QObjectList children = window->children();   // a copy: the loop moves some away
+    std::vector<QWidget*> tabOrder;
+    for (QObject* object : children)
+        if (auto* w = qobject_cast<QWidget*>(object); w && w->focusPolicy() != Qt::NoFocus)
+            tabOrder.push_back(w);
+    // Each button belongs to the smallest titled box around it.
+    std::map<QGroupBox*, std::vector<QWidget*>> radiosOf;
+    for (QObject* object : children) {
+        auto* radio = qobject_cast<QRadioButton*>(object);
+        if (!radio)
+            continue;
+        QGroupBox* inner = nullptr;
+        for (QWidget* widget : groupBoxes) {
+            auto* box = static_cast<QGroupBox*>(widget);
+            const QRect r = box->geometry();
+            if (!box->title().isEmpty() && r.contains(radio->geometry().center())
+                && (!inner || r.width() * r.height() < inner->width() * inner->height()))
+                inner = box;
+        }
+        if (inner)
+            radiosOf[inner].push_back(radio);
+    }
+    for (QWidget* widget : groupBoxes) {
+        auto* box = static_cast<QGroupBox*>(widget);
+        const auto found = radiosOf.find(box);
+        if (found == radiosOf.end())
+            continue;
+        const std::vector<QWidget*>& radios = found->second;
+        QRect area = box->geometry();
+        for (QWidget* radio : radios)
+            area |= radio->geometry();
+        auto* group = new RadioGroupWidget(box->title(), window);
+        group->setGeometry(area);
+        group->stackUnder(radios.front());   // where the buttons were, for the order screen readers tell
+        for (QWidget* radio : radios) {
+            const QRect inGroup = radio->geometry().translated(-area.topLeft());
+            radio->setParent(group);
+            radio->setGeometry(inGroup);
+        }
+        markAsDecoration(box);
+    }
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 QWidget* TDialog::controlWidget(ControlId id) const
 {
     if (!widget())
         return nullptr;
-    return widget()->findChild<QWidget*>(objectNameOf(id), Qt::FindDirectChildrenOnly);
+    return widget()->findChild<QWidget*>(objectNameOf(id));
 }
 
 void TDialog::dispatchNotification(Notification notification, ControlId id)

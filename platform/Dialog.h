@@ -107,6 +107,7 @@ protected:
 private:
     friend class DialogWidget;
     void buildControls(QWidget* window);
+    static void groupRadioButtons(QWidget* window, const std::vector<QWidget*>& groupBoxes);
     void pressEnter();
 
     TWindow* parent_;

@@ -38,7 +38,10 @@ struct ControlTemplate {
     const char* text;
     int x, y, cx, cy;           // dialog units
     unsigned styles;            // beyond the kind's own
-    const char* description;    // accessible name when the text says nothing
+    // The name screen readers hear when the text does not say it all; for a
+    // static text the template leaves empty (a readout), what its text is.
+    // Without text or description a control only decorates.
+    const char* description;
 };
 
 struct DialogTemplate {

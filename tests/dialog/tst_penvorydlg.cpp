@@ -310,7 +310,7 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     // December 1999: the 21st in row 3, column 2; selected and today.
     QAccessibleInterface* cell = table->cellAt(3, 2);
     QCOMPARE(cell->role(), QAccessible::Cell);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("21"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("21, today"));
     QVERIFY(cell->state().selected);
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("today"));
     QCOMPARE(table->selectedCellCount(), 1);

@@ -201,12 +201,15 @@ void TstPlatform::groupBoxesStayBehindAndTakeNoClicks()
     makeDialog();
     QWidget* window = dialog->widget();
     // The outermost group box comes last in the template, yet lies behind the radio buttons.
-    const QPoint onRadio = child(*dialog, 11)->geometry().center();
-    QCOMPARE(window->childAt(onRadio), child(*dialog, 11));
+    QWidget* radio = child(*dialog, 11);
+    const QPoint onRadio = radio->mapTo(window, radio->rect().center());
+    QCOMPARE(window->childAt(onRadio), radio);
+    QTest::mouseClick(window->childAt(onRadio), Qt::LeftButton);
+    QVERIFY(dialog->a.isChecked() || dialog->b.isChecked());
     // A click on a group box's empty inside reaches the dialog.
     const QPoint insideGroup = child(*dialog, 10)->geometry().topLeft() + QPoint(3, 20);
-    QVERIFY(window->childAt(insideGroup) == nullptr || window->childAt(insideGroup) == window);
-    QTest::mouseClick(window, Qt::LeftButton, {}, insideGroup);
+    QWidget* under = window->childAt(insideGroup);
+    QTest::mouseClick(under ? under : window, Qt::LeftButton, {}, under ? under->mapFrom(window, insideGroup) : insideGroup);
     QCOMPARE(dialog->clicks.size(), 1u);
     QCOMPARE(dialog->clicks[0], (TPoint{insideGroup.x(), insideGroup.y()}));
 }
