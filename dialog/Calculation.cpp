@@ -40,7 +40,7 @@ void PenvoryDlg::onCalculate()
     updateDaysBetween();
     daysEdit.setFocus();
     daysEdit.setSelection(0, -1);
-    if (!outcome.refusal)
+    if (answer)
         announcePane(target, target == 0 ? QStringLiteral("Left calendar: ") : QStringLiteral("Right calendar: "));
 }
 

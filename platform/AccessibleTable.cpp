@@ -16,20 +16,25 @@ QRect onScreen(const QWidget* widget, const TRect& r)
 
 class TableInterface;
 
-// The header of one column: a name and nothing else.
-class HeaderInterface : public QAccessibleInterface {
+// A part of a table with no widget and no children of its own.
+class LeafInterface : public QAccessibleInterface {
 public:
-    HeaderInterface(TableInterface& table, int column) : table_(table), column_(column) {}
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+};
+
+// The header of one column: a name and nothing else.
+class HeaderInterface : public LeafInterface {
+public:
+    HeaderInterface(TableInterface& table, int column) : table_(table), column_(column) {}
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override { return {}; }
@@ -39,19 +44,12 @@ private:
     int column_;
 };
 
-class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellInterface : public LeafInterface, public QAccessibleTableCellInterface {
 public:
     CellInterface(TableInterface& table, int row, int column) : table_(table), row_(row), column_(column) {}
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
