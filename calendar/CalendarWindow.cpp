@@ -46,7 +46,7 @@ int CalendarWindow::selectDayAt(TPoint point)
     for (Item& cell : cells_) {
         if (cell.contains(point)) {
             if (cell.day > 0 && !cell.isDisabled) {
-                cell.isSelected = 1;
+                cell.isSelected = true;
                 result = cell.day;
             }
         } else if (cell.isSelected) {
@@ -54,12 +54,12 @@ int CalendarWindow::selectDayAt(TPoint point)
         }
     }
     if (result > 0 && previous)
-        previous->isSelected = 0;
+        previous->isSelected = false;
     return result;
 }
 
 void CalendarWindow::clearSelection()
 {
     for (Item& cell : cells_)
-        cell.isSelected = 0;
+        cell.isSelected = false;
 }

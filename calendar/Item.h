@@ -25,9 +25,9 @@ public:
     virtual void draw(TDC& dc) const = 0;
 
     std::int16_t left, top, right, bottom;   // right and bottom exclusive
-    std::int16_t isSelected;
-    std::int16_t isToday;
-    std::int16_t isDisabled;
+    bool isSelected;
+    bool isToday;
+    bool isDisabled;
     std::int16_t day;
 };
 

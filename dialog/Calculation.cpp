@@ -55,7 +55,7 @@ void PenvoryDlg::showCalculationResult(int pane, TDate result)
     fillDayList(dayList[pane], monthLength[pane]);
     dayList[pane].setSelIndex(shown.day - 1);
     writeEdits(pane, true, result.dayOfYear());
-    daySelected[pane] = 1;
+    daySelected[pane] = true;
     if (toggleStartWith) {
         startWithButton[pane].setChecked(true);
         startWithButton[1 - pane].setChecked(false);

@@ -62,11 +62,11 @@ void PenvoryDlg::refreshPane(int pane, Refresh use, int day)
     if (selectedDay == -1) {
         writeEdits(pane, writeYear, clearDayOfYear);
         daysBetweenText.setWindowText(QString());
-        daySelected[pane] = 0;
+        daySelected[pane] = false;
     } else {
         const int dayOfYear = TDate(static_cast<std::uint16_t>(selectedDay), shown.month, shown.year).dayOfYear();
         writeEdits(pane, writeYear, use == Refresh::dayOfYear ? keepDayOfYear : dayOfYear);
-        daySelected[pane] = 1;
+        daySelected[pane] = true;
         updateDaysBetween();
     }
 }

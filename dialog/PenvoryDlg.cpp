@@ -33,7 +33,7 @@ PenvoryDlg::PenvoryDlg(TWindow* parent) : TDialog(parent, ::dialogTemplate("penv
     setMonthStart(1, monthStart[0]);
     titleText[0] = titleFor(monthStart[0]);
     titleText[1] = titleText[0];
-    daySelected[0] = daySelected[1] = 1;
+    daySelected[0] = daySelected[1] = true;
     buildResponseTable();
     addAccessibleTable(gridTables[0]);
     addAccessibleTable(gridTables[1]);
@@ -68,8 +68,8 @@ void PenvoryDlg::buildResponseTable()
 void PenvoryDlg::setMonthStart(int pane, TDate firstOfMonth)
 {
     monthStart[pane] = firstOfMonth;
-    firstWeekday[pane] = static_cast<std::int16_t>(sundayBasedWeekday(firstOfMonth));
-    monthLength[pane] = static_cast<std::int16_t>(daysInMonth(firstOfMonth));
+    firstWeekday[pane] = sundayBasedWeekday(firstOfMonth);
+    monthLength[pane] = daysInMonth(firstOfMonth);
 }
 
 QString PenvoryDlg::titleFor(TDate firstOfMonth) const
@@ -89,7 +89,7 @@ void PenvoryDlg::setupWindow()
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
-    updatingEdits = 0;
+    updatingEdits = false;
 }
 
 // The first screen of one pane: today's month with today marked and selected.
@@ -114,8 +114,8 @@ void PenvoryDlg::setUpPane(int pane)
 // leaves it), without the checks that typing them runs.
 void PenvoryDlg::writeEdits(int pane, bool year, int dayOfYear)
 {
-    const std::int16_t outer = updatingEdits;
-    updatingEdits = 1;
+    const bool outer = updatingEdits;
+    updatingEdits = true;
     if (year)
         yearEdit[pane].setWindowText(QString::number(monthStart[pane].year()));
     if (dayOfYear > 0)
@@ -213,7 +213,7 @@ void PenvoryDlg::selectDay(int pane, int day)
     dayList[pane].setSelIndex(day - 1);
     const CivilDate shown = monthStart[pane].civil();
     writeEdits(pane, true, TDate(static_cast<std::uint16_t>(day), shown.month, shown.year).dayOfYear());
-    daySelected[pane] = 1;
+    daySelected[pane] = true;
     if (daySelected[1 - pane])
         updateDaysBetween();
     invalidateGrid(pane);

@@ -132,16 +132,15 @@ private:
     // The month grids and where they lie.
     TRect gridRect[2];
     std::unique_ptr<CalendarWindow> calendar[2];
-    std::int16_t firstWeekday[2] = {0, 0};
-    std::int16_t monthLength[2] = {0, 0};
+    int firstWeekday[2] = {0, 0};
+    int monthLength[2] = {0, 0};
     QString titleText[2];
-    std::int16_t daySelected[2] = {0, 0};
+    bool daySelected[2] = {false, false};
 
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
 
-    std::int16_t updatingEdits = 1;   // the dialog writes year and day-of-year texts itself
-    std::int16_t toggleStartWith = 0;
-    std::int16_t entryAccepted = 0;
+    bool updatingEdits = true;   // the dialog writes year and day-of-year texts itself
+    bool toggleStartWith = false;
 };
 
 // Empties the list, then fills it with "1" .. count.

@@ -22,7 +22,6 @@ void PenvoryDlg::onYearEditChanged(int pane)
 {
     if (updatingEdits)
         return;
-    entryAccepted = 0;
     const QString text = yearEdit[pane].windowText();
     if (text.size() != 4)
         return;   // still being typed
@@ -33,7 +32,6 @@ void PenvoryDlg::onYearEditChanged(int pane)
         return;
     }
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(value)));
-    entryAccepted = 1;
     refreshPane(pane, Refresh::yearEdit);
     invalidateGrid(pane);
 }
@@ -42,7 +40,6 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
 {
     if (updatingEdits)
         return;
-    entryAccepted = 0;
     const std::uint16_t year = monthStart[pane].year();
     const QString text = dayOfYearEdit[pane].windowText();
     if (text.isEmpty()) {
@@ -73,7 +70,6 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
     }
     const CivilDate shown = date->civil();
     setMonthStart(pane, TDate(1, shown.month, shown.year));
-    entryAccepted = 1;
     refreshPane(pane, Refresh::dayOfYear, shown.day);
     invalidateGrid(pane);
 }
@@ -84,7 +80,7 @@ void PenvoryDlg::deselectPaneDay(int pane)
         return;
     calendar[pane]->clearSelection();
     dayList[pane].setSelIndex(-1);
-    daySelected[pane] = 0;
+    daySelected[pane] = false;
     daysBetweenText.setWindowText(QString());
     invalidateGrid(pane);
 }

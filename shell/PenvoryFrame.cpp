@@ -31,7 +31,7 @@ void PenvoryFrame::loadSettings()
     const int x = iniFile.readInt(location, QStringLiteral("x"), 20);
     const int y = iniFile.readInt(location, QStringLiteral("y"), 20);
     // "onTop" holds the inverse of the state: 0 means on top. The flip below puts it right.
-    alwaysOnTop = static_cast<std::int16_t>(iniFile.readInt(options, QStringLiteral("onTop"), 1) != 0);
+    alwaysOnTop = iniFile.readInt(options, QStringLiteral("onTop"), 1) != 0;
     const TRect rect = windowRect();
     moveWindow(x, y, rect.width(), rect.height());
     onAlwaysOnTop();
@@ -42,16 +42,16 @@ void PenvoryFrame::saveSettings()
     const TPoint last = lastPosition();
     iniFile.writeInt(location, QStringLiteral("x"), last.x);
     iniFile.writeInt(location, QStringLiteral("y"), last.y);
-    iniFile.writeInt(options, QStringLiteral("onTop"), alwaysOnTop == 0 ? 1 : 0);
+    iniFile.writeInt(options, QStringLiteral("onTop"), alwaysOnTop ? 0 : 1);
 }
 
 void PenvoryFrame::onAlwaysOnTop()
 {
     if (alwaysOnTop) {
         setTopmost(false);
-        alwaysOnTop = 0;
+        alwaysOnTop = false;
     } else {
         setTopmost(true);
-        alwaysOnTop = 1;
+        alwaysOnTop = true;
     }
 }

@@ -5,8 +5,6 @@
 #include "platform/Frame.h"
 #include "shell/IniFile.h"
 
-#include <cstdint>
-
 class PenvoryFrame : public TFrameWindow {
 public:
     // settingsFile: where the settings live; empty for the file beside the program.
@@ -15,10 +13,10 @@ public:
     ~PenvoryFrame() override;
 
     IniFile iniFile;
-    std::int16_t alwaysOnTop = 0;
+    bool alwaysOnTop = false;
 
     void onAlwaysOnTop();
-    void enableAlwaysOnTop(TCommandEnabler& enabler) { enabler.setCheck(alwaysOnTop != 0); }
+    void enableAlwaysOnTop(TCommandEnabler& enabler) { enabler.setCheck(alwaysOnTop); }
 
 protected:
     void setupWindow() override;

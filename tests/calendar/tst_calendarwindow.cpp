@@ -108,9 +108,9 @@ void TstCalendarWindow::marks()
     // September 1752: day 1 in column 5, days before the 14th disabled.
     const CalendarWindow grid({0, 0}, 5, 30, 20, 14, 14);
     for (const Item& cell : grid.cells()) {
-        QCOMPARE(bool(cell.isDisabled), cell.day < 14);
-        QCOMPARE(bool(cell.isToday), cell.day == 20);
-        QCOMPARE(bool(cell.isSelected), cell.day == 14);
+        QCOMPARE(cell.isDisabled, cell.day < 14);
+        QCOMPARE(cell.isToday, cell.day == 20);
+        QCOMPARE(cell.isSelected, cell.day == 14);
     }
 }
 

@@ -117,7 +117,7 @@ void TstFrame::firstStartWithoutSettings()
             QCOMPARE(window->pos(), QPoint(20, 20));
             QCOMPARE(frame->lastPosition(), (TPoint{20, 20}));
             QVERIFY(!frame->isTopmost());
-            QCOMPARE(frame->alwaysOnTop, 0);
+            QVERIFY(!frame->alwaysOnTop);
             frame->updateCommandEnablers();
             QVERIFY(!frame->menuItem(MenuCommand::AlwaysOnTop)->isChecked());
             QVERIFY(!frame->menuItem(MenuCommand::ToggleStartWith)->isChecked());
@@ -196,7 +196,7 @@ void TstFrame::storedOnTop()
     runProgram(
         [&](TestApp& app) {
             QCOMPARE(app.frame()->isTopmost(), topmost);
-            QCOMPARE(app.frame()->alwaysOnTop, topmost ? 1 : 0);
+            QCOMPARE(app.frame()->alwaysOnTop, topmost);
             app.frame()->updateCommandEnablers();
             QCOMPARE(app.frame()->menuItem(MenuCommand::AlwaysOnTop)->isChecked(), topmost);
         },
