@@ -20,7 +20,7 @@ QImage render(const CalendarWindow& grid)
     image.fill(background);
     QPainter painter(&image);
     TDC dc(painter);
-    grid.paintCells(dc, true, TRect{0, 0, CalendarWindow::width, CalendarWindow::height});
+    grid.paintCells(dc);
     return image;
 }
 }
