@@ -30,12 +30,14 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     told.text = QString::number(cell.day);
     told.selected = cell.isSelected;
     told.available = !cell.isDisabled;
+    const CivilDate shown = dialog_.monthStart[pane_].civil();
+    told.description = dayDetails(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
     if (cell.isToday) {
         told.text += QStringLiteral(", today");
-        told.description = QStringLiteral("today");
+        told.description = QStringLiteral("today \u00B7 ") + told.description;
+    } else if (cell.isDisabled) {
+        told.description = QStringLiteral("before the first Gregorian day \u00B7 ") + told.description;
     }
-    else if (cell.isDisabled)
-        told.description = QStringLiteral("before the first Gregorian day");
     return told;
 }
 

@@ -61,7 +61,7 @@ void PenvoryDlg::refreshPane(int pane, Refresh use, int day)
     const bool writeYear = use != Refresh::yearEdit;
     if (selectedDay == -1) {
         writeEdits(pane, writeYear, clearDayOfYear);
-        daysBetweenText.setWindowText(QString());
+        showDaysBetween(QString());
         daySelected[pane] = false;
     } else {
         const int dayOfYear = TDate(static_cast<std::uint16_t>(selectedDay), shown.month, shown.year).dayOfYear();

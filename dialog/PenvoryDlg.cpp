@@ -82,13 +82,15 @@ void PenvoryDlg::setupWindow()
 {
     for (int pane : {0, 1})
         setUpPane(pane);
-    daysBetweenText.setWindowText(QStringLiteral("0"));
+    showDaysBetween(QStringLiteral("0"));
     const CivilDate t = today.civil();
     statusText.setWindowText(
         QString::asprintf("%s, %s %i, %i", TDate::dayName(today.weekday()), TDate::monthName(t.month), t.day, t.year));
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
+    setUpGridToolTips();
+    setUpCopyAndPaste();
     updatingEdits = false;
 }
 
@@ -226,5 +228,5 @@ void PenvoryDlg::updateDaysBetween()
         return;
     const std::uint32_t left = selectedDate(0).julianDay(), right = selectedDate(1).julianDay();
     const unsigned long difference = right > left ? right - left : left - right;
-    daysBetweenText.setWindowText(QString::asprintf("%lu", difference));
+    showDaysBetween(QString::asprintf("%lu", difference));
 }

@@ -5,6 +5,8 @@
 #include "calendar/CalendarWindow.h"
 #include "date/TDate.h"
 #include "core/Calculation.h"
+#include "core/HolidayFile.h"
+#include "core/HolidaySource.h"
 #include "dialog/RefusalBox.h"
 #include "platform/AccessibleTable.h"
 #include "platform/Controls.h"
@@ -86,6 +88,20 @@ private:
     void selectDay(int pane, int day);
     void updateDaysBetween();
 
+    // Details for tooltips and screen readers (DateDetails.cpp).
+    static QString dayDetails(TDate date);
+    // The readout's text and its hint: the span told several ways.
+    void showDaysBetween(const QString& text);
+    void setUpGridToolTips();
+    QString cellToolTipAt(TPoint point) const;   // the day's details, or empty off the days
+
+    // Copy and paste (CopyPaste.cpp).
+    void setUpCopyAndPaste();
+    QString selectedDateText(int pane) const;   // ISO 8601, empty without a selected day
+    int focusedPane() const;                    // -1: the focus is in neither pane
+    void onCopyKey();
+    void onPasteKey();
+
     // Navigation.
     void refreshPane(int pane, Refresh use, int day = -1);
     void onPrevMonth(int pane);
@@ -138,6 +154,7 @@ private:
     bool daySelected[2] = {false, false};
 
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
+    HolidaySource holidays{defaultHolidayPath()};
 
     bool updatingEdits = true;   // the dialog writes year and day-of-year texts itself
     bool toggleStartWith = false;

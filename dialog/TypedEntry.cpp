@@ -81,6 +81,6 @@ void PenvoryDlg::deselectPaneDay(int pane)
     calendar[pane]->clearSelection();
     dayList[pane].setSelIndex(-1);
     daySelected[pane] = false;
-    daysBetweenText.setWindowText(QString());
+    showDaysBetween(QString());
     invalidateGrid(pane);
 }

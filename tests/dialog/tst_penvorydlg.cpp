@@ -312,7 +312,7 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     QCOMPARE(cell->role(), QAccessible::Cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("21, today"));
     QVERIFY(cell->state().selected);
-    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("today"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("today \u00B7 Tuesday \u00B7 1999-W51-2 \u00B7 day 355 of the year"));
     QCOMPARE(table->selectedCellCount(), 1);
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString());
     // A click moves what is told.

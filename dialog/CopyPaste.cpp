@@ -1,0 +1,67 @@
+// Clean results to the clipboard and dates from it: a Copy menu on the
+// days-between readout and on each month title, Ctrl+C and Ctrl+V where no
+// edit takes them.
+#include "dialog/PenvoryDlg.h"
+
+#include "core/DateArithmetic.h"
+#include "core/DateForms.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+
+void PenvoryDlg::setUpCopyAndPaste()
+{
+    addCopyMenu(daysBetweenText, [this] { return daysBetweenText.windowText(); });
+    for (int pane : {0, 1})
+        addCopyMenu(monthTitle[pane], [this, pane] { return selectedDateText(pane); });
+    onClipboardKey(*this, ClipboardKey::copy, [this] { onCopyKey(); });
+    onClipboardKey(*this, ClipboardKey::paste, [this] { onPasteKey(); });
+}
+
+QString PenvoryDlg::selectedDateText(int pane) const
+{
+    return daySelected[pane] ? QString::fromStdString(isoDateText(selectedDate(pane))) : QString();
+}
+
+int PenvoryDlg::focusedPane() const
+{
+    const int id = focusedControlId(*this);
+    for (int pane : {0, 1})
+        if (id >= static_cast<int>(paneControls[pane].title) && id <= static_cast<int>(paneControls[pane].dayOfYear))
+            return pane;
+    return -1;
+}
+
+// Within a pane: its selected date. Elsewhere: the days between.
+void PenvoryDlg::onCopyKey()
+{
+    const int pane = focusedPane();
+    const QString text = pane >= 0 ? selectedDateText(pane) : daysBetweenText.windowText();
+    if (!text.isEmpty())
+        setClipboardText(text);
+}
+
+// A date on the clipboard goes to the focused pane (the left one when the
+// focus is in neither) and is selected there, as Today brings today.
+void PenvoryDlg::onPasteKey()
+{
+    const std::string text = clipboardText().trimmed().toStdString();
+    std::optional<TDate> date = readIsoDateAnyYear(text);
+    if (!date)
+        date = readLongDate(text);
+    if (!date) {
+        messageBeep(MB_ICONEXCLAMATION);
+        return;
+    }
+    const CivilDate civil = date->civil();
+    const Result<TDate> inRange = dateInRange(civil.year, civil.month, civil.day);
+    if (!inRange) {
+        refuse(inRange.refusal());
+        return;
+    }
+    const int pane = focusedPane() >= 0 ? focusedPane() : 0;
+    setMonthStart(pane, TDate(1, civil.month, civil.year));
+    // As a typed day of the year brings its day, but with that text written too.
+    refreshPane(pane, Refresh::dayOfYear, civil.day);
+    writeEdits(pane, false, inRange->dayOfYear());
+    invalidateGrid(pane);
+}

@@ -1,0 +1,51 @@
+// The details a tooltip and a screen reader give beyond what the window
+// shows: the span between the two selected days told several ways, and for
+// each day of a grid its weekday, ISO week and day of the year.
+#include "dialog/PenvoryDlg.h"
+
+#include "core/DateForms.h"
+#include "core/Span.h"
+#include "core/SpanText.h"
+#include "platform/Hints.h"
+
+QString PenvoryDlg::dayDetails(TDate date)
+{
+    return QString::fromUtf8(TDate::dayName(date.weekday())) + QStringLiteral(" \u00B7 ")
+           + QString::fromStdString(isoWeekText(date)) + QStringLiteral(" \u00B7 day %1 of the year").arg(date.dayOfYear());
+}
+
+void PenvoryDlg::showDaysBetween(const QString& text)
+{
+    daysBetweenText.setWindowText(text);
+    if (text.isEmpty() || !daySelected[0] || !daySelected[1]) {
+        setHint(daysBetweenText, QString());
+        return;
+    }
+    const TDate left = selectedDate(0), right = selectedDate(1);
+    const WorkCalendar& workdays = holidays.calendar();
+    QString hint = QString::fromStdString(spanSummary(spanBetween(left, right), workdays.workingDaysBetween(left, right)));
+    if (!holidays.problem().empty())
+        hint += QStringLiteral("\nThe holiday file was not used: %1. Working days are counted with Saturday and Sunday off.")
+                    .arg(QString::fromStdString(holidays.problem()));
+    setHint(daysBetweenText, hint);
+}
+
+void PenvoryDlg::setUpGridToolTips()
+{
+    setToolTipSource(*this, [this](TPoint point) { return cellToolTipAt(point); });
+}
+
+QString PenvoryDlg::cellToolTipAt(TPoint point) const
+{
+    for (int pane : {0, 1}) {
+        if (!gridRect[pane].contains(point))
+            continue;
+        for (int row = 0; row < CalendarWindow::rows; ++row)
+            for (int column = 0; column < CalendarWindow::columns; ++column) {
+                const AccessibleCell cell = gridTables[pane].cellAt(row, column);
+                if (cell.rect.contains(point))
+                    return cell.description;
+            }
+    }
+    return {};
+}
