@@ -26,14 +26,15 @@ pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 await wm_running || fail "openbox did not start"
 
-cp "$program" "$work/tarvin"
+# The command and the window's program beside it, in a folder of their own.
+cp "$program" "$(dirname "$program")/tarvin-window" "$work/"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n' > "$work/Molkar10.ini"
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!
 pids+=($pid)
-window=$(xdotool search --sync --onlyvisible --name '^Tarvin v1\.0$' | head -1)
-[[ -n $window ]] || fail "no window"
-xdotool windowactivate --sync "$window"
+find_window() { window=$(xdotool search --onlyvisible --name '^Tarvin v1\.0$' | head -1); [[ -n $window ]]; }
+await find_window || { cat "$work/stderr"; fail "no window"; }
+xdotool windowactivate "$window"
 await test "$(xdotool getwindowfocus)" = "$window" || fail "the window did not take the focus"
 position() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
 state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
@@ -64,7 +65,7 @@ grep -qx 'x=300' "$work/Molkar10.ini" && grep -qx 'y=200' "$work/Molkar10.ini" \
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!
 pids+=($pid)
-window=$(xdotool search --sync --onlyvisible --name '^Tarvin v1\.0$' | head -1)
+await find_window || { cat "$work/stderr"; fail "no window at the second start"; }
 await above || fail "the stored state did not come back: $(state)"
 kill -TERM "$pid"
 wait "$pid" || fail "the second run failed"

@@ -27,7 +27,8 @@ await test -S "$XDG_RUNTIME_DIR/$socket" || { cat "$work/weston.log"; fail "west
 export WAYLAND_DISPLAY=$socket
 
 # The built program, no platform chosen: Wayland is all there is.
-cp "$program" "$work/tarvin"
+# The command and the window's program beside it, in a folder of their own.
+cp "$program" "$(dirname "$program")/tarvin-window" "$work/"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n' > "$work/Molkar10.ini"
 WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
 pid=$!
