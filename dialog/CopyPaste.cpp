@@ -64,4 +64,5 @@ void PenvoryDlg::onPasteKey()
     refreshPane(pane, Refresh::dayOfYear, civil.day);
     writeEdits(pane, false, inRange->dayOfYear());
     invalidateGrid(pane);
+    announcePane(pane);
 }

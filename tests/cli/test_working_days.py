@@ -10,11 +10,13 @@ dateutil is missing."""
 
 import datetime as dt
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "core"))
 try:
     import reference_cases as ref
     from dateutil.relativedelta import relativedelta
@@ -153,6 +155,28 @@ def main():
     expect("today", (status, int(out) in {(before - dt.date(2000, 1, 1)).days, (after - dt.date(2000, 1, 1)).days}), (0, True))
     status, out, err = run(["week", "today"])
     expect("week of today", out.strip() in {ref.week_form(before), ref.week_form(after)}, True)
+
+    # The examples of the man page and the README, with the example holiday file as ~/office-days.
+    page = open(os.path.join(HERE, "..", "..", "resources", "man", "tarvin.1")).read().replace("\\-", "-")
+    example = page[page.index("An example:"):]
+    office = os.path.join(folder, "office-days")
+    with open(office, "w") as f:
+        f.write(example[example.index(".nf\n") + 4:example.index(".fi\n")])
+    shown = [block.split(".EE\n")[0] for block in page.split(".EX\n")[1:]]
+    readme = open(os.path.join(HERE, "..", "..", "README.md")).read()
+    shown += ["\n".join(line[4:] for line in block.split("\n")) for block in readme.split("\n\n") if block.startswith("    $ tarvin")]
+    shown += [f"$ {m[0]}\n{m[1]}\n" + (f"{m[2]}\n" if m[2] else "")
+              for m in re.findall(r"`(tarvin [^`]+)` prints `([^`]+)`(?: and `([^`]+)`)?", readme)]
+    commands = 0
+    for block in shown:
+        for example in block.split("$ ")[1:]:
+            command, answer = example.split("\n", 1)
+            if not command.startswith("tarvin "):
+                continue   # a pipe: the line-by-line behaviour is test_against_python's
+            commands += 1
+            status, out, err = run(command.replace("~/office-days", office).split()[1:])
+            expect(f"example: {command}", out + err, answer if answer.endswith("\n") else answer + "\n")
+    expect("examples checked", commands >= 15, True)
 
     if failures:
         print("\n".join(failures))
