@@ -20,7 +20,7 @@ bool isDigits(std::string_view text)
     return !text.empty();
 }
 
-unsigned number(std::string_view digits)
+unsigned digitsValue(std::string_view digits)
 {
     unsigned value = 0;
     for (char c : digits)
@@ -76,23 +76,23 @@ std::optional<TDate> readIsoDateAnyYear(std::string_view text)
 {
     if (text.size() < 8 || !isDigits(text.substr(0, 4)) || text[4] != '-')
         return std::nullopt;
-    const auto year = static_cast<std::uint16_t>(number(text.substr(0, 4)));
+    const auto year = static_cast<std::uint16_t>(digitsValue(text.substr(0, 4)));
     const std::string_view rest = text.substr(5);
     if (year < 1000)   // TDate would read 0..99 as 1900..1999; no such year is in range anyway
         return std::nullopt;
 
     if (rest.size() == 5 && isDigits(rest.substr(0, 2)) && rest[2] == '-' && isDigits(rest.substr(3))) {
-        const TDate date(static_cast<std::uint16_t>(number(rest.substr(3))), static_cast<std::uint16_t>(number(rest.substr(0, 2))), year);
+        const TDate date(static_cast<std::uint16_t>(digitsValue(rest.substr(3))), static_cast<std::uint16_t>(digitsValue(rest.substr(0, 2))), year);
         return date.isValid() ? std::optional(date) : std::nullopt;
     }
     if (rest.size() == 3 && isDigits(rest)) {
-        const unsigned dayOfYear = number(rest);
+        const unsigned dayOfYear = digitsValue(rest);
         if (dayOfYear < 1 || dayOfYear > (TDate::isLeapYear(year) ? 366u : 365u))
             return std::nullopt;
         return TDate::fromJulianDay(dateconv::toJulianDay(31, 12, year - 1u) + dayOfYear);
     }
     if (rest.size() == 5 && rest[0] == 'W' && isDigits(rest.substr(1, 2)) && rest[3] == '-' && isDigits(rest.substr(4))) {
-        const unsigned week = number(rest.substr(1, 2)), weekday = number(rest.substr(4));
+        const unsigned week = digitsValue(rest.substr(1, 2)), weekday = digitsValue(rest.substr(4));
         // A year has 53 weeks when the Monday of week 1 of the next year is 53 weeks on.
         const unsigned weeksInYear = (firstMondayOfWeekYear(year + 1) - firstMondayOfWeekYear(year)) / 7;
         if (week < 1 || week > weeksInYear || weekday < 1 || weekday > 7)
@@ -145,7 +145,7 @@ std::optional<TDate> readLongDate(std::string_view text)
     if (month == 0 || !nextWord(text).empty() || dayText.size() > 2 || !isDigits(dayText) || yearText.size() != 4
         || !isDigits(yearText))
         return std::nullopt;
-    const TDate date(static_cast<std::uint16_t>(number(dayText)), month, static_cast<std::uint16_t>(number(yearText)));
+    const TDate date(static_cast<std::uint16_t>(digitsValue(dayText)), month, static_cast<std::uint16_t>(digitsValue(yearText)));
     if (!date.isValid() || date.year() < 1000 || (weekday != 0 && date.weekday() != weekday))
         return std::nullopt;
     return date;
