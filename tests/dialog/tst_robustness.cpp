@@ -1,6 +1,8 @@
 // Random user actions on the real dialog, every message box answered: after
 // each one the panes stay in range and agree with themselves, and the
 // days-between readout matches the selected dates.
+// TARVIN_ROBUSTNESS_SEED and TARVIN_ROBUSTNESS_STEPS choose another run, for
+// a long soak: TARVIN_ROBUSTNESS_STEPS=1000000 build-sanitize/tests/dialog/tst_robustness
 #include "../support/DialogFixture.h"
 
 #include "platform/Help.h"
@@ -17,6 +19,16 @@ long dayNumber(const CivilDate& c)
     using namespace std::chrono;
     return sys_days{year{c.year} / month{c.month} / day{c.day}}.time_since_epoch().count();
 }
+
+// The environment's number, or the default when it is unset or not a number.
+long long fromEnvironment(const char* name, long long defaultValue)
+{
+    bool ok = false;
+    const long long value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? value : defaultValue;
+}
+
+constexpr long long defaultSteps = 4000;
 
 bool allDigits(const QString& s)
 {
@@ -36,7 +48,10 @@ void TstRobustness::randomUserActions()
     DialogFixture f({21, 12, 1999});
     QWidget* window = f.dialog->widget();
     window->activateWindow();
-    std::mt19937 random(7);
+    const auto seed = static_cast<std::mt19937::result_type>(fromEnvironment("TARVIN_ROBUSTNESS_SEED", 7));
+    const long long steps = fromEnvironment("TARVIN_ROBUSTNESS_STEPS", defaultSteps);
+    qInfo("seed %u, %lld steps", unsigned(seed), steps);
+    std::mt19937 random(seed);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const C edits[] = {C::LeftYear, C::LeftDayOfYear, C::RightYear, C::RightDayOfYear, C::DayCount};
     const C lists[] = {C::LeftMonthList, C::LeftDayList, C::RightMonthList, C::RightDayList};
@@ -47,7 +62,7 @@ void TstRobustness::randomUserActions()
     std::set<int> monthsSeen;
     int refusals = 0, calculations = 0;
 
-    for (int step = 0; step < 4000; ++step) {
+    for (long long step = 0; step < steps; ++step) {
         const QString before[2] = {f.text(C::LeftDayOfYear), f.text(C::RightDayOfYear)};
         const int beepsBefore = f.beeps;
         switch (pick(0, 11)) {
@@ -161,9 +176,13 @@ void TstRobustness::randomUserActions()
         QCOMPARE(f.text(C::DaysBetween), both ? QString::number(std::abs(days[0] - days[1])) : QString());
         calculations += f.edit(C::DayCount)->hasSelectedText() && f.control(C::DayCount)->hasFocus();
     }
-    QVERIFY2(monthsSeen.size() > 100, qPrintable(QString::number(monthsSeen.size())));
-    QVERIFY2(refusals > 50, qPrintable(QString::number(refusals)));
-    QVERIFY2(calculations > 10, qPrintable(QString::number(calculations)));
+    qInfo("%zu months seen, %d refusals, %d calculations", monthsSeen.size(), refusals, calculations);
+    // A run of the default length or longer must reach far; a shorter one is not judged on it.
+    if (steps >= defaultSteps) {
+        QVERIFY2(monthsSeen.size() > 100, qPrintable(QString::number(monthsSeen.size())));
+        QVERIFY2(refusals > 50, qPrintable(QString::number(refusals)));
+        QVERIFY2(calculations > 10, qPrintable(QString::number(calculations)));
+    }
     setUrlOpener({});
 }
 
