@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ int child(int argc, char** argv, bool baseline)
         return app.exec();
     }
     QTemporaryDir folder;
-    PenvoryApp app(argc, argv, QDir(folder.path()).filePath("Molkar10.ini"));
+    PenvoryApp app(argc, argv, SettingsFiles{QFile::encodeName(QDir(folder.path()).filePath("Molkar10.ini")).toStdString(), {}});
     FirstPaint probe(QStringLiteral("penvory"));
     qApp->installEventFilter(&probe);
     return app.run();

@@ -10,6 +10,9 @@ TApplication* TApplication::instance_ = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
 {
+    // First of all: an end asked for while the window system is reached and
+    // the windows are built waits for the event loop instead of killing.
+    installTerminationSignals();
     if (!QApplication::instance())
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -51,7 +54,11 @@ int TApplication::run()
         return 1;
     }
     QApplication::exec();
-    return 0;
+    // The main window goes before run() reports, so that its clean-up is done
+    // and its outcome known by then.
+    if (mainWindow_)
+        mainWindow_->destroyFrame();
+    return endStatus();
 }
 
 void TApplication::endModal(int result) { QCoreApplication::exit(result); }

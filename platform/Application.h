@@ -14,9 +14,10 @@ public:
     TApplication(int& argc, char** argv);
     virtual ~TApplication();
 
-    // Creates the main window and runs the message loop. Returns 0 when the
-    // loop ended, whatever result ended it, and 1 when an uncaught TXOwl
-    // stopped the program (it is reported first).
+    // Creates the main window and runs the message loop, then destroys the
+    // main window. Returns endStatus() when the loop ended, whatever result
+    // ended it, and 1 when an uncaught TXOwl stopped the program (it is
+    // reported first).
     int run();
     // Asks the message loop to end with the result.
     void endModal(int result);
@@ -26,6 +27,9 @@ public:
 
 protected:
     virtual void initMainWindow() = 0;
+    // What run() returns after the loop and the main window's clean-up: 0
+    // unless the program says otherwise.
+    virtual int endStatus() const { return 0; }
     void setMainWindow(std::unique_ptr<TFrameWindow> frame);
 
 private:

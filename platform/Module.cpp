@@ -1,18 +1,18 @@
 #include "platform/Module.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 #include <limits.h>
 #include <unistd.h>
 
-QString moduleFileName()
+std::filesystem::path moduleFileName()
 {
     // From the kernel, not from the command line or the environment.
     char buffer[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
         return {};
-    return QString::fromLocal8Bit(buffer, n);
+    return std::string(buffer, std::size_t(n));
 }
 
-QString moduleDirectory() { return QFileInfo(moduleFileName()).absolutePath(); }
+QString moduleDirectory() { return QFile::decodeName(moduleFileName().parent_path().c_str()); }

@@ -3,7 +3,10 @@
 
 #include <QString>
 
-// The full path of the running program, or empty when it cannot be read.
-QString moduleFileName();
+#include <filesystem>
+
+// The full path of the running program, as the bytes the system gave, or
+// empty when it cannot be read.
+std::filesystem::path moduleFileName();
 // The folder that holds it.
 QString moduleDirectory();

@@ -1,30 +1,29 @@
 #include "platform/Profile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FileReplace.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <optional>
 #include <vector>
 
 namespace {
-// Bigger files are not settings files of this program.
-constexpr qint64 largestFile = 1 << 20;
+const QByteArray byteOrderMark = "\xEF\xBB\xBF";
 
 struct Lines {
+    QByteArray start;                // a byte-order mark, kept as it was
     std::vector<QByteArray> lines;   // without their line ends
     QByteArray lineEnd = "\n";
     bool endsWithLineEnd = true;
 };
 
-Lines parseLines(const QByteArray& content)
+Lines parseLines(QByteArray content)
 {
     Lines result;
+    if (content.startsWith(byteOrderMark)) {
+        result.start = byteOrderMark;
+        content.remove(0, byteOrderMark.size());
+    }
     if (content.contains("\r\n"))
         result.lineEnd = "\r\n";
     result.endsWithLineEnd = content.isEmpty() || content.endsWith('\n');
@@ -40,17 +39,6 @@ Lines parseLines(const QByteArray& content)
         start = end + 1;
     }
     return result;
-}
-
-std::optional<QByteArray> readContent(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > largestFile)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(largestFile);
 }
 
 // "[name]" gives name; anything else gives nothing.
@@ -108,36 +96,6 @@ Place find(const Lines& file, const QString& section, const QString& key)
     return place;
 }
 
-// Writes the content to a new file beside the path and renames it into place
-// once every byte is on disk, so the path holds the old file or the new one,
-// never a part. (QSaveFile takes a short write for a whole one.)
-bool replaceFile(const QString& path, const QByteArray& content)
-{
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < content.size();) {
-        const ssize_t n = ::write(fd, content.constData() + done, std::size_t(content.size() - done));
-        if (n > 0)
-            done += n;
-        else if (!(n < 0 && errno == EINTR))
-            ok = false;
-    }
-    struct stat existing {};
-    const mode_t umaskNow = ::umask(0);
-    ::umask(umaskNow);
-    const mode_t mode = ::stat(target.constData(), &existing) == 0 ? existing.st_mode & 07777 : (0666 & ~umaskNow);
-    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
-    if (!ok)
-        ::unlink(temporary.constData());
-    return ok;
-}
-
 int readInteger(const QByteArray& text)
 {
     qsizetype i = 0;
@@ -183,7 +141,7 @@ QByteArray profileWithString(const QByteArray& content, const QString& section, 
         file.lines.push_back(entry);
         file.endsWithLineEnd = true;
     }
-    QByteArray result;
+    QByteArray result = file.start;
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         result += file.lines[i];
         if (i + 1 < file.lines.size() || file.endsWithLineEnd)
@@ -192,23 +150,24 @@ QByteArray profileWithString(const QByteArray& content, const QString& section, 
     return result;
 }
 
-int getPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& path)
+int getPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const std::filesystem::path& path)
 {
-    const std::optional<QByteArray> content = readContent(path);
+    std::error_code error;
+    const std::optional<QByteArray> content = readWholeFile(path, error);
     return content ? profileInt(*content, section, key, defaultValue) : defaultValue;
 }
 
-bool writePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& path)
+std::error_code writePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::filesystem::path& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return false;
-    QByteArray content;
-    if (info.exists()) {
-        std::optional<QByteArray> existing = readContent(path);
-        if (!existing)
-            return false;   // unreadable or too big: leave it alone
-        content = std::move(*existing);
-    }
-    return replaceFile(path, profileWithString(content, section, key, value));
+    return replaceFile(path, [&](QByteArray content) {
+        for (const ProfileEntry& entry : entries)
+            content = profileWithString(content, entry.section, entry.key, entry.value);
+        return content;
+    });
+}
+
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const std::filesystem::path& path)
+{
+    return !writePrivateProfileStrings({{section, key, value}}, path);
 }

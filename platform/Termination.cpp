@@ -1,6 +1,7 @@
 #include "platform/Termination.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 namespace {
 int signalPipe[2] = {-1, -1};
 std::function<void()> terminationHandler;
+QPointer<QSocketNotifier> notifier;
 
 extern "C" void writeToPipe(int)
 {
@@ -18,24 +20,31 @@ extern "C" void writeToPipe(int)
 }
 }
 
-void onTerminationSignal(std::function<void()> handler)
+void installTerminationSignals()
 {
-    terminationHandler = std::move(handler);
     if (signalPipe[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-        char byte;
-        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
-        if (terminationHandler)
-            terminationHandler();
-    });
     struct sigaction action {};
     action.sa_handler = writeToPipe;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+void onTerminationSignal(std::function<void()> handler)
+{
+    terminationHandler = std::move(handler);
+    installTerminationSignals();
+    if (notifier || signalPipe[1] < 0)
+        return;
+    notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+        if (terminationHandler)
+            terminationHandler();
+    });
 }

@@ -2,29 +2,87 @@
 
 #include "platform/Exception.h"
 #include "platform/Module.h"
-#include "platform/Profile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 int IniFile::readInt(const QString& section, const QString& key, int defaultValue) const
 {
-    return getPrivateProfileInt(section, key, defaultValue, path);
+    std::error_code missing;
+    const bool own = fs::exists(path, missing) || startingValues.empty();
+    return getPrivateProfileInt(section, key, defaultValue, own ? path : startingValues);
 }
 
-void IniFile::writeInt(const QString& section, const QString& key, int value) const
+namespace {
+// Makes the folders that are missing on the way to the file, each for the
+// user alone, as the configuration folder's convention asks.
+std::error_code makeFoldersFor(const fs::path& file)
 {
-    writePrivateProfileString(section, key, QString::asprintf("%d", value), path);
+    const fs::path folder = file.parent_path();
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return {};
+    if ((error = makeFoldersFor(folder)))
+        return error;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return {errno, std::generic_category()};
+    return {};
+}
 }
 
-QString settingsPathFor(const QString& moduleFile)
+std::error_code IniFile::write(const std::vector<ProfileEntry>& entries) const
+{
+    if (const std::error_code error = makeFoldersFor(path))
+        return error;
+    return writePrivateProfileStrings(entries, path);
+}
+
+fs::path settingsPathFor(const fs::path& moduleFile)
 {
     // The folder part ends at the last separator, at position k; here the
     // root "/" at position 0 is a folder too. Without one the name stays whole.
-    qsizetype k = moduleFile.lastIndexOf(u'/');
-    const QString folder = k >= 0 ? moduleFile.left(k + 1) : moduleFile;
-    if (k < 0)
-        k = 0;
+    const std::string& name = moduleFile.native();
+    const std::size_t separator = name.rfind('/');
+    const std::string folder = separator != std::string::npos ? name.substr(0, separator + 1) : name;
+    const std::size_t k = separator != std::string::npos ? separator : 0;
     if (k + 13 >= 255)
         throw TXOwl("Unable to format INI file");
-    return folder + QStringLiteral("Molkar10.ini");
+    return folder + "Molkar10.ini";
 }
 
-QString settingsPath() { return settingsPathFor(moduleFileName()); }
+SettingsFiles settingsFilesFor(const fs::path& moduleFile, const fs::path& configFolder)
+{
+    const fs::path folder = moduleFile.parent_path();
+    const bool portable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+    if (portable || configFolder.empty())
+        return {settingsPathFor(moduleFile), {}};
+    fs::path beside;
+    try {
+        beside = settingsPathFor(moduleFile);
+    } catch (const TXOwl&) {
+        // Too long to be read; the user's own file does not depend on it.
+    }
+    return {configFolder / "tarvin" / "Molkar10.ini", beside};
+}
+
+fs::path userConfigFolder()
+{
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        return config;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || !*home)
+        return {};
+    return fs::path(home) / ".config";
+}
+
+SettingsFiles settingsFiles() { return settingsFilesFor(moduleFileName(), userConfigFolder()); }

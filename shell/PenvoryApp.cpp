@@ -11,8 +11,8 @@
 #include <QFont>
 #include <QGuiApplication>
 
-PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
-    : TApplication(argc, argv), settingsFile_(std::move(settingsFile))
+PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
+    : TApplication(argc, argv), settings_(std::move(settings))
 {
     // The faces the program asks for, by metric-compatible stand-ins where missing.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
@@ -27,14 +27,14 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, QString settingsFile)
 }
 
 std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
-                                                   const QString& settingsFile)
+                                                   const SettingsFiles& settings)
 {
-    return std::make_unique<PenvoryFrame>(caption, std::move(dialog), true, settingsFile);
+    return std::make_unique<PenvoryFrame>(caption, std::move(dialog), true, settings);
 }
 
 void PenvoryApp::initMainWindow()
 {
-    auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settingsFile_);
+    auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settings_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
     QIcon icon;
     for (int size : penvoryIconSizes)
@@ -43,4 +43,10 @@ void PenvoryApp::initMainWindow()
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
     frame->setCreatePosition(20, 20);
     setMainWindow(std::move(frame));
+}
+
+int PenvoryApp::endStatus() const
+{
+    const auto* frame = static_cast<const PenvoryFrame*>(mainWindow());
+    return frame && frame->saveError() ? 1 : 0;
 }

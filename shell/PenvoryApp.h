@@ -6,15 +6,17 @@
 
 class PenvoryApp : public TApplication {
 public:
-    // settingsFile: where the settings live; empty for the file beside the program.
-    PenvoryApp(int& argc, char** argv, QString settingsFile = {});
+    // settings: where the settings live; with no file, where the running program keeps them.
+    PenvoryApp(int& argc, char** argv, SettingsFiles settings = {});
 
 protected:
     void initMainWindow() override;
+    // 1 when the settings could not be written at the end.
+    int endStatus() const override;
     // The frame around the dialog; tests put a frame of theirs here.
     virtual std::unique_ptr<PenvoryFrame> makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
-                                                    const QString& settingsFile);
+                                                    const SettingsFiles& settings);
 
 private:
-    QString settingsFile_;
+    SettingsFiles settings_;
 };

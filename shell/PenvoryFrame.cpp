@@ -2,15 +2,30 @@
 
 #include "resources/ControlIds.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
 namespace {
 const QString location = QStringLiteral("Location");
 const QString options = QStringLiteral("Options");
+
+// Positions stay within the signed 16 bits of the window system's
+// coordinates, so that no arithmetic on a stored number can overflow; a
+// number outside is taken as the nearest bound.
+int screenCoordinate(int stored)
+{
+    return std::clamp<int>(stored, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+}
+
+QString number(int value) { return QString::asprintf("%d", value); }
 }
 
 PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client,
-                           bool shrinkToClient, const QString& settingsFile)
+                           bool shrinkToClient, SettingsFiles settings)
     : TFrameWindow(caption, std::move(client), shrinkToClient),
-      iniFile(settingsFile.isEmpty() ? settingsPath() : settingsFile)
+      iniFile(settings.file.empty() ? settingsFiles() : std::move(settings))
 {
     responses.onCommand(MenuCommand::AlwaysOnTop, [this] { onAlwaysOnTop(); });
     responses.onEnable(MenuCommand::AlwaysOnTop, [this](TCommandEnabler& e) { enableAlwaysOnTop(e); });
@@ -28,8 +43,8 @@ void PenvoryFrame::setupWindow()
 
 void PenvoryFrame::loadSettings()
 {
-    const int x = iniFile.readInt(location, QStringLiteral("x"), 20);
-    const int y = iniFile.readInt(location, QStringLiteral("y"), 20);
+    const int x = screenCoordinate(iniFile.readInt(location, QStringLiteral("x"), 20));
+    const int y = screenCoordinate(iniFile.readInt(location, QStringLiteral("y"), 20));
     // "onTop" holds the inverse of the state: 0 means on top. The flip below puts it right.
     alwaysOnTop = iniFile.readInt(options, QStringLiteral("onTop"), 1) != 0;
     const TRect rect = windowRect();
@@ -40,9 +55,13 @@ void PenvoryFrame::loadSettings()
 void PenvoryFrame::saveSettings()
 {
     const TPoint last = lastPosition();
-    iniFile.writeInt(location, QStringLiteral("x"), last.x);
-    iniFile.writeInt(location, QStringLiteral("y"), last.y);
-    iniFile.writeInt(options, QStringLiteral("onTop"), alwaysOnTop ? 0 : 1);
+    saveError_ = iniFile.write({{location, QStringLiteral("x"), number(screenCoordinate(last.x))},
+                                {location, QStringLiteral("y"), number(screenCoordinate(last.y))},
+                                {options, QStringLiteral("onTop"), number(alwaysOnTop ? 0 : 1)}});
+    // Said on standard error, not in a box: the end may be a logout.
+    if (saveError_)
+        std::fprintf(stderr, "tarvin: could not save the settings to %s: %s\n", iniFile.path.c_str(),
+                     saveError_.message().c_str());
 }
 
 void PenvoryFrame::onAlwaysOnTop()

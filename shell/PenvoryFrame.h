@@ -5,11 +5,13 @@
 #include "platform/Frame.h"
 #include "shell/IniFile.h"
 
+#include <system_error>
+
 class PenvoryFrame : public TFrameWindow {
 public:
-    // settingsFile: where the settings live; empty for the file beside the program.
+    // settings: where the settings live; with no file, where the running program keeps them.
     PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient,
-                 const QString& settingsFile = {});
+                 SettingsFiles settings = {});
     ~PenvoryFrame() override;
 
     IniFile iniFile;
@@ -17,6 +19,8 @@ public:
 
     void onAlwaysOnTop();
     void enableAlwaysOnTop(TCommandEnabler& enabler) { enabler.setCheck(alwaysOnTop); }
+    // Why the settings could not be written at the end; empty when they were.
+    std::error_code saveError() const { return saveError_; }
 
 protected:
     void setupWindow() override;
@@ -25,4 +29,6 @@ protected:
 private:
     void loadSettings();
     void saveSettings();
+
+    std::error_code saveError_;
 };

@@ -173,7 +173,9 @@ void TstRobustness::randomUserActions()
                 QVERIFY2(stale[p] && !changed, qPrintable(QStringLiteral("step %1: pane %2 reads %3").arg(step).arg(p).arg(text)));
         }
         const bool both = days[0] && days[1];
-        QCOMPARE(f.text(C::DaysBetween), both ? QString::number(std::abs(days[0] - days[1])) : QString());
+        const QString between = both ? QString::number(std::abs(days[0] - days[1])) : QString();
+        QVERIFY2(f.text(C::DaysBetween) == between, qPrintable(QStringLiteral("step %1: days between reads \"%2\", not \"%3\"")
+                                                        .arg(step).arg(f.text(C::DaysBetween), between)));
         calculations += f.edit(C::DayCount)->hasSelectedText() && f.control(C::DayCount)->hasFocus();
     }
     qInfo("%zu months seen, %d refusals, %d calculations", monthsSeen.size(), refusals, calculations);

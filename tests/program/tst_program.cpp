@@ -1,12 +1,54 @@
 // The built program, run as a process of its own.
+#include "../support/NormalUser.h"
+#include "../support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const QByteArray defaults = "[Location]\nx=20\ny=20\n\n[Options]\nonTop=1\n";
+
+QByteArray readPath(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return in ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {})) : QByteArray();
+}
+
+void writePath(const fs::path& path, const QByteArray& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.constData(), content.size());
+    QVERIFY(out.good());
+}
+
+// An installed program as a normal user finds it: in a folder it cannot
+// write, with a file of settings beside it, and a home of the user's own.
+struct Installed {
+    QTemporaryDir dir;
+    fs::path base, programFolder, program, beside, home, runtime;
+};
+
+enum Failure { ReadOnlyFile, ReadOnlyFolder, ReadOnlyHome, FullDisk };
+
+// The command and the window's program beside it, into a folder named by its bytes.
+void copyPrograms(const fs::path& folder)
+{
+    for (const char* program : {TARVIN_PROGRAM, TARVIN_WINDOW_PROGRAM})
+        fs::copy_file(program, folder / fs::path(program).filename());
+}
+}
 
 class TstProgram : public QObject {
     Q_OBJECT
@@ -18,8 +60,18 @@ private slots:
     void commandLine();
     void qtOptionsReachQt();
     void unreachableDisplayEndsWithStatusOne();
+    void installedProgramKeepsSettingsInTheUsersFolder_data();
+    void installedProgramKeepsSettingsInTheUsersFolder();
+    void failedSaveIsSaidAndKeepsTheOldFile_data();
+    void failedSaveIsSaidAndKeepsTheOldFile();
+    void programInAFolderWhoseNameIsNotUtf8();
 
 private:
+    static void install(Installed& at, const NormalUser& user);
+    static QProcessEnvironment environmentFor(const Installed& at);
+    // Starts the program as the user, ends it with SIGTERM once it catches
+    // the signal, and returns its standard error; `status` gets its exit code.
+    static QByteArray runAndEnd(QProcess& process, const QString& program, const NormalUser& user, int& status);
     // Copies the program (the command and the window's program beside it)
     // into the folder; returns the command's path there.
     static QString install(const QString& folder)
@@ -77,7 +129,7 @@ void TstProgram::endsInOrderOnASignal()
     QCOMPARE(process.exitCode(), 0);
     QFile settings(QDir(folder.path()).filePath("Molkar10.ini"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(), QByteArray("[Location]\nx=20\ny=20\n\n[Options]\nonTop=1\n"));
+    QCOMPARE(settings.readAll(), defaults);
 }
 
 void TstProgram::settingsPathTooLongStopsTheStart()
@@ -210,6 +262,180 @@ void TstProgram::unreachableDisplayEndsWithStatusOne()
     const QStringList lines = QString::fromUtf8(process.readAllStandardError()).trimmed().split(u'\n');
     QVERIFY2(lines.last().startsWith("tarvin: could not open the display (platform xcb)"), qPrintable(lines.join('\n')));
     QVERIFY(!QFile::exists(QDir(folder.path()).filePath("core")));
+}
+
+void TstProgram::install(Installed& at, const NormalUser& user)
+{
+    QVERIFY(at.dir.isValid());
+    at.base = fsPath(at.dir.path());
+    fs::permissions(at.base, fs::perms(0755));
+    at.programFolder = at.base / "program";
+    at.program = at.programFolder / "tarvin";
+    at.beside = at.programFolder / "Molkar10.ini";
+    at.home = at.base / "home";
+    at.runtime = at.base / "runtime";
+    fs::create_directories(at.programFolder);
+    copyPrograms(at.programFolder);
+    writePath(at.beside, "[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n");
+    fs::permissions(at.programFolder, fs::perms(0555));
+    fs::create_directories(at.home);
+    fs::create_directories(at.runtime);
+    fs::permissions(at.runtime, fs::perms(0700));
+    handOver(at.home, user);
+    handOver(at.runtime, user);
+    // The sanitizers' suppressions, where the user can read them.
+    const QString leakOptions = qEnvironmentVariable("LSAN_OPTIONS");
+    const QRegularExpressionMatch suppressions = QRegularExpression("suppressions=([^:]+)").match(leakOptions);
+    if (suppressions.hasMatch()) {
+        fs::copy_file(fsPath(suppressions.captured(1)), at.base / "lsan.supp");
+        fs::permissions(at.base / "lsan.supp", fs::perms(0644));
+    }
+}
+
+QProcessEnvironment TstProgram::environmentFor(const Installed& at)
+{
+    QProcessEnvironment env = offscreen();
+    env.insert("HOME", QFile::decodeName(at.home.c_str()));
+    env.insert("XDG_RUNTIME_DIR", QFile::decodeName(at.runtime.c_str()));
+    env.remove("XDG_CONFIG_HOME");
+    if (fs::exists(at.base / "lsan.supp"))
+        env.insert("LSAN_OPTIONS", QString(env.value("LSAN_OPTIONS"))
+                                       .replace(QRegularExpression("suppressions=[^:]+"),
+                                                "suppressions=" + QFile::decodeName((at.base / "lsan.supp").c_str())));
+    return env;
+}
+
+QByteArray TstProgram::runAndEnd(QProcess& process, const QString& program, const NormalUser& user, int& status)
+{
+    status = -1;
+    if (user.switched)
+        process.start("setpriv", {QStringLiteral("--reuid=%1").arg(user.uid), QStringLiteral("--regid=%1").arg(user.gid),
+                                  "--clear-groups", "--", program});
+    else
+        process.start(program, {});
+    if (!process.waitForStarted())
+        return "not started";
+    QByteArray errors;
+    // setpriv becomes the program, in the same process.
+    for (int i = 0; i < 400 && !catches(process.processId(), SIGTERM) && process.state() == QProcess::Running; ++i)
+        process.waitForFinished(50);
+    if (process.state() == QProcess::Running)
+        ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(20000))
+        return "did not end";
+    if (process.exitStatus() == QProcess::NormalExit)
+        status = process.exitCode();
+    return errors + process.readAllStandardError();
+}
+
+void TstProgram::installedProgramKeepsSettingsInTheUsersFolder_data()
+{
+    QTest::addColumn<bool>("xdgConfigHome");
+    QTest::newRow("~/.config") << false;
+    QTest::newRow("XDG_CONFIG_HOME") << true;
+}
+
+// Run as a normal user from a folder it cannot write, the program starts
+// from the file beside it and keeps what it writes in the user's folder.
+void TstProgram::installedProgramKeepsSettingsInTheUsersFolder()
+{
+    QFETCH(bool, xdgConfigHome);
+    REQUIRE_NORMAL_USER(user);
+    Installed at;
+    install(at, *user);
+    QProcessEnvironment env = environmentFor(at);
+    const fs::path config = xdgConfigHome ? at.home / "elsewhere" : at.home / ".config";
+    if (xdgConfigHome)
+        env.insert("XDG_CONFIG_HOME", QFile::decodeName(config.c_str()));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    int status = -1;
+    const QByteArray errors = runAndEnd(process, QFile::decodeName(at.program.c_str()), *user, status);
+    QVERIFY2(status == 0, errors.constData());
+    const fs::path own = config / "tarvin" / "Molkar10.ini";
+    QCOMPARE(readPath(own), QByteArray("[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n"));
+    QCOMPARE(fs::status(own.parent_path()).permissions(), fs::perms(0700));
+    struct stat info {};
+    QCOMPARE(::stat(own.c_str(), &info), 0);
+    QCOMPARE(info.st_uid, user->uid);
+    QCOMPARE(readPath(at.beside), QByteArray("[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n"));
+}
+
+void TstProgram::failedSaveIsSaidAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("a read-only settings file") << int(ReadOnlyFile) << QByteArray("Permission denied");
+    QTest::newRow("a read-only settings folder") << int(ReadOnlyFolder) << QByteArray("Permission denied");
+    QTest::newRow("a read-only home") << int(ReadOnlyHome) << QByteArray("Permission denied");
+    QTest::newRow("a full disk") << int(FullDisk) << QByteArray("File too large");
+}
+
+void TstProgram::failedSaveIsSaidAndKeepsTheOldFile()
+{
+    QFETCH(int, failure);
+    QFETCH(QByteArray, reason);
+    REQUIRE_NORMAL_USER(user);
+    Installed at;
+    install(at, *user);
+    const fs::path own = at.home / ".config" / "tarvin" / "Molkar10.ini";
+    const QByteArray old = "; mine\n[Location]\nx=55\ny=66\n\n[Options]\nonTop=1\n" + QByteArray(200, ';') + "\n";
+    if (failure != ReadOnlyHome) {
+        fs::create_directories(own.parent_path());
+        writePath(own, old);
+    }
+    handOver(at.home, *user);
+    if (failure == ReadOnlyFile)
+        fs::permissions(own, fs::perms(0444));
+    if (failure == ReadOnlyFolder)
+        fs::permissions(own.parent_path(), fs::perms(0555));
+    if (failure == ReadOnlyHome)
+        fs::permissions(at.home, fs::perms(0555));
+    QProcess process;
+    process.setProcessEnvironment(environmentFor(at));
+    if (failure == FullDisk)
+        process.setChildProcessModifier([] {
+            // As a disk with room for no more than a few bytes of a file.
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit small{100, 100};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+    int status = -1;
+    const QByteArray errors = runAndEnd(process, QFile::decodeName(at.program.c_str()), *user, status);
+    fs::permissions(at.home, fs::perms(0755));
+    QCOMPARE(status, 1);
+    const QByteArray line = "tarvin: could not save the settings to " + QByteArray(own.c_str()) + ": " + reason + "\n";
+    QVERIFY2(errors.contains(line), errors.constData());
+    QCOMPARE(errors.count("tarvin:"), 1);
+    if (failure == ReadOnlyHome)
+        QVERIFY(!fs::exists(at.home / ".config"));
+    else
+        QCOMPARE(readPath(own), old);
+    QCOMPARE(readPath(at.beside), QByteArray("[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n"));
+    std::error_code ignored;
+    fs::permissions(own.parent_path(), fs::perms(0755), ignored);
+}
+
+// The program's folder has a byte that is not UTF-8 in its name: the file is
+// read and written there, by the folder's own bytes.
+void TstProgram::programInAFolderWhoseNameIsNotUtf8()
+{
+    QTemporaryDir dir;
+    const fs::path base = fsPath(dir.path());
+    const fs::path folder = base / "caf\xe9";
+    fs::create_directory(folder);
+    copyPrograms(folder);
+    writePath(folder / "Molkar10.ini", "[Location]\nx=40\ny=50\n");
+    // Reached through a link of a plain name; the program knows its folder by its real name.
+    fs::create_directory_symlink("caf\xe9", base / "link");
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    int status = -1;
+    const QByteArray errors = runAndEnd(process, dir.path() + "/link/tarvin", NormalUser{::geteuid(), ::getegid(), false}, status);
+    const QByteArray written = readPath(folder / "Molkar10.ini");
+    fs::remove_all(folder);   // by its bytes, which the folder's own removal cannot do
+    QVERIFY2(status == 0, errors.constData());
+    QCOMPARE(written, QByteArray("[Location]\nx=40\ny=50\n\n[Options]\nonTop=1\n"));
 }
 
 QTEST_GUILESS_MAIN(TstProgram)

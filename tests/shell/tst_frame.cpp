@@ -40,9 +40,9 @@ public:
 
 protected:
     std::unique_ptr<PenvoryFrame> makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
-                                            const QString& settingsFile) override
+                                            const SettingsFiles& settings) override
     {
-        return std::make_unique<CountingFrame>(caption, std::move(dialog), true, settingsFile);
+        return std::make_unique<CountingFrame>(caption, std::move(dialog), true, settings);
     }
 };
 
@@ -56,6 +56,8 @@ private slots:
     void firstStartWithoutSettings();
     void exitEndsWithStatusZeroAndCleansUpOnce();
     void closingTheFrameEndsTheSame();
+    void failedSaveEndsWithAFailure_data();
+    void failedSaveEndsWithAFailure();
     void storedOnTop_data();
     void storedOnTop();
     void switchingTwiceChangesNothing();
@@ -91,7 +93,7 @@ int TstFrame::runProgram(const std::function<void(TestApp&)>& during, const std:
     char* argv[] = {name, nullptr};
     int status = -1;
     {
-        TestApp app(argc, argv, settings);
+        TestApp app(argc, argv, SettingsFiles{fsPath(settings), {}});
         QTimer::singleShot(0, [&] {
             if (during)
                 during(app);
@@ -177,6 +179,27 @@ void TstFrame::closingTheFrameEndsTheSame()
     QVERIFY(writtenBeforeTheEnd);
 }
 
+void TstFrame::failedSaveEndsWithAFailure_data()
+{
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("File > Exit") << true;
+    QTest::newRow("closing the frame") << false;
+}
+
+// A file where the settings' folder should be: the save cannot be done.
+void TstFrame::failedSaveEndsWithAFailure()
+{
+    QFETCH(bool, fromTheMenu);
+    const QString blocker = QDir(folder.path()).filePath(QStringLiteral("blocker"));
+    writeFile(blocker, "not a folder");
+    settings = blocker + QStringLiteral("/Molkar10.ini");
+    const int status = runProgram({}, [&](TestApp& app) { fromTheMenu ? exitFromMenu(app) : closeFrame(app); });
+    QCOMPARE(status, 1);
+    QCOMPARE(cleanups, 1);
+    QCOMPARE(readFile(blocker), QByteArray("not a folder"));
+    QFile::remove(blocker);
+}
+
 void TstFrame::storedOnTop_data()
 {
     QTest::addColumn<QByteArray>("stored");
@@ -225,21 +248,27 @@ void TstFrame::switchingTwiceChangesNothing()
 
 void TstFrame::positionIsUsedAndStoredAsIs_data()
 {
-    QTest::addColumn<int>("x");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("x");   // where the frame comes up, and what is written back
     QTest::addColumn<int>("y");
-    QTest::newRow("off the screen") << 5000 << 4000;
-    QTest::newRow("negative") << -120 << -30;
+    QTest::newRow("off the screen") << QByteArray("5000\ny=4000") << 5000 << 4000;
+    QTest::newRow("negative") << QByteArray("-120\ny=-30") << -120 << -30;
+    // Outside the window system's 16-bit coordinates: the nearest bound.
+    QTest::newRow("the edges of 16 bits") << QByteArray("32767\ny=-32768") << 32767 << -32768;
+    QTest::newRow("the largest int") << QByteArray("2147483647\ny=2147483647") << 32767 << 32767;
+    QTest::newRow("past any int") << QByteArray("99999999999999999999\ny=-99999999999999999999") << 32767 << -32768;
 }
 
 void TstFrame::positionIsUsedAndStoredAsIs()
 {
+    QFETCH(QByteArray, stored);
     QFETCH(int, x);
     QFETCH(int, y);
-    writeFile(settings, QStringLiteral("[Location]\nx=%1\ny=%2\n").arg(x).arg(y).toLatin1());
+    writeFile(settings, "[Location]\nx=" + stored + "\n");
     runProgram([&](TestApp& app) { QCOMPARE(app.frame()->widget()->pos(), QPoint(x, y)); }, exitFromMenu);
     const QByteArray file = readFile(settings);
-    QVERIFY(file.contains(QStringLiteral("x=%1\n").arg(x).toLatin1()));
-    QVERIFY(file.contains(QStringLiteral("y=%1\n").arg(y).toLatin1()));
+    QVERIFY2(file.contains(QStringLiteral("x=%1\n").arg(x).toLatin1()), file.constData());
+    QVERIFY2(file.contains(QStringLiteral("y=%1\n").arg(y).toLatin1()), file.constData());
 }
 
 void TstFrame::minimizedFrameStoresItsEarlierPosition()

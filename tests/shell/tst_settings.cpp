@@ -1,17 +1,73 @@
 // The profile file on disk, and the settings path beside the program.
 #include "platform/Exception.h"
+#include "platform/FileReplace.h"
 #include "platform/Profile.h"
 #include "shell/IniFile.h"
+#include "../support/NormalUser.h"
 #include "../support/TestFiles.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fstream>
 #include <random>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const QByteArray oldFile = "; kept\n[Location]\nx=100\ny=200\n\n[Options]\nonTop=1\n";
+const QByteArray newFile = "; kept\n[Location]\nx=300\ny=400\n\n[Options]\nonTop=0\n";
+const QByteArray newFileFromNothing = "[Location]\nx=300\ny=400\n\n[Options]\nonTop=0\n";
+const std::vector<ProfileEntry> newEntries = {{"Location", "x", "300"}, {"Location", "y", "400"}, {"Options", "onTop", "0"}};
+const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+
+// Files by their bytes, whatever their names hold.
+QByteArray readPath(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return in ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {})) : QByteArray();
+}
+
+void writePath(const fs::path& path, const QByteArray& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.constData(), content.size());
+    QVERIFY(out.good());
+}
+
+QStringList namesIn(const fs::path& folder)
+{
+    QStringList names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names << QFile::decodeName(entry.path().filename().c_str());
+    names.sort();
+    return names;
+}
+
+// A temporary folder that a normal user can reach.
+fs::path reachableFolder(const QTemporaryDir& dir)
+{
+    const fs::path path = fsPath(dir.path());
+    fs::permissions(path, fs::perms(0755));
+    return path;
+}
+
+SaveStep stopAt;
+void stopHere(SaveStep step)
+{
+    if (step == stopAt)
+        ::_exit(0);   // as a kill would: nothing after this step runs
+}
+
+enum Setup { LinkToFile, LinkChain, DanglingLink, ReadOnlyFile, ReadOnlyFolder, NotUtf8Folder, ByteOrderMark };
+}
 
 
 class TstSettings : public QObject {
@@ -29,6 +85,16 @@ private slots:
     void randomFilesNeverBreakTheReader();
     void settingsPathBesideTheProgram_data();
     void settingsPathBesideTheProgram();
+    void oneSaveIsWholeAtEveryStop_data();
+    void oneSaveIsWholeAtEveryStop();
+    void onlyTemporariesNobodyHoldsAreRemoved();
+    void savesThroughWhatTheFileSystemHas_data();
+    void savesThroughWhatTheFileSystemHas();
+    void settingsFolderFollowsTheProgramsFolder_data();
+    void settingsFolderFollowsTheProgramsFolder();
+    void startingValuesUntilTheUserHasOwn();
+    void userConfigFolder_data();
+    void userConfigFolder();
 
 private:
     QTemporaryDir folder;
@@ -53,6 +119,7 @@ void TstSettings::readsIntegers_data()
     QTest::newRow("windows line ends") << QByteArray("[Location]\r\nx=9\r\n") << 9;
     QTest::newRow("comment line") << QByteArray("[Location]\n;x=4\n") << 20;
     QTest::newRow("no line end at the end") << QByteArray("[Location]\nx=8") << 8;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Location]\nx=6\n") << 6;
 }
 
 void TstSettings::readsIntegers()
@@ -60,7 +127,7 @@ void TstSettings::readsIntegers()
     QFETCH(QByteArray, file);
     QFETCH(int, value);
     writeFile(path, file);
-    QCOMPARE(getPrivateProfileInt("Location", "x", 20, path), value);
+    QCOMPARE(getPrivateProfileInt("Location", "x", 20, fsPath(path)), value);
 }
 
 void TstSettings::unreadableFilesGiveTheDefault_data()
@@ -79,45 +146,42 @@ void TstSettings::unreadableFilesGiveTheDefault()
     QFETCH(QByteArray, file);
     if (!file.isEmpty())
         writeFile(path, file);
-    const int value = getPrivateProfileInt("Location", "x", 20, path);
+    const int value = getPrivateProfileInt("Location", "x", 20, fsPath(path));
     // Only the unclosed section still names Location; everything else gives the default.
     QCOMPARE(value, QTest::currentDataTag() == QByteArray("a section that never closes") ? 3 : 20);
     // A directory in the file's place.
     const QString dir = QDir(folder.path()).filePath("adir");
     QDir().mkpath(dir);
-    QCOMPARE(getPrivateProfileInt("Location", "x", 20, dir), 20);
-    QVERIFY(!writePrivateProfileString("Location", "x", "1", dir));
+    QCOMPARE(getPrivateProfileInt("Location", "x", 20, fsPath(dir)), 20);
+    QVERIFY(!writePrivateProfileString("Location", "x", "1", fsPath(dir)));
 }
 
 void TstSettings::writeReplacesInPlace()
 {
     const QByteArray before = "# comment\n[Location]\nX = 10\ny=20\n[Unknown]\nz=1\n";
     writeFile(path, before);
-    QVERIFY(writePrivateProfileString("location", "x", "-7", path));
+    QVERIFY(writePrivateProfileString("location", "x", "-7", fsPath(path)));
     QCOMPARE(readFile(path), QByteArray("# comment\n[Location]\nX =-7\ny=20\n[Unknown]\nz=1\n"));
-    QCOMPARE(getPrivateProfileInt("Location", "x", 0, path), -7);
+    QCOMPARE(getPrivateProfileInt("Location", "x", 0, fsPath(path)), -7);
 }
 
 void TstSettings::writeAddsKeyAndSection()
 {
     writeFile(path, "[Location]\nx=1\n\n[Other]\nkeep=1");
-    QVERIFY(writePrivateProfileString("Location", "y", "2", path));
-    QVERIFY(writePrivateProfileString("Options", "onTop", "0", path));
+    QVERIFY(writePrivateProfileString("Location", "y", "2", fsPath(path)));
+    QVERIFY(writePrivateProfileString("Options", "onTop", "0", fsPath(path)));
     QCOMPARE(readFile(path), QByteArray("[Location]\nx=1\ny=2\n\n[Other]\nkeep=1\n\n[Options]\nonTop=0\n"));
     // A new file.
     QFile::remove(path);
-    QVERIFY(writePrivateProfileString("Options", "onTop", "1", path));
+    QVERIFY(writePrivateProfileString("Options", "onTop", "1", fsPath(path)));
     QCOMPARE(readFile(path), QByteArray("[Options]\nonTop=1\n"));
 }
 
 void TstSettings::writeIntoAFolderThatIsNotThereFails()
 {
     const QString nowhere = QDir(folder.path()).filePath("missing/Molkar10.ini");
-    QVERIFY(!writePrivateProfileString("Location", "x", "1", nowhere));
+    QVERIFY(!writePrivateProfileString("Location", "x", "1", fsPath(nowhere)));
     QVERIFY(!QFile::exists(nowhere));
-    IniFile ini(nowhere);
-    ini.writeInt("Location", "x", 1);   // ignored, as the program does
-    QCOMPARE(ini.readInt("Location", "x", 20), 20);
 }
 
 // A write cut short (here by a file size limit, as a full disk would) keeps
@@ -132,9 +196,9 @@ void TstSettings::failedWriteLeavesTheOldFileWhole()
     rlimit small = old;
     small.rlim_cur = 100;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writePrivateProfileString("Options", "onTop", "0", path);
+    const std::error_code error = writePrivateProfileStrings({{"Options", "onTop", "0"}}, fsPath(path));
     setrlimit(RLIMIT_FSIZE, &old);
-    QVERIFY(!written);
+    QCOMPARE(error, std::make_error_code(std::errc::file_too_large));
     QCOMPARE(readFile(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Molkar10.ini"});
 }
@@ -152,10 +216,10 @@ void TstSettings::randomFilesNeverBreakTheReader()
         if (round % 7 == 0)
             content.truncate(random() % (content.size() + 1));
         writeFile(path, content);
-        const int x = getPrivateProfileInt("Location", "x", 20, path);
+        const int x = getPrivateProfileInt("Location", "x", 20, fsPath(path));
         Q_UNUSED(x);
-        QVERIFY(writePrivateProfileString("Location", "x", "5", path));
-        QCOMPARE(getPrivateProfileInt("Location", "x", 20, path), 5);
+        QVERIFY(writePrivateProfileString("Location", "x", "5", fsPath(path)));
+        QCOMPARE(getPrivateProfileInt("Location", "x", 20, fsPath(path)), 5);
     }
 }
 
@@ -177,17 +241,262 @@ void TstSettings::settingsPathBesideTheProgram()
     QCOMPARE(folderPart.size(), folderLength);
     const QString program = folderPart + "tarvin";
     if (fits) {
-        const QString settingsFile = settingsPathFor(program);
-        QCOMPARE(settingsFile, folderPart + "Molkar10.ini");
-        QVERIFY(settingsFile.size() <= 254);
+        const std::filesystem::path settingsFile = settingsPathFor(fsPath(program));
+        QCOMPARE(settingsFile, fsPath(folderPart + "Molkar10.ini"));
+        QVERIFY(settingsFile.native().size() <= 254);
     } else {
         try {
-            settingsPathFor(program);
+            settingsPathFor(fsPath(program));
             QFAIL("no error for a folder of 243 characters");
         } catch (const TXOwl& error) {
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to format INI file"));
         }
     }
+}
+
+void TstSettings::oneSaveIsWholeAtEveryStop_data()
+{
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<bool>("hadFile");
+    QTest::addColumn<bool>("isNew");   // what the file holds after the stop
+    QTest::newRow("stopped after the temporary is written") << int(SaveStep::TemporaryWritten) << true << false;
+    QTest::newRow("stopped after it is synced") << int(SaveStep::TemporarySynced) << true << false;
+    QTest::newRow("stopped after it is named") << int(SaveStep::TemporaryNamed) << true << false;
+    QTest::newRow("stopped after the rename") << int(SaveStep::Renamed) << true << true;
+    QTest::newRow("stopped after the folder is synced") << int(SaveStep::FolderSynced) << true << true;
+    QTest::newRow("first save, stopped after naming") << int(SaveStep::TemporaryNamed) << false << false;
+    QTest::newRow("first save, stopped after the rename") << int(SaveStep::Renamed) << false << true;
+}
+
+// Each stop ends the saving process at once, as a kill does; the file holds
+// all of the old or all of the new, and the next save leaves nothing stray.
+void TstSettings::oneSaveIsWholeAtEveryStop()
+{
+    QFETCH(int, stop);
+    QFETCH(bool, hadFile);
+    QFETCH(bool, isNew);
+    QTemporaryDir dir;
+    const fs::path file = fsPath(dir.path()) / "Molkar10.ini";
+    if (hadFile)
+        writePath(file, oldFile);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        stopAt = SaveStep(stop);
+        setSaveStepObserver(stopHere);
+        (void)writePrivateProfileStrings(newEntries, file);
+        ::_exit(1);   // the stop was never reached
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    if (isNew)
+        QCOMPARE(readPath(file), hadFile ? newFile : newFileFromNothing);
+    else if (hadFile)
+        QCOMPARE(readPath(file), oldFile);
+    else
+        QVERIFY(!fs::exists(file));
+    if (SaveStep(stop) == SaveStep::TemporaryNamed)
+        QCOMPARE(namesIn(fsPath(dir.path())).size(), hadFile ? 2 : 1);   // the cut save's temporary
+
+    QVERIFY(!writePrivateProfileStrings(newEntries, file));
+    QCOMPARE(readPath(file), hadFile ? newFile : newFileFromNothing);
+    QCOMPARE(namesIn(fsPath(dir.path())), QStringList{"Molkar10.ini"});
+}
+
+// A temporary that a save under way holds stays; one that no process holds
+// was left by a save cut off and goes; files of other names stay.
+void TstSettings::onlyTemporariesNobodyHoldsAreRemoved()
+{
+    QTemporaryDir dir;
+    const fs::path folderPath = fsPath(dir.path());
+    for (const char* name : {"Molkar10.ini.saving-abc123", "Molkar10.ini.saving-def456", "Molkar10.ini.saving-x",
+                             "Molkar10.ini.bak", "Other.ini.saving-abc123"})
+        writePath(folderPath / name, "left");
+    const int held = ::open((folderPath / "Molkar10.ini.saving-def456").c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    const std::error_code error = writePrivateProfileStrings(newEntries, folderPath / "Molkar10.ini");
+    ::close(held);
+    QVERIFY(!error);
+    QCOMPARE(namesIn(folderPath), (QStringList{"Molkar10.ini", "Molkar10.ini.bak", "Molkar10.ini.saving-def456",
+                                               "Molkar10.ini.saving-x", "Other.ini.saving-abc123"}));
+}
+
+void TstSettings::savesThroughWhatTheFileSystemHas_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::newRow("a link to a file in another folder") << int(LinkToFile);
+    QTest::newRow("a link to a link") << int(LinkChain);
+    QTest::newRow("a link whose target is missing") << int(DanglingLink);
+    QTest::newRow("a read-only file") << int(ReadOnlyFile);
+    QTest::newRow("a read-only folder") << int(ReadOnlyFolder);
+    QTest::newRow("a folder name that is not UTF-8") << int(NotUtf8Folder);
+    QTest::newRow("a byte-order mark") << int(ByteOrderMark);
+}
+
+// Saves as a normal user would make them, on real files.
+void TstSettings::savesThroughWhatTheFileSystemHas()
+{
+    QFETCH(int, setup);
+    REQUIRE_NORMAL_USER(user);
+    QTemporaryDir dir;
+    const fs::path root = reachableFolder(dir) / "row";
+    fs::create_directory(root);
+    fs::path settings = root / "Molkar10.ini";   // where the program writes
+    fs::path target = settings;                   // where the content lands
+    QByteArray before = oldFile, after = newFile;
+    int expectedError = 0;
+    switch (setup) {
+    case LinkToFile:
+        fs::create_directory(root / "dotfiles");
+        target = root / "dotfiles" / "tarvin.ini";
+        fs::create_symlink("dotfiles/tarvin.ini", settings);
+        break;
+    case LinkChain:
+        target = root / "real.ini";
+        fs::create_symlink(target, root / "middle.ini");
+        fs::create_symlink("middle.ini", settings);
+        break;
+    case DanglingLink:
+        fs::create_directory(root / "dotfiles");
+        target = root / "dotfiles" / "tarvin.ini";
+        fs::create_symlink("dotfiles/tarvin.ini", settings);
+        before = QByteArray();
+        after = newFileFromNothing;
+        break;
+    case ReadOnlyFile:
+    case ReadOnlyFolder:
+        after = before;
+        expectedError = EACCES;
+        break;
+    case NotUtf8Folder:
+        fs::create_directory(root / "caf\xe9");
+        settings = target = root / "caf\xe9" / "Molkar10.ini";
+        break;
+    case ByteOrderMark:
+        before = byteOrderMark + oldFile;
+        after = byteOrderMark + newFile;
+        break;
+    }
+    if (!before.isNull()) {
+        writePath(target, before);
+        fs::permissions(target, fs::perms(setup == ReadOnlyFile ? 0444 : 0640));
+    }
+    handOver(root, *user);
+    if (setup == ReadOnlyFolder)
+        fs::permissions(root, fs::perms(0555));
+    struct stat was {};
+    ::stat(target.c_str(), &was);
+    const QStringList namesBefore = namesIn(target.parent_path());
+
+    const auto removeRow = qScopeGuard([&] {
+        std::error_code ignored;
+        fs::permissions(root, fs::perms(0755), ignored);
+        fs::remove_all(root, ignored);   // by its bytes, which the folder's own removal cannot do
+    });
+    const int error = runAsUser(*user, [&] { return writePrivateProfileStrings(newEntries, settings).value(); });
+
+    QCOMPARE(error, expectedError);
+    QCOMPARE(readPath(target), after);
+    QCOMPARE(namesIn(target.parent_path()), before.isNull() ? namesBefore + QStringList{"tarvin.ini"} : namesBefore);
+    QCOMPARE(fs::is_symlink(settings), settings != target);
+    struct stat now {};
+    QCOMPARE(::stat(target.c_str(), &now), 0);
+    QCOMPARE(now.st_uid, user->uid);
+    if (!before.isNull())
+        QCOMPARE(now.st_mode, was.st_mode);
+    if (expectedError)
+        QCOMPARE(now.st_ino, was.st_ino);   // not replaced
+}
+
+void TstSettings::settingsFolderFollowsTheProgramsFolder_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("hasConfigFolder");
+    QTest::newRow("a portable folder") << true << true;
+    QTest::newRow("an installed program") << false << true;
+    QTest::newRow("an installed program, no home") << false << false;
+}
+
+void TstSettings::settingsFolderFollowsTheProgramsFolder()
+{
+    QFETCH(bool, writable);
+    QFETCH(bool, hasConfigFolder);
+    REQUIRE_NORMAL_USER(user);
+    QTemporaryDir dir;
+    const fs::path base = reachableFolder(dir);
+    const fs::path programFolder = base / "program";
+    fs::create_directory(programFolder);
+    if (writable)
+        handOver(programFolder, *user);
+    else
+        fs::permissions(programFolder, fs::perms(0555));
+    const fs::path config = hasConfigFolder ? base / "config" : fs::path();
+    const fs::path beside = programFolder / "Molkar10.ini";
+    const fs::path own = config / "tarvin" / "Molkar10.ini";
+    const int outcome = runAsUser(*user, [&] {
+        const SettingsFiles files = settingsFilesFor(programFolder / "tarvin", config);
+        if (writable || !hasConfigFolder)
+            return files.file == beside && files.startingValues.empty() ? 0 : 1;
+        return files.file == own && files.startingValues == beside ? 0 : 1;
+    });
+    fs::permissions(programFolder, fs::perms(0755));
+    QCOMPARE(outcome, 0);
+}
+
+// An unwritable file beside the program gives the values while the user has
+// no file; the first save makes the user's folder, private, and the file.
+void TstSettings::startingValuesUntilTheUserHasOwn()
+{
+    QTemporaryDir dir;
+    const fs::path base = fsPath(dir.path());
+    const fs::path beside = base / "Molkar10.ini";
+    const fs::path own = base / "config" / "tarvin" / "Molkar10.ini";
+    writePath(beside, "[Location]\nx=300\ny=200\n");
+    const IniFile ini({own, beside});
+    QCOMPARE(ini.readInt("Location", "x", 20), 300);
+    QVERIFY(!ini.write({{"Location", "x", "301"}}));
+    QCOMPARE(readPath(own), QByteArray("[Location]\nx=301\n"));
+    QCOMPARE(fs::status(own.parent_path()).permissions(), fs::perms(0700));
+    QCOMPARE(ini.readInt("Location", "x", 20), 301);
+    QCOMPARE(ini.readInt("Location", "y", 20), 20);   // the user's file, not a mix with the other
+    QCOMPARE(readPath(beside), QByteArray("[Location]\nx=300\ny=200\n"));
+}
+
+void TstSettings::userConfigFolder_data()
+{
+    QTest::addColumn<QByteArray>("xdg");    // null: unset
+    QTest::addColumn<QByteArray>("home");   // null: unset
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/conf") << QByteArray("/home/u") << QByteArray("/x/conf");
+    QTest::newRow("unset") << QByteArray() << QByteArray("/home/u") << QByteArray("/home/u/.config");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("/home/u") << QByteArray("/home/u/.config");
+    QTest::newRow("relative, so ignored") << QByteArray("conf") << QByteArray("/home/u") << QByteArray("/home/u/.config");
+    QTest::newRow("a home that is not UTF-8") << QByteArray() << QByteArray("/home/caf\xe9") << QByteArray("/home/caf\xe9/.config");
+    const passwd* account = ::getpwuid(::getuid());
+    QTest::newRow("no HOME: the account's home")
+        << QByteArray() << QByteArray() << (account ? QByteArray(account->pw_dir) + "/.config" : QByteArray());
+}
+
+void TstSettings::userConfigFolder()
+{
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, expected);
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME"), oldHome = qgetenv("HOME");
+    auto set = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("XDG_CONFIG_HOME", xdg);
+    set("HOME", home);
+    const fs::path folder = ::userConfigFolder();
+    set("XDG_CONFIG_HOME", oldXdg.isEmpty() ? QByteArray() : oldXdg);
+    set("HOME", oldHome);
+    QCOMPARE(QByteArray::fromStdString(folder.native()), expected);
 }
 
 QTEST_MAIN(TstSettings)

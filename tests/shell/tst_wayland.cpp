@@ -36,7 +36,7 @@ void TstWayland::storedPositionSurvivesAndOnTopSwitches()
     char* argv[] = {name, nullptr};
     bool checked = false;
     {
-        TestApp app(argc, argv, settings);
+        TestApp app(argc, argv, SettingsFiles{fsPath(settings), {}});
         if (!QGuiApplication::platformName().startsWith("wayland"))
             QSKIP("not on Wayland");
         QTimer::singleShot(0, [&] {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTest>
 
+#include <filesystem>
+
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -18,3 +20,6 @@ inline void writeFile(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+// A path of the tests' own, which are all valid text.
+inline std::filesystem::path fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
