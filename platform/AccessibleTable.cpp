@@ -1,6 +1,5 @@
 #include "platform/AccessibleTable.h"
 
-#include "platform/Dialog.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -253,8 +252,8 @@ private:
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    const TDialog* dialog = widget ? TDialog::dialogOf(widget) : nullptr;
-    return dialog ? new DialogInterface(widget, dialog->accessibleTables()) : nullptr;
+    const auto* owner = dynamic_cast<const AccessibleTableOwner*>(widget);
+    return owner ? new DialogInterface(widget, owner->accessibleTables()) : nullptr;
 }
 
 const char* const decorationProperty = "tarvinDecoration";

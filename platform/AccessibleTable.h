@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct AccessibleCell {
     QString text;
     QString description;
@@ -24,6 +26,16 @@ public:
     virtual QString columnHeader(int column) const = 0;
     virtual AccessibleCell cellAt(int row, int column) const = 0;
     virtual TRect tableRect() const = 0;
+};
+
+// A window that paints such tables names them through this interface. A
+// widget that has it is told as a dialog: its controls, then its tables.
+class AccessibleTableOwner {
+public:
+    virtual const std::vector<const AccessibleTableSource*>& accessibleTables() const = 0;
+
+protected:
+    ~AccessibleTableOwner() = default;
 };
 
 class QWidget;

@@ -1,7 +1,6 @@
 #include "platform/Controls.h"
 
 #include "platform/ControlWidgets.h"
-#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
@@ -11,7 +10,7 @@
 #include <QLabel>
 #include <QTimer>
 
-TControl::TControl(TDialog& parent, ControlId id) : parent_(parent), id_(id) { parent.registerControl(*this); }
+TControl::TControl(ControlOwner& owner, ControlId id) : owner_(owner), id_(id) { owner.controls_.push_back(this); }
 
 void TControl::bind(QWidget* widget) { attach(widget); }
 
@@ -42,7 +41,7 @@ int TStatic::textExtent(const QString& text) const
     return w ? w->fontMetrics().horizontalAdvance(text) : 0;
 }
 
-void TButton::sendClick() { parent().dispatchNotification(Notification::Command, id()); }
+void TButton::sendClick() { owner().dispatchNotification(Notification::Command, id()); }
 
 bool TRadioButton::isChecked() const
 {
@@ -135,7 +134,7 @@ void TEdit::bind(QWidget* widget)
     if (digitsOnly_) {
         edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; });
         edit->onInvalidLeave = [this] {
-            messageBox(&parent(), QStringLiteral("Invalid character in input"), QStringLiteral(""),
+            messageBox(&owner(), QStringLiteral("Invalid character in input"), QStringLiteral(""),
                        MB_ICONEXCLAMATION);
         };
     }

@@ -7,19 +7,38 @@
 
 #include <QStringList>
 
-class TDialog;
+#include <vector>
+
 class QButtonGroup;
+class TControl;
+
+// What a control tells its owner.
+enum class Notification { Command, SelChange, EditChange };
+
+// The window that holds controls. A control joins its owner as it is built,
+// so that the owner binds it once its window exists, and reports to it.
+class ControlOwner : public TWindow {
+public:
+    virtual void dispatchNotification(Notification notification, ControlId id) = 0;
+
+protected:
+    const std::vector<TControl*>& controls() const { return controls_; }
+
+private:
+    friend class TControl;
+    std::vector<TControl*> controls_;
+};
 
 class TControl : public TWindow {
 public:
-    TControl(TDialog& parent, ControlId id);
+    TControl(ControlOwner& owner, ControlId id);
     ControlId id() const { return id_; }
-    TDialog& parent() const { return parent_; }
-    // Called when the dialog's window exists and the widget is bound.
+    ControlOwner& owner() const { return owner_; }
+    // Called when the owner's window exists and the widget is bound.
     virtual void bind(QWidget* widget);
 
 private:
-    TDialog& parent_;
+    ControlOwner& owner_;
     ControlId id_;
 };
 
@@ -47,13 +66,13 @@ public:
 class TButton : public TControl {
 public:
     using TControl::TControl;
-    // The click a press of the button sends its parent.
+    // The click a press of the button sends its owner.
     void sendClick();
 };
 
 class TRadioButton : public TControl {
 public:
-    TRadioButton(TDialog& parent, ControlId id, TGroupBox* group) : TControl(parent, id), group_(group) {}
+    TRadioButton(ControlOwner& owner, ControlId id, TGroupBox* group) : TControl(owner, id), group_(group) {}
     bool isChecked() const;       // BM_GETCHECK
     void setChecked(bool check);  // BM_SETCHECK
     TGroupBox* group() const { return group_; }
@@ -72,7 +91,7 @@ public:
     int count() const;
     int selIndex() const;                      // CB_GETCURSEL: -1 for none
     // CB_SETCURSEL: -1, or an index past the end, leaves no selection.
-    // Reports nothing to the parent.
+    // Reports nothing to the owner.
     void setSelIndex(int index);
     void showDropDown(bool show);              // CB_SHOWDROPDOWN
     bool isDropDownShown() const;
@@ -82,8 +101,8 @@ public:
 class TEdit : public TControl {
 public:
     // textLength counts the terminating zero: textLength - 1 characters fit.
-    TEdit(TDialog& parent, ControlId id, int textLength, bool digitsOnly)
-        : TControl(parent, id), textLength_(textLength), digitsOnly_(digitsOnly) {}
+    TEdit(ControlOwner& owner, ControlId id, int textLength, bool digitsOnly)
+        : TControl(owner, id), textLength_(textLength), digitsOnly_(digitsOnly) {}
     void bind(QWidget* widget) override;
     void setSelection(int start, int end);     // EM_SETSEL; end -1 or past the text: to its end
     void postSelectAll();                      // EM_SETSEL posted: done once the event loop runs again

@@ -2,7 +2,6 @@
 
 #include "platform/AccessibleTable.h"
 #include "platform/ControlWidgets.h"
-#include "platform/Controls.h"
 #include "platform/MessageBox.h"
 
 #include <QButtonGroup>
@@ -64,10 +63,13 @@ DialogUnits DialogUnits::forFont(const QFont& font)
 
 // ---- the dialog's widget ----
 
-class DialogWidget : public QWidget {
+class DialogWidget : public QWidget, public AccessibleTableOwner {
 public:
     DialogWidget(TDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
-    const TDialog& dialog() const { return dialog_; }
+    const std::vector<const AccessibleTableSource*>& accessibleTables() const override
+    {
+        return dialog_.accessibleTables();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -113,12 +115,6 @@ private:
 };
 
 // ---- the dialog ----
-
-const TDialog* TDialog::dialogOf(const QWidget* widget)
-{
-    const auto* window = dynamic_cast<const DialogWidget*>(widget);
-    return window ? &window->dialog() : nullptr;
-}
 
 void TDialog::addAccessibleTable(const AccessibleTableSource& source) { accessibleTables_.push_back(&source); }
 
@@ -242,7 +238,7 @@ void TDialog::create(QWidget* parentWidget, bool modalWindow)
     if (template_.caption)
         window->setWindowTitle(QString::fromUtf8(template_.caption));
     buildControls(window);
-    for (TControl* control : controls_)
+    for (TControl* control : controls())
         control->bind(controlWidget(control->id()));
     setupWindow();
 }

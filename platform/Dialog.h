@@ -4,19 +4,16 @@
 
 #include "platform/CommandIds.h"
 #include "platform/ControlId.h"
+#include "platform/Controls.h"
 #include "platform/Gdi.h"
 #include "platform/Template.h"
-#include "platform/Window.h"
 
 #include <functional>
 #include <vector>
 
 class AccessibleTableSource;
-class TControl;
 class DialogWidget;
 class QEventLoop;
-
-enum class Notification { Command, SelChange, EditChange };
 
 // The menu's view of one command: the handler sets the check mark.
 class TCommandEnabler {
@@ -59,7 +56,7 @@ struct DialogUnits {
     static DialogUnits forFont(const QFont& font);
 };
 
-class TDialog : public TWindow {
+class TDialog : public ControlOwner {
 public:
     TDialog(TWindow* parent, const DialogTemplate& dialogTemplate);
     ~TDialog() override;
@@ -71,7 +68,7 @@ public:
     // Runs the dialog as a modal window of its own; returns its result.
     int execute();
 
-    void dispatchNotification(Notification notification, ControlId id);
+    void dispatchNotification(Notification notification, ControlId id) override;
     bool routeCommand(ControlId id) { return responses.dispatch(Notification::Command, id); }
     bool enableCommand(TCommandEnabler& enabler) const { return responses.enable(enabler); }
 
@@ -82,13 +79,9 @@ public:
     QWidget* controlWidget(ControlId id) const;
     const DialogUnits& units() const { return units_; }
 
-    void registerControl(TControl& control) { controls_.push_back(&control); }
-
     // Tables the dialog paints itself, for screen readers; the sources live as long as the dialog.
     void addAccessibleTable(const AccessibleTableSource& source);
     const std::vector<const AccessibleTableSource*>& accessibleTables() const { return accessibleTables_; }
-    // The dialog whose window the widget is, or null.
-    static const TDialog* dialogOf(const QWidget* widget);
 
     // Window events, reached from the dialog's widget.
     virtual void evPaint(TDC&, const TRect& /*rect*/) {}
@@ -113,7 +106,6 @@ private:
     TWindow* parent_;
     const DialogTemplate& template_;
     DialogUnits units_{6, 13};
-    std::vector<TControl*> controls_;
     ControlId defaultId_ = IDOK;
     std::vector<const AccessibleTableSource*> accessibleTables_;
     QEventLoop* modalLoop_ = nullptr;

@@ -18,7 +18,7 @@ private:
     RepeatButton& button_;
 };
 
-RepeatButton::RepeatButton(TDialog& parent, ControlId id) : TButton(parent, id)
+RepeatButton::RepeatButton(ControlOwner& owner, ControlId id) : TButton(owner, id)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { onRepeatTick(); });

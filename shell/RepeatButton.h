@@ -16,7 +16,7 @@ public:
     static constexpr int repeatInterval = 50;
     static constexpr int ticksAtFirstPace = 3;
 
-    RepeatButton(TDialog& parent, ControlId id);
+    RepeatButton(ControlOwner& owner, ControlId id);
     ~RepeatButton() override;
     void bind(QWidget* widget) override;
 
