@@ -13,11 +13,9 @@
 // 13 September 1752 and 1 January 4000 are ordinary values here.
 // Nothing but julianDay() is defined for the invalid date.
 
-#include <cstdint>
+#include "date/CivilDate.h"
 
-struct CivilDate {
-    std::uint16_t day, month, year;
-};
+#include <cstdint>
 
 class TDate {
 public:

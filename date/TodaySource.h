@@ -2,7 +2,7 @@
 // Where "today" comes from. The program reads the system clock; a test can
 // pin the date so that screens built from it are repeatable.
 
-#include "date/TDate.h"
+#include "date/CivilDate.h"
 
 #include <optional>
 
