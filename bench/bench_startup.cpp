@@ -6,7 +6,9 @@
 //
 // The window is seen from outside, as the X server maps it: this program
 // watches the root window's children, so neither program is changed for it.
-// Tarvin runs from a copy in a temporary folder, where its settings file goes.
+// Tarvin is started as a user starts it, by the command `tarvin`, which hands
+// its process to the window's program beside it; both run from copies in a
+// temporary folder, where the settings file goes.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -162,6 +164,7 @@ int main(int argc, char** argv)
     const fs::path folder = folderName;
     const std::string tarvin = (folder / "tarvin").string();
     fs::copy_file(TARVIN_PROGRAM, tarvin);
+    fs::copy_file(TARVIN_WINDOW_PROGRAM, folder / fs::path(TARVIN_WINDOW_PROGRAM).filename());
     const std::string floor = FLOOR_PROGRAM;
 
     Display display;

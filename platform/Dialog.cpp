@@ -228,7 +228,7 @@ void TDialog::create(QWidget* parentWidget, bool modalWindow)
         window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         window->setWindowModality(Qt::ApplicationModal);
     }
-    QFont font(QString::fromUtf8(template_.fontFace));
+    QFont font(installedFace(QString::fromUtf8(template_.fontFace)));
     font.setPointSize(template_.pointSize);
     window->setFont(font);
     units_ = DialogUnits::forFont(font);

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 class FrameWidget : public QMainWindow {
 public:
@@ -30,6 +33,34 @@ private:
     TFrameWindow& frame_;
 };
 
+namespace {
+// Sets a window's icon after the window is first exposed, once the events
+// of that moment (the first paint among them) are handled; then goes.
+class IconOnFirstExposure : public QObject {
+public:
+    IconOnFirstExposure(QWidget* window, std::function<QIcon()> load)
+        : QObject(window), window_(window), load_(std::move(load))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !setPending_) {
+            setPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                window_->setWindowIcon(load_());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<QIcon()> load_;
+    bool setPending_ = false;
+};
+}
+
 TFrameWindow::TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient)
     : caption_(caption), client_(std::move(client)), shrinkToClient_(shrinkToClient)
 {
@@ -44,8 +75,6 @@ void TFrameWindow::create()
     window->setObjectName(QStringLiteral("frame"));
     window->setWindowTitle(caption_);
     window->setAccessibleName(caption_);
-    if (!icon_.isNull())
-        window->setWindowIcon(icon_);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (!(removedStyles_ & style::WS_MAXIMIZEBOX))
@@ -83,6 +112,8 @@ void TFrameWindow::show()
     if (w->pos() != QPoint(wanted.x, wanted.y))
         w->move(wanted.x, wanted.y);
     lastPosition_ = wanted;
+    if (loadIcon_ && w->windowHandle())
+        w->windowHandle()->installEventFilter(new IconOnFirstExposure(w, std::exchange(loadIcon_, {})));
 }
 
 void TFrameWindow::destroyFrame()

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -27,7 +28,9 @@ public:
     ~TFrameWindow() override;
 
     void assignMenu(const MenuTemplate& menu) { menu_ = &menu; }
-    void setIcon(const QIcon& icon) { icon_ = icon; }
+    // The icon is loaded once the window is first on the screen: reading its
+    // pictures (and the image plug-ins they need) would delay the window.
+    void setIcon(std::function<QIcon()> load) { loadIcon_ = std::move(load); }
     void removeStyle(unsigned styles) { removedStyles_ |= styles; }
     void setCreatePosition(int x, int y) { createPosition_ = {x, y}; }
 
@@ -70,7 +73,7 @@ private:
     std::unique_ptr<TDialog> client_;
     bool shrinkToClient_;
     const MenuTemplate* menu_ = nullptr;
-    QIcon icon_;
+    std::function<QIcon()> loadIcon_;
     unsigned removedStyles_ = 0;
     TPoint createPosition_{0, 0};
     TPoint lastPosition_{0, 0};

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -57,7 +58,28 @@ TColor mixWithContrast(TColor from, TColor to, TColor background, double ratio)
     return best;
 }
 
-TFont::TFont(const QString& face, int height, int weight, bool italic) : font_(face), height_(height)
+QString installedFace(const QString& face)
+{
+    static QHash<QString, QString> resolved;
+    if (const auto it = resolved.constFind(face); it != resolved.constEnd())
+        return *it;
+    const QStringList installed = QFontDatabase::families();
+    QString result = face;
+    for (const QString& candidate : QStringList{face} + QFont::substitutes(face)) {
+        // As the font database spells it (Qt keeps substitutes in lower case).
+        const auto match = std::find_if(installed.begin(), installed.end(), [&](const QString& family) {
+            return family.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (match != installed.end()) {
+            result = *match;
+            break;
+        }
+    }
+    resolved.insert(face, result);
+    return result;
+}
+
+TFont::TFont(const QString& face, int height, int weight, bool italic) : font_(installedFace(face)), height_(height)
 {
     font_.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
     font_.setItalic(italic);

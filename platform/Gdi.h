@@ -52,6 +52,13 @@ private:
     TColor color_;
 };
 
+// The face Qt is to be asked for: the named one when it is installed, else
+// the first installed of its substitutes (QFont::insertSubstitutions), else
+// the name itself. Asked by a name that is not installed, Qt searches
+// fontconfig's fallbacks for it before it tries the substitutes; asked by
+// an installed face, it searches nothing. Each name is resolved once.
+QString installedFace(const QString& face);
+
 class TFont {
 public:
     // height > 0: the character cell height in pixels, as the window system

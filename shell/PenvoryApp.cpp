@@ -36,10 +36,12 @@ void PenvoryApp::initMainWindow()
 {
     auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settings_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
-    QIcon icon;
-    for (int size : penvoryIconSizes)
-        icon.addFile(penvoryIconPath(size), QSize(size, size));   // read when first drawn
-    frame->setIcon(icon);
+    frame->setIcon([] {
+        QIcon icon;
+        for (int size : penvoryIconSizes)
+            icon.addFile(penvoryIconPath(size), QSize(size, size));
+        return icon;
+    });
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
     frame->setCreatePosition(20, 20);
     setMainWindow(std::move(frame));

@@ -101,6 +101,8 @@ private slots:
     void dropDownStaysOpenUntilADialogPaint();
     void controlsAreNamedForTestsAndReaders();
     void dialogUnitsFollowTheFont();
+    void facesResolveToAnInstalledOne_data();
+    void facesResolveToAnInstalledOne();
 
 private:
     std::unique_ptr<TestDialog> dialog;
@@ -389,6 +391,30 @@ void TstPlatform::dialogUnitsFollowTheFont()
     QVERIFY(u.baseHeight >= 10 && u.baseHeight <= 18);
     QCOMPARE(dialog->widget()->size(), QSize(u.x(160), u.y(110)));
     QCOMPARE(child(*dialog, 50)->geometry(), QRect(u.x(50), u.y(65), u.x(30), u.y(12)));
+}
+
+void TstPlatform::facesResolveToAnInstalledOne_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("substitutes");
+    QTest::addColumn<QString>("resolved");
+    // fonts-liberation is installed by tools/deps.sh.
+    QTest::newRow("installed face") << "Liberation Serif" << QStringList{} << "Liberation Serif";
+    QTest::newRow("missing face, first installed substitute")
+        << "Test Missing Face A" << QStringList{"Test Missing Face B", "Liberation Sans"} << "Liberation Sans";
+    QTest::newRow("missing face without an installed substitute")
+        << "Test Missing Face C" << QStringList{"Test Missing Face D"} << "Test Missing Face C";
+}
+
+void TstPlatform::facesResolveToAnInstalledOne()
+{
+    QFETCH(QString, face);
+    QFETCH(QStringList, substitutes);
+    QFETCH(QString, resolved);
+    QFont::insertSubstitutions(face, substitutes);
+    QCOMPARE(installedFace(face), resolved);
+    QCOMPARE(installedFace(face), resolved);   // kept, and the same
+    QFont::removeSubstitutions(face);
 }
 
 QTEST_MAIN(TstPlatform)

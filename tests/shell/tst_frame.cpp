@@ -130,7 +130,8 @@ void TstFrame::firstStartWithoutSettings()
             QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
             QCOMPARE(window->centralWidget(), frame->client()->widget());
             QCOMPARE(window->centralWidget()->size(), frame->client()->widget()->size());
-            QVERIFY(!window->windowIcon().isNull());
+            // The icon comes once the window is on the screen.
+            QTRY_VERIFY(!window->windowIcon().isNull());
             // One picture for each size, each really of that size.
             const QList<QSize> iconSizes = window->windowIcon().availableSizes();
             QCOMPARE(iconSizes.size(), qsizetype(std::size(penvoryIconSizes)));
