@@ -28,7 +28,7 @@ Result<TDate> calculateDate(StartSide startSide, Direction direction, std::strin
         return direction == Direction::plus ? Refusal::noCountToAdd : Refusal::noCountToSubtract;
     if (!startDaySelected)
         return Refusal::noStartDay;
-    // The edit's six characters: anything beyond them is not part of the count.
-    const long count = readDayCount(countText.substr(0, 6));
+    // The edit's characters: anything beyond them is not part of the count.
+    const long count = readDayCount(countText.substr(0, dayCountDigits));
     return direction == Direction::plus ? addDays(startDate, count) : subtractDays(startDate, count);
 }

@@ -19,8 +19,14 @@
 #include <cstdint>
 #include <optional>
 
-// The largest day count the calculator takes: six digits, as its edit holds.
-inline constexpr long largestDayCount = 999999;
+// The calculator's day count: at most six digits, as its edit holds.
+inline constexpr int dayCountDigits = 6;
+inline constexpr long largestDayCount = [] {   // 999999, the largest count of that many digits
+    long n = 0;
+    for (int i = 0; i < dayCountDigits; ++i)
+        n = n * 10 + 9;
+    return n;
+}();
 
 // The number of days from one date to the other, never negative.
 std::uint32_t daysBetween(TDate a, TDate b);

@@ -34,8 +34,6 @@ public:
         return *std::get_if<1>(&state_);
     }
 
-    friend bool operator==(const Result& a, const Result& b) { return a.state_ == b.state_; }
-
 private:
     std::variant<T, Refusal> state_;
 };

@@ -20,7 +20,7 @@ void PenvoryDlg::onCalculate()
                                                          : Direction::none;
     const int start = side == StartSide::right ? 1 : 0;
     const int target = 1 - start;
-    const QByteArray count = daysEdit.windowText().left(6).toLatin1();
+    const QByteArray count = daysEdit.windowText().left(dayCountDigits).toLatin1();
     const bool startDaySelected = daySelected[start];
     const TDate startDate = startDaySelected ? selectedDate(start) : TDate::fromJulianDay(0);
 

@@ -139,7 +139,7 @@ private:
     TGroupBox plusMinusGroup{*this, C::PlusMinusGroup};
     TRadioButton plusButton{*this, C::Plus, &plusMinusGroup};
     TRadioButton minusButton{*this, C::Minus, &plusMinusGroup};
-    TEdit daysEdit{*this, C::DayCount, 7, true};
+    TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, true};   // with the terminator
     TButton calculateButton{*this, C::Calculate};
 
     // Dates.
