@@ -55,8 +55,12 @@ warnings=$(groff -ww -mandoc -z "$root/share/man/man1/tarvin.1" 2>&1)
 as_user=()
 if [[ $(id -u) -eq 0 ]]; then
   user=tarvin-install-test
-  id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user" 2>/dev/null \
-    || id -u "$user" >/dev/null 2>&1 || fail "could not add the user $user"
+  # Other test runs on the machine may add the same user at the same moment.
+  for _ in $(seq 50); do
+    id -u "$user" >/dev/null 2>&1 && break
+    useradd --system --no-create-home --shell /usr/sbin/nologin "$user" 2>/dev/null || sleep 0.1
+  done
+  id -u "$user" >/dev/null 2>&1 || fail "could not add the user $user"
   as_user=(setpriv --reuid="$user" --regid="$user" --init-groups)
   mkdir -p "$work/home" && chown "$user:" "$work/home"
 fi

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The part of tools/package_check.sh that runs inside the fresh chroot.
+set -euo pipefail
+deb=$1
+export DEBIAN_FRONTEND=noninteractive
+fail() { echo "FAIL: $*" >&2; exit 1; }
+await() { for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done; "$@"; }
+# Every file of the system that a package could leave behind.
+snapshot() {
+  find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /run -o -path /var/cache \
+    -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log -o -path /home -o -path /root \) -prune \
+    -o -print | sort
+}
+
+echo "== apt-get update; the tools of this check (not of the package): Xvfb, xdotool"
+apt-get update -q >/dev/null
+apt-get install -y -q --no-install-recommends xvfb xauth xdotool procps >/dev/null
+snapshot >/tmp/before
+
+echo "== apt-get install ./$(basename "$deb")"
+apt-get install -y -q "$deb" >/tmp/install.log 2>&1 || { cat /tmp/install.log; fail "apt-get install"; }
+grep -E '^Setting up tarvin|newly installed' /tmp/install.log
+dpkg -L tarvin | while read -r f; do [[ -f $f ]] && echo "$f"; done >/tmp/files
+echo "installed files of tarvin: $(wc -l </tmp/files)"
+
+echo "== The command"
+command -v tarvin
+tarvin --version
+tarvin --help >/tmp/help && head -1 /tmp/help
+tarvin between 2000-01-01 2000-03-01
+man -w tarvin 2>/dev/null || ls -l /usr/share/man/man1/tarvin.1*
+echo "== Menu entry and icons"
+ls /usr/share/applications/org.tarvin.Tarvin.desktop /usr/share/metainfo/org.tarvin.Tarvin.metainfo.xml
+grep -E '^(Name|Exec|Icon)=' /usr/share/applications/org.tarvin.Tarvin.desktop
+for s in 16 24 32 48 64 128 256; do
+  [[ -f /usr/share/icons/hicolor/${s}x$s/apps/org.tarvin.Tarvin.png ]] || fail "no ${s}-pixel icon"
+done
+[[ -f /usr/share/icons/hicolor/scalable/apps/org.tarvin.Tarvin.svg ]] || fail "no scalable icon"
+echo "icons: 16 24 32 48 64 128 256 and scalable"
+
+echo "== The window, run by a normal user under Xvfb"
+id -u tester >/dev/null 2>&1 || useradd --create-home tester
+exec 3<> >(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+xvfb=$!
+read -r -t 20 number <&3 || fail "Xvfb did not start"
+export DISPLAY=:$number
+setpriv --reuid=tester --regid=tester --init-groups env HOME=/home/tester DISPLAY="$DISPLAY" \
+  tarvin >/tmp/tarvin.out 2>/tmp/tarvin.err &
+pid=$!
+find_window() { xdotool search --name '^Tarvin v1\.0$' >/dev/null 2>&1; }
+await find_window || { cat /tmp/tarvin.err; fail "no window"; }
+echo "window: $(xdotool search --name '^Tarvin v1\.0$' | head -1) \"$(xdotool getwindowname "$(xdotool search --name '^Tarvin v1\.0$' | head -1)")\", process of user $(ps -o user= -p "$pid")"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+echo "ended by SIGTERM with status $status"
+[[ $status -eq 0 ]] || { cat /tmp/tarvin.err; fail "the program failed"; }
+if [[ -s /tmp/tarvin.err ]]; then echo "standard error:"; sed 's/^/  /' /tmp/tarvin.err; fi
+settings=$(find /home/tester /usr/bin -name Molkar10.ini 2>/dev/null || true)
+echo "settings file: ${settings:-none written}"
+kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+
+echo "== apt-get remove tarvin"
+apt-get remove -y -q tarvin >/tmp/remove.log 2>&1 || { cat /tmp/remove.log; fail "apt-get remove"; }
+grep -E '^Removing' /tmp/remove.log
+left=0
+while read -r f; do [[ -e $f ]] && { echo "left behind: $f"; left=1; }; done </tmp/files
+[[ $left -eq 0 ]] || fail "files of tarvin were left"
+echo "every one of the $(wc -l </tmp/files) files of tarvin is gone"
+echo "== apt-get autoremove --purge (the libraries it pulled in)"
+apt-get autoremove --purge -y -q >/dev/null
+snapshot >/tmp/after
+if ! diff /tmp/before /tmp/after >/tmp/diff; then
+  echo "the system differs from before the install:"; cat /tmp/diff; fail "files were left"
+fi
+echo "the system's files are as before the install"
+echo "PACKAGE CHECK PASSED"
