@@ -133,6 +133,14 @@ public:
             flush();
     }
 
+    // Refuses a line for a reason of its own, as answer() does.
+    void refuseLine(unsigned long line, std::string_view why)
+    {
+        startProblem(line);
+        problem_.append(why);
+        refuse(line);
+    }
+
     // Writes what is waiting; false once the answers could not be written.
     bool flush()
     {
@@ -209,6 +217,10 @@ int answerLines(Run& run, int in)
 {
     std::vector<char> buffer(inputBlock);
     std::size_t held = 0;        // bytes of an unfinished line at the start of buffer
+    // Inside a line longer than the buffer, which no set of operands needs:
+    // it is refused, and not kept, however long it grows.
+    bool dropping = false;
+    const std::string tooLong = "the line is too long (" + std::to_string(inputBlock) + " characters or more)";
     unsigned long lineNumber = 0;
     std::array<std::string_view, mostOperands + 1> words;
     auto answerLine = [&](std::string_view line) {
@@ -216,8 +228,10 @@ int answerLines(Run& run, int in)
         run.answer({words.data(), count}, ++lineNumber);
     };
     for (;;) {
-        if (held == buffer.size())
-            buffer.resize(buffer.size() * 2);   // a line longer than the buffer
+        if (held == buffer.size()) {
+            dropping = true;
+            held = 0;
+        }
         const ssize_t n = ::read(in, buffer.data() + held, buffer.size() - held);
         if (n < 0 && errno == EINTR)
             continue;
@@ -233,7 +247,12 @@ int answerLines(Run& run, int in)
         std::size_t lineStart = 0;
         for (std::size_t newline; (newline = std::string_view(data + lineStart, end - lineStart).find('\n')) !=
                                   std::string_view::npos;) {
-            answerLine(std::string_view(data + lineStart, newline));
+            if (dropping) {
+                run.refuseLine(++lineNumber, tooLong);
+                dropping = false;
+            } else {
+                answerLine(std::string_view(data + lineStart, newline));
+            }
             lineStart += newline + 1;
         }
         held = end - lineStart;
@@ -241,7 +260,9 @@ int answerLines(Run& run, int in)
         if (!run.flush())
             return someRefused;
     }
-    if (held > 0)
+    if (dropping)
+        run.refuseLine(++lineNumber, tooLong);
+    else if (held > 0)
         answerLine(std::string_view(buffer.data(), held));   // a last line without its end
     run.flush();
     return run.status();

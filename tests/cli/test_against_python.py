@@ -180,10 +180,15 @@ class Lines(unittest.TestCase):
         result = run(["between"], "")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
 
-    def test_a_very_long_line(self):
-        result = run(["day-of-year"], "x" * 300000 + "\n2000-02-01\n")
-        self.assertEqual(result.stdout, "\n32\n")
-        self.assertEqual(result.returncode, 1)
+    def test_a_line_too_long_is_refused_not_kept(self):
+        for text in ["x" * 300000 + "\n2000-02-01\n" + "y" * 70000, " " * 65535 + "2000-02-01\n2000-02-02\n"]:
+            result = run(["day-of-year"], text)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stdout, "\n32\n\n" if text.startswith("x") else "\n33\n")
+            self.assertIn("tarvin: line 1: the line is too long (65536 characters or more)", result.stderr)
+        # A line that fits is answered, blanks and all.
+        result = run(["day-of-year"], " " * 65000 + "2000-02-01\n")
+        self.assertEqual((result.returncode, result.stdout), (0, "32\n"))
 
     def test_each_answer_comes_as_its_line_is_typed(self):
         # Someone typing at the program: the answer must not wait for more
