@@ -173,7 +173,7 @@ void PenvoryDlg::destroy(int result)
     TDialog::destroy(result);
 }
 
-void PenvoryDlg::onHelp() { winHelp(*this, QStringLiteral("MOLKAR10.HLP")); }
+void PenvoryDlg::onHelp() { winHelp(*this, QString::fromUtf8(helpFilePath)); }
 
 void PenvoryDlg::onAbout()
 {

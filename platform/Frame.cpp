@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -196,6 +197,8 @@ void TFrameWindow::buildMenu(FrameWidget* window)
         }
         QAction* action = current->addAction(QString::fromUtf8(item.text));
         action->setObjectName(objectNameOf(item.command));
+        if (item.accelerator)
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.accelerator)));
         const ControlId id = item.command;
         QObject::connect(action, &QAction::triggered, window, [this, id] { routeCommand(id); });
     }

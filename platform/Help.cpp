@@ -1,35 +1,92 @@
 #include "platform/Help.h"
 
 #include "platform/MessageBox.h"
-#include "platform/Module.h"
+#include "platform/Window.h"
 
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace {
-std::function<bool(const QUrl&)> urlOpener;
-QString helpFolder;
+const QString helpWindowName = QStringLiteral("help");
+
+// A window of its own, owned by the program's main window and closed by
+// hiding it, so that it keeps its size and place while the program runs.
+QWidget* makeHelpWindow(QWidget* owner)
+{
+    auto* window = new QWidget(owner, Qt::Window);
+    window->setObjectName(helpWindowName);
+    auto* back = new QPushButton(QStringLiteral("Back"), window);
+    back->setObjectName(QStringLiteral("back"));
+    auto* forward = new QPushButton(QStringLiteral("Forward"), window);
+    forward->setObjectName(QStringLiteral("forward"));
+    auto* browser = new QTextBrowser(window);
+    browser->setAccessibleName(QStringLiteral("Help page"));
+    // Every link of the page leads to the page itself or to another page of
+    // the program: nothing goes to a browser.
+    browser->setOpenExternalLinks(false);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    QObject::connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window,
+                     [window, browser] { window->setWindowTitle(browser->documentTitle()); });
+    auto* close = new QShortcut(QKeySequence::Cancel, window);
+    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(buttons);
+    layout->addWidget(browser);
+    window->resize(560, 520);
+    return window;
+}
 }
 
-void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener = std::move(opener); }
-void setHelpFolder(const QString& folder) { helpFolder = folder; }
+namespace {
+bool cannotLoad(const TWindow& window, const QString& page)
+{
+    messageBox(&window, QStringLiteral("Unable to load the help page %1.").arg(QDir::toNativeSeparators(page)),
+               QStringLiteral("Help"), MB_ICONEXCLAMATION);
+    return false;
+}
+}
 
 bool winHelp(const TWindow& window, const QString& helpFile)
 {
-    // Only the file's base name is used, so no part of it can point elsewhere.
-    const QString base = QFileInfo(helpFile).completeBaseName().toLower();
-    const QDir folder(helpFolder.isEmpty() ? moduleDirectory() : helpFolder);
-    const QString page = folder.filePath(base + QStringLiteral(".html"));
-    if (!QFileInfo(page).isFile()) {
-        messageBox(&window, QStringLiteral("Unable to find the help page %1.").arg(QDir::toNativeSeparators(page)),
-                   QStringLiteral("Help"), MB_ICONEXCLAMATION);
-        return false;
-    }
-    const QUrl url = QUrl::fromLocalFile(page);
-    const bool opened = urlOpener ? urlOpener(url) : QDesktopServices::openUrl(url);
-    if (!opened)
-        messageBox(&window, QStringLiteral("No program could open the help page %1.").arg(QDir::toNativeSeparators(page)),
-                   QStringLiteral("Help"), MB_ICONEXCLAMATION);
-    return opened;
+    const QFileInfo file(helpFile);
+    const QString page = file.dir().filePath(file.completeBaseName().toLower() + QStringLiteral(".html"));
+    QWidget* owner = window.widget() ? window.widget()->window() : nullptr;
+    if (!owner || !QFile::exists(page))
+        return cannotLoad(window, page);
+    QWidget* help = owner->findChild<QWidget*>(helpWindowName, Qt::FindDirectChildrenOnly);
+    if (!help)
+        help = makeHelpWindow(owner);
+    auto* browser = help->findChild<QTextBrowser*>();
+    // The contents: the top of the page.
+    const QUrl url = page.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + page) : QUrl::fromLocalFile(page);
+    if (browser->source() != url)
+        browser->setSource(url);
+    browser->verticalScrollBar()->setValue(0);
+    if (browser->document()->isEmpty())
+        return cannotLoad(window, page);
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
 }

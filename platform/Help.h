@@ -1,19 +1,14 @@
 #pragma once
-// The help engine: opens the page that stands for a help file, from the
-// program's own folder, in the desktop's viewer.
+// The help engine: the program's own help window, over the page that stands
+// for a help file.
 
 #include <QString>
-#include <QUrl>
-
-#include <functional>
 
 class TWindow;
 
-// "NAME.HLP" is looked up as "name.html" beside the program. When the page is
-// missing or nothing opens it, a message box says so.
+// "FOLDER/NAME.HLP" stands for the page "FOLDER/name.html" (a folder of the
+// program's resources, ":/..."). Shows it in the help window of the window's
+// program: one window, made at the first call and then kept with its size and
+// place, with the page's links, Back and Forward. When the page cannot be
+// loaded, a message box says so and the result is false.
 bool winHelp(const TWindow& window, const QString& helpFile);
-
-// Tests swap the desktop's viewer for a recorder.
-void setUrlOpener(std::function<bool(const QUrl&)> opener);
-// The folder the help page is looked up in; empty: the program's own.
-void setHelpFolder(const QString& folder);

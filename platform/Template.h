@@ -57,6 +57,7 @@ struct MenuItemTemplate {
     const char* popup;          // the menu bar entry the item belongs to
     const char* text;
     ControlId command;
+    const char* accelerator = nullptr;   // a key that gives the command too, "F1"
 };
 
 struct MenuTemplate {

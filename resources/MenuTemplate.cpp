@@ -9,7 +9,7 @@ constexpr MenuItemTemplate items[] = {
     {"&File", "&Exit", M::Exit},
     {"&Options", "&Always On Top", M::AlwaysOnTop},
     {"&Options", "&Toggle 'Start With' After Calculation", M::ToggleStartWith},
-    {"&Help", "&Help...", M::Help},
+    {"&Help", "&Help...", M::Help, "F1"},
     {"&Help", "&About...", M::About},
 };
 }

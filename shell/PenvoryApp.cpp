@@ -3,11 +3,6 @@
 #include "dialog/PenvoryDlg.h"
 #include "resources/Templates.h"
 
-#include "platform/Help.h"
-#include "platform/Module.h"
-
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -19,11 +14,6 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
     // The desktop entry and the metainfo bear this name; Wayland matches the window to them by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVIN_APP_ID));
-    // In the build tree the help page is beside the program; installed, it is
-    // in the data folder, at the same place relative to the program under any prefix.
-    const QDir programFolder(moduleDirectory());
-    if (!QFileInfo(programFolder.filePath(QStringLiteral("molkar10.html"))).isFile())
-        setHelpFolder(QDir::cleanPath(programFolder.filePath(QStringLiteral(TARVIN_HELP_FROM_PROGRAM))));
 }
 
 std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,

@@ -1,12 +1,8 @@
 // The main dialog's first screen, its clicks and readouts, and its own commands.
 #include "../support/DialogFixture.h"
 
-#include "platform/Help.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 class TstPenvoryDlg : public QObject {
     Q_OBJECT
@@ -22,8 +18,6 @@ private slots:
     void clickOnSelectedDayRewritesReadouts();
     void enterAndEscapeChangeNothing();
     void toggleStartWithCheckMark();
-    void helpOpensThePageBesideTheProgram();
-    void helpReportsAMissingPage();
     void paintDrawsBothGrids();
     void gridsAreTablesOfDaysForScreenReaders();
 };
@@ -225,48 +219,6 @@ void TstPenvoryDlg::toggleStartWithCheckMark()
     QVERIFY(!checkMark());
     // The frame's command is not the dialog's.
     QVERIFY(!f.dialog->routeCommand(MenuCommand::AlwaysOnTop));
-}
-
-void TstPenvoryDlg::helpOpensThePageBesideTheProgram()
-{
-    QTemporaryDir folder;
-    QFile page(QDir(folder.path()).filePath("molkar10.html"));
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html></html>");
-    page.close();
-    setHelpFolder(folder.path());
-    QList<QUrl> opened;
-    setUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
-    DialogFixture f({21, 12, 1999});
-    QVERIFY(f.dialog->routeCommand(MenuCommand::Help));
-    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page.fileName())});
-    QVERIFY(f.boxes.empty());
-    // Nothing to open it with: the engine says so; the dialog is unchanged.
-    setUrlOpener([](const QUrl&) { return false; });
-    f.dialog->routeCommand(MenuCommand::Help);
-    QCOMPARE(f.boxes.size(), 1u);
-    QVERIFY(f.boxes[0].text.contains("molkar10.html"));
-    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
-    setUrlOpener({});
-    setHelpFolder({});
-}
-
-void TstPenvoryDlg::helpReportsAMissingPage()
-{
-    QTemporaryDir empty;
-    setHelpFolder(empty.path());
-    bool opened = false;
-    setUrlOpener([&](const QUrl&) { return opened = true; });
-    DialogFixture f({21, 12, 1999});
-    f.dialog->routeCommand(MenuCommand::Help);
-    QVERIFY(!opened);
-    QCOMPARE(f.boxes.size(), 1u);
-    QVERIFY(f.boxes[0].text.startsWith("Unable to find the help page"));
-    setUrlOpener({});
-    setHelpFolder({});
 }
 
 void TstPenvoryDlg::paintDrawsBothGrids()

@@ -5,7 +5,6 @@
 // a long soak: TARVIN_ROBUSTNESS_STEPS=1000000 build-sanitize/tests/dialog/tst_robustness
 #include "../support/DialogFixture.h"
 
-#include "platform/Help.h"
 
 #include <QClipboard>
 
@@ -44,7 +43,6 @@ private slots:
 
 void TstRobustness::randomUserActions()
 {
-    setUrlOpener([](const QUrl&) { return true; });
     DialogFixture f({21, 12, 1999});
     QWidget* window = f.dialog->widget();
     window->activateWindow();
@@ -125,7 +123,14 @@ void TstRobustness::randomUserActions()
         }
         case 8: {
             const ControlId commands[] = {MenuCommand::ToggleStartWith, MenuCommand::Help, C::Calculate, IDOK, IDCANCEL};
-            f.dialog->routeCommand(commands[pick(0, 4)]);
+            const ControlId command = commands[pick(0, 4)];
+            f.dialog->routeCommand(command);
+            // The help window takes the focus; the user reads, closes it and goes back.
+            if (QWidget* help = window->findChild<QWidget*>(QStringLiteral("help")); help && command == MenuCommand::Help) {
+                help->close();
+                window->activateWindow();
+                QCoreApplication::processEvents();
+            }
             break;
         }
         case 9: case 10: {
@@ -185,7 +190,6 @@ void TstRobustness::randomUserActions()
         QVERIFY2(refusals > 50, qPrintable(QString::number(refusals)));
         QVERIFY2(calculations > 10, qPrintable(QString::number(calculations)));
     }
-    setUrlOpener({});
 }
 
 QTEST_MAIN(TstRobustness)

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected_files() {   # the installed files, relative to the prefix
   printf '%s\n' bin/tarvin bin/tarvin-window "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    share/man/man1/tarvin.1 share/tarvin/molkar10.html "share/icons/hicolor/scalable/apps/$id.svg"
+    share/man/man1/tarvin.1 "share/icons/hicolor/scalable/apps/$id.svg"
   for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
 }
 

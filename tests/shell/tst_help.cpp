@@ -1,0 +1,177 @@
+// Help: the program's own help window over the page built into the program,
+// opened by Help > Help... and by F1, with its links, Back and Forward.
+#include "../support/DialogFixture.h"
+
+#include "platform/Help.h"
+#include "resources/Templates.h"
+#include "shell/PenvoryApp.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+const QUrl helpPage(QStringLiteral("qrc:/tarvin/help/molkar10.html"));
+
+QWidget* helpWindowOf(const TDialog& dialog)
+{
+    return dialog.widget()->window()->findChild<QWidget*>(QStringLiteral("help"), Qt::FindDirectChildrenOnly);
+}
+
+// Records any attempt to hand a page to the desktop's browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// Clicks the first link whose text is `text`, as the user does.
+void clickLink(QTextBrowser* browser, const QString& text)
+{
+    const QTextCursor found = browser->document()->find(text);
+    QVERIFY2(!found.isNull(), qPrintable(text));
+    QTextCursor inside(browser->document());
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = browser->cursorRect(inside).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+}
+}
+
+class TstHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void helpShowsTheProgramsOwnPage();
+    void linksBackAndForward();
+    void keepsItsSizeAndPlace();
+    void missingPageIsSaid();
+    void f1OpensHelp();
+
+private:
+    UrlRecorder browserCalls;
+};
+
+void TstHelp::init()
+{
+    for (const char* scheme : {"file", "qrc", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &browserCalls, "open");
+}
+
+void TstHelp::cleanup()
+{
+    for (const char* scheme : {"file", "qrc", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    QVERIFY(browserCalls.opened.isEmpty());
+}
+
+void TstHelp::helpShowsTheProgramsOwnPage()
+{
+    DialogFixture f({21, 12, 1999});
+    QVERIFY(!helpWindowOf(*f.dialog));
+    QVERIFY(f.dialog->routeCommand(MenuCommand::Help));
+    QWidget* help = helpWindowOf(*f.dialog);
+    QVERIFY(help && help->isVisible() && help->isWindow());
+    auto* browser = help->findChild<QTextBrowser*>();
+    QCOMPARE(browser->source(), helpPage);
+    QCOMPARE(help->windowTitle(), QStringLiteral("Tarvin help"));
+    QVERIFY(browser->toPlainText().contains("Days between two dates"));
+    QVERIFY(!help->findChild<QPushButton*>("back")->isEnabled());
+    QVERIFY(!help->findChild<QPushButton*>("forward")->isEnabled());
+    QVERIFY(f.boxes.empty());
+    QCOMPARE(f.text(PenvoryControl::DaysBetween), QStringLiteral("0"));
+}
+
+void TstHelp::linksBackAndForward()
+{
+    DialogFixture f({21, 12, 1999});
+    f.dialog->routeCommand(MenuCommand::Help);
+    QWidget* help = helpWindowOf(*f.dialog);
+    auto* browser = help->findChild<QTextBrowser*>();
+    auto* back = help->findChild<QPushButton*>("back");
+    auto* forward = help->findChild<QPushButton*>("forward");
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    clickLink(browser, QStringLiteral("Moving a calendar"));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("moving"));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(browser->source(), helpPage);
+    QVERIFY(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QCOMPARE(browser->source().fragment(), QStringLiteral("moving"));
+}
+
+// Closed and opened again, it is the same window, where the user left it,
+// at the top of its page.
+void TstHelp::keepsItsSizeAndPlace()
+{
+    DialogFixture f({21, 12, 1999});
+    f.dialog->routeCommand(MenuCommand::Help);
+    QWidget* help = helpWindowOf(*f.dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect placed(130, 90, 420, 380);
+    help->setGeometry(placed);
+    auto* browser = help->findChild<QTextBrowser*>();
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    f.dialog->routeCommand(MenuCommand::Help);
+    QCOMPARE(helpWindowOf(*f.dialog), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->geometry(), placed);
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+}
+
+void TstHelp::missingPageIsSaid()
+{
+    DialogFixture f({21, 12, 1999});
+    QVERIFY(!winHelp(*f.dialog, QStringLiteral(":/tarvin/help/NOSUCH.HLP")));
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Unable to load the help page :/tarvin/help/nosuch.html."));
+    QCOMPARE(f.boxes[0].caption, QStringLiteral("Help"));
+    QCOMPARE(f.boxes[0].type, MB_ICONEXCLAMATION);
+    QVERIFY(!helpWindowOf(*f.dialog));
+}
+
+// F1 anywhere in the main window, as Help > Help... does.
+void TstHelp::f1OpensHelp()
+{
+    setFixedToday(CivilDate{21, 12, 1999});
+    int argc = 1;
+    char name[] = "tarvin";
+    char* argv[] = {name, nullptr};
+    const QString settings = QDir(QDir::tempPath()).filePath(QStringLiteral("tst_help-Molkar10.ini"));
+    {
+        PenvoryApp app(argc, argv, settings);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* frame = static_cast<TFrameWindow*>(app.mainWindow());
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(frame->widget()));
+                QCOMPARE(frame->menuItem(MenuCommand::Help)->shortcut(), QKeySequence(Qt::Key_F1));
+                QWidget* focus = frame->client()->controlWidget(PenvoryControl::DayCount);
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key_F1);
+                QWidget* help = helpWindowOf(*frame->client());
+                shown = help && help->isVisible();
+            }();
+            frame->menuItem(MenuCommand::Exit)->trigger();
+        });
+        app.run();
+        QVERIFY(shown);
+    }
+    QFile::remove(settings);
+    setFixedToday(std::nullopt);
+}
+
+QTEST_MAIN(TstHelp)
+#include "tst_help.moc"
