@@ -5,11 +5,13 @@
 #include "platform/Help.h"
 #include "resources/Templates.h"
 #include "shell/PenvoryApp.h"
+#include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -149,9 +151,10 @@ void TstHelp::f1OpensHelp()
     int argc = 1;
     char name[] = "tarvin";
     char* argv[] = {name, nullptr};
-    const QString settings = QDir(QDir::tempPath()).filePath(QStringLiteral("tst_help-Molkar10.ini"));
+    QTemporaryDir folder;
+    const QString settings = QDir(folder.path()).filePath(QStringLiteral("Molkar10.ini"));
     {
-        PenvoryApp app(argc, argv, settings);
+        PenvoryApp app(argc, argv, SettingsFiles{fsPath(settings), {}});
         bool shown = false;
         QTimer::singleShot(0, [&] {
             auto* frame = static_cast<TFrameWindow*>(app.mainWindow());
@@ -169,7 +172,6 @@ void TstHelp::f1OpensHelp()
         app.run();
         QVERIFY(shown);
     }
-    QFile::remove(settings);
     setFixedToday(std::nullopt);
 }
 
