@@ -140,11 +140,16 @@ public:
         s.collapsed = !s.expanded;
         return s;
     }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& name) override
     {
-        if (name != showMenuAction() && name != pressAction())
+        if (name != showMenuAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
             return;
+        }
         if (box()->view()->isVisible())
             box()->hidePopup();
         else
@@ -191,7 +196,10 @@ namespace {
 class SpinArrowsAccessible : public QAccessibleWidget {
 public:
     explicit SpinArrowsAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
-    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    QStringList actionNames() const override
+    {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& name) override
     {
         auto* arrows = static_cast<SpinArrows*>(widget());
@@ -199,6 +207,8 @@ public:
             arrows->scroll(SpinArrows::lineUp);
         else if (name == decreaseAction())
             arrows->scroll(SpinArrows::lineDown);
+        else
+            QAccessibleWidget::doAction(name);
     }
 };
 

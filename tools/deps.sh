@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream man-db
   python3-dateutil
   openbox xdotool
+  dbus dbus-daemon at-spi2-core python3-pyatspi
   weston qt6-wayland
 )
 

@@ -1,0 +1,373 @@
+// What a screen reader is told of the main dialog: names, readouts, the
+// announcements of results, the grids as tables, the radio groups and their
+// arrow keys. Checked at the level of Qt's accessibility interfaces; the
+// bridge to the desktop's screen readers is checked by tst_screenreader.py.
+#include "../support/DialogFixture.h"
+
+#include "core/Refusal.h"
+#include "platform/Announcement.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+
+namespace {
+// Every interface below the given one, depth first.
+void collect(QAccessibleInterface* from, QList<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* child = from->child(i)) {
+            into << child;
+            collect(child, into);
+        }
+}
+
+QAccessibleInterface* of(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+QString nameOf(QWidget* widget) { return of(widget)->text(QAccessible::Name); }
+
+// The messages announced while it lives: each is its notification shown anew.
+// (Qt's accessibility events need a desktop bridge; tst_screenreader.py
+// sees them through the real one.)
+struct AnnouncementLog : QObject {
+    QStringList said;
+    AnnouncementLog() { qApp->installEventFilter(this); }
+    ~AnnouncementLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && widget && widget->objectName() == "announcement") {
+            const bool notification = of(widget)->role() == QAccessible::Notification;
+            said << (notification ? of(widget)->text(QAccessible::Name) : QStringLiteral("(not a notification)"));
+        }
+        return false;
+    }
+};
+}
+
+class TstAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void namesStartWithTheVisibleText();
+    void refusalsUseWordsTheListenerHeard_data();
+    void refusalsUseWordsTheListenerHeard();
+    void readoutsAreTheirText();
+    void resultsAreAnnounced_data();
+    void resultsAreAnnounced();
+    void calculationResultIsAnnounced();
+    void listsAreNamedByPurposeWithTheirChoiceAsValue();
+    void gridsHaveWeekdayHeadersAndTellTodayAndUnavailableDays();
+    void radioPairsAreGroupsAndDecorationsAreLeftOut();
+    void dialogInsideAWindowIsNoSecondDialog();
+    void arrowKeysMoveAndCheckWithinAPair_data();
+    void arrowKeysMoveAndCheckWithinAPair();
+    void tabEntersAPairAtItsCheckedButton();
+};
+
+void TstAccessibility::namesStartWithTheVisibleText()
+{
+    DialogFixture f({21, 12, 1999});
+    const std::pair<ControlId, const char*> expected[] = {
+        {C::StartWithLeft, "<--, start from the left calendar"},
+        {C::StartWithRight, "-->, start from the right calendar"},
+        {C::Plus, "+, add days"},
+        {C::Minus, "-, subtract days"},
+        {C::DayCount, "Days, number of days to add or subtract"},
+        {C::Calculate, "Calculate"},
+        {C::LeftPrevMonth, "<<, previous month, left calendar"},
+        {C::LeftToday, "Today, left calendar"},
+        {C::RightNextMonth, ">>, next month, right calendar"},
+        {C::LeftMonthList, "Month, left calendar"},
+        {C::RightDayList, "Day, right calendar"},
+        {C::RightYear, "Year, right calendar"},
+        {C::LeftDayOfYear, "Day of Year, left calendar"},
+    };
+    for (const auto& [id, name] : expected)
+        QCOMPARE(nameOf(f.control(id)), QString::fromUtf8(name));
+    // Whatever shows text starts its name with it.
+    QList<QAccessibleInterface*> all;
+    collect(of(f.dialog->widget()), all);
+    for (QAccessibleInterface* iface : all) {
+        auto* button = qobject_cast<QAbstractButton*>(iface->object());
+        if (button && !button->text().trimmed().isEmpty())
+            QVERIFY2(iface->text(QAccessible::Name).startsWith(button->text().trimmed()), qPrintable(button->text()));
+    }
+}
+
+// Each quoted word of a refusal starts the name of something the listener
+// can reach in the dialog.
+void TstAccessibility::refusalsUseWordsTheListenerHeard_data()
+{
+    QTest::addColumn<Refusal>("refusal");
+    QTest::newRow("no start side") << Refusal::noStartSide;
+    QTest::newRow("no direction") << Refusal::noDirection;
+    QTest::newRow("no start day") << Refusal::noStartDay;
+}
+
+void TstAccessibility::refusalsUseWordsTheListenerHeard()
+{
+    QFETCH(Refusal, refusal);
+    DialogFixture f({21, 12, 1999});
+    QList<QAccessibleInterface*> all;
+    collect(of(f.dialog->widget()), all);
+    QStringList names;
+    for (QAccessibleInterface* iface : all)
+        names << iface->text(QAccessible::Name);
+    const QString text = QString::fromUtf8(refusalText(refusal));
+    const QRegularExpression quoted("'([^']+)'");
+    int words = 0;
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) {
+        const QString word = m.captured(1);
+        ++words;
+        QVERIFY2(std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(word); }),
+                 qPrintable(word));
+    }
+    QVERIFY(words > 0);
+}
+
+void TstAccessibility::readoutsAreTheirText()
+{
+    DialogFixture f({21, 12, 1999});
+    QCOMPARE(nameOf(f.control(C::LeftTitle)), QStringLiteral("December, 1999, left calendar"));
+    QCOMPARE(nameOf(f.control(C::RightTitle)), QStringLiteral("December, 1999, right calendar"));
+    QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("0, days between"));
+    QCOMPARE(nameOf(f.control(C::TodayText)), QStringLiteral("Tuesday, December 21, 1999, today"));
+    f.click(C::RightNextMonth);
+    QCOMPARE(nameOf(f.control(C::RightTitle)), QStringLiteral("January, 2000, right calendar"));
+    QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("31, days between"));
+    // A month without the selected day empties the readout: only its purpose is left.
+    f.choose(C::LeftDayList, 30);
+    f.click(C::LeftNextMonth);
+    f.click(C::LeftNextMonth);
+    QCOMPARE(f.text(C::DaysBetween), QString());
+    QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("days between"));
+}
+
+void TstAccessibility::resultsAreAnnounced_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("next month") << 0 << "January, 2000, day 21 selected, 31 days between";
+    QTest::newRow("previous month") << 1 << "November, 1999, day 21 selected, 30 days between";
+    QTest::newRow("today") << 2 << "December, 1999, day 21 selected, 0 days between";
+    QTest::newRow("month list") << 3 << "March, 1999, day 21 selected, 275 days between";
+    QTest::newRow("day list") << 4 << "December, 1999, day 22 selected, 1 day between";
+    QTest::newRow("year spin") << 5 << "December, 2000, day 21 selected, 366 days between";
+    QTest::newRow("click in the grid") << 6 << "December, 1999, day 5 selected, 16 days between";
+}
+
+void TstAccessibility::resultsAreAnnounced()
+{
+    QFETCH(int, action);
+    QFETCH(QString, said);
+    DialogFixture f({21, 12, 1999});
+    AnnouncementLog log;
+    switch (action) {
+    case 0: f.click(C::LeftNextMonth); break;
+    case 1: f.click(C::LeftPrevMonth); break;
+    case 2: f.click(C::LeftToday); break;
+    case 3: f.choose(C::LeftMonthList, 2); break;
+    case 4: f.choose(C::LeftDayList, 21); break;
+    case 5:
+        f.control(C::LeftYearSpin)->setFocus();
+        QTest::keyClick(f.control(C::LeftYearSpin), Qt::Key_Up);
+        break;
+    case 6: f.clickDay(0, 5); break;
+    }
+    QCOMPARE(log.said, QStringList{said});
+    QCOMPARE(lastAnnouncement(f.dialog->widget()), said);
+}
+
+void TstAccessibility::calculationResultIsAnnounced()
+{
+    DialogFixture f({21, 12, 1999});
+    AnnouncementLog log;
+    f.click(C::StartWithLeft);
+    f.click(C::Plus);
+    f.type(C::DayCount, "10");
+    f.click(C::Calculate);
+    QCOMPARE(log.said, QStringList{"Right calendar: December, 1999, day 31 selected, 10 days between"});
+    // A refusal speaks through its box; nothing more is announced.
+    f.replaceText(C::DayCount, "999999");
+    f.click(C::Calculate);
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(log.said.size(), 1);
+}
+
+void TstAccessibility::listsAreNamedByPurposeWithTheirChoiceAsValue()
+{
+    DialogFixture f({21, 12, 1999});
+    for (ControlId id : {ControlId(C::LeftMonthList), ControlId(C::RightMonthList)}) {
+        QAccessibleInterface* list = of(f.control(id));
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QVERIFY(list->text(QAccessible::Name).startsWith("Month, "));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Dec"));
+        QAccessibleTextInterface* text = list->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Dec"));
+        QCOMPARE(list->childCount(), 1);   // the list that drops down
+    }
+    f.choose(C::LeftDayList, 4);
+    QAccessibleInterface* days = of(f.control(C::LeftDayList));
+    QCOMPARE(days->text(QAccessible::Name), QStringLiteral("Day, left calendar"));
+    QCOMPARE(days->text(QAccessible::Value), QStringLiteral("5"));
+    // Its action opens the list.
+    days->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(days->state().expanded);
+    days->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!days->state().expanded);
+}
+
+void TstAccessibility::gridsHaveWeekdayHeadersAndTellTodayAndUnavailableDays()
+{
+    DialogFixture f({21, 12, 1999});
+    QList<QAccessibleInterface*> tables;
+    QAccessibleInterface* dialog = of(f.dialog->widget());
+    for (int i = 0; i < dialog->childCount(); ++i)
+        if (dialog->child(i)->role() == QAccessible::Table)
+            tables << dialog->child(i);
+    QCOMPARE(tables.size(), 2);
+    QAccessibleTableInterface* left = tables[0]->tableInterface();
+    const QStringList weekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int column = 0; column < 7; ++column) {
+        QCOMPARE(left->columnDescription(column), weekdays[column]);
+        const QList<QAccessibleInterface*> headers = left->cellAt(2, column)->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers[0]->role(), QAccessible::ColumnHeader);
+        QCOMPARE(headers[0]->text(QAccessible::Name), weekdays[column]);
+        QCOMPARE(headers[0]->parent(), tables[0]);
+    }
+    // 21 December 1999, a Tuesday in the fourth row: today and selected.
+    QAccessibleInterface* today = left->cellAt(3, 2);
+    QCOMPARE(today->text(QAccessible::Name), QStringLiteral("21, today"));
+    QVERIFY(today->state().selected);
+    QCOMPARE(left->cellAt(3, 3)->text(QAccessible::Name), QStringLiteral("22"));
+    QVERIFY(!left->cellAt(3, 3)->state().selected);
+    QVERIFY(!left->cellAt(3, 3)->state().disabled);
+    // September 1752: the days before the 14th cannot be picked.
+    f.replaceText(C::RightYear, "1752");
+    f.choose(C::RightMonthList, 8);
+    QCOMPARE(f.dialog->monthStartOf(1).civil().month, 9);
+    QAccessibleTableInterface* right = tables[1]->tableInterface();
+    int unavailable = 0, available = 0;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 7; ++column) {
+            QAccessibleInterface* cell = right->cellAt(row, column);
+            const QString name = cell->text(QAccessible::Name);
+            if (name.isEmpty())
+                continue;
+            const int day = name.section(',', 0, 0).toInt();
+            QCOMPARE(cell->state().disabled, day < 14);
+            (day < 14 ? unavailable : available) += 1;
+        }
+    QCOMPARE(unavailable, 13);
+    QCOMPARE(available, 30 - 13);
+}
+
+void TstAccessibility::radioPairsAreGroupsAndDecorationsAreLeftOut()
+{
+    DialogFixture f({21, 12, 1999});
+    const std::pair<ControlId, const char*> groups[] = {
+        {C::StartWithLeft, "Start With"},
+        {C::StartWithRight, "Start With"},
+        {C::Plus, "Plus/Minus"},
+        {C::Minus, "Plus/Minus"},
+    };
+    for (const auto& [id, title] : groups) {
+        QAccessibleInterface* group = of(f.control(id))->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QString::fromUtf8(title));
+        QCOMPARE(group->childCount(), 2);
+        QVERIFY(group->indexOfChild(of(f.control(id))) >= 0);
+        QCOMPARE(group->parent(), of(f.dialog->widget()));
+    }
+    // Nothing in the tree without a name: the lines, the empty frame and
+    // the group boxes whose title a group carries are left out.
+    QList<QAccessibleInterface*> all;
+    collect(of(f.dialog->widget()), all);
+    QStringList unnamed;
+    int groupings = 0;
+    for (QAccessibleInterface* iface : all) {
+        const bool inList = iface->parent() && iface->parent()->role() == QAccessible::List;
+        const bool emptyCell = iface->role() == QAccessible::Cell;   // the days before the 1st and after the last
+        if (iface->text(QAccessible::Name).isEmpty() && !inList && !emptyCell && iface->role() != QAccessible::List)
+            unnamed << (iface->object() ? iface->object()->objectName() : QString::number(iface->role()));
+        if (iface->text(QAccessible::Name) == "Start With" || iface->text(QAccessible::Name) == "Plus/Minus")
+            ++groupings;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+    QCOMPARE(groupings, 2);
+}
+
+void TstAccessibility::dialogInsideAWindowIsNoSecondDialog()
+{
+    setFixedToday(CivilDate{21, 12, 1999});
+    QWidget window;
+    PenvoryDlg inside(nullptr);
+    inside.create(&window);
+    QCOMPARE(of(inside.widget())->role(), QAccessible::Client);
+    PenvoryDlg alone(nullptr);
+    alone.create();
+    QCOMPARE(of(alone.widget())->role(), QAccessible::Dialog);
+    setFixedToday(std::nullopt);
+}
+
+// Up and Left go to the previous button, Down and Right to the next, round
+// the pair; the button reached is checked and reports its click.
+void TstAccessibility::arrowKeysMoveAndCheckWithinAPair_data()
+{
+    QTest::addColumn<ControlId>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<ControlId>("to");
+    const ControlId left = C::StartWithLeft, right = C::StartWithRight, plus = C::Plus, minus = C::Minus;
+    QTest::newRow("<-- Right") << left << int(Qt::Key_Right) << right;
+    QTest::newRow("<-- Down") << left << int(Qt::Key_Down) << right;
+    QTest::newRow("<-- Left wraps") << left << int(Qt::Key_Left) << right;
+    QTest::newRow("<-- Up wraps") << left << int(Qt::Key_Up) << right;
+    QTest::newRow("--> Left") << right << int(Qt::Key_Left) << left;
+    QTest::newRow("--> Up") << right << int(Qt::Key_Up) << left;
+    QTest::newRow("--> Right wraps") << right << int(Qt::Key_Right) << left;
+    QTest::newRow("--> Down wraps") << right << int(Qt::Key_Down) << left;
+    QTest::newRow("+ Down") << plus << int(Qt::Key_Down) << minus;
+    QTest::newRow("+ Up wraps") << plus << int(Qt::Key_Up) << minus;
+    QTest::newRow("- Up") << minus << int(Qt::Key_Up) << plus;
+    QTest::newRow("- Right wraps") << minus << int(Qt::Key_Right) << plus;
+}
+
+void TstAccessibility::arrowKeysMoveAndCheckWithinAPair()
+{
+    QFETCH(ControlId, from);
+    QFETCH(int, key);
+    QFETCH(ControlId, to);
+    DialogFixture f({21, 12, 1999});
+    f.click(from);
+    QVERIFY(f.checked(from));
+    f.control(from)->setFocus();
+    QTest::keyClick(f.control(from), Qt::Key(key));
+    QVERIFY(f.control(to)->hasFocus());
+    QVERIFY(f.checked(to));
+    QVERIFY(!f.checked(from));
+    // The other pair is untouched.
+    const bool startPair = from == ControlId(C::StartWithLeft) || from == ControlId(C::StartWithRight);
+    QVERIFY(!f.checked(startPair ? C::Plus : C::StartWithLeft));
+}
+
+void TstAccessibility::tabEntersAPairAtItsCheckedButton()
+{
+    DialogFixture f({21, 12, 1999});
+    f.click(C::StartWithRight);
+    f.click(C::Minus);
+    f.control(C::LeftDayOfYear)->setFocus();
+    QWidget* window = f.dialog->widget();
+    // Round the tab order from the last control of the template to the first pair.
+    for (int i = 0; i < 40 && !f.control(C::StartWithRight)->hasFocus() && !f.control(C::StartWithLeft)->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    QVERIFY(f.control(C::StartWithRight)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(f.control(C::Minus)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(f.control(C::DayCount)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(f.control(C::Minus)->hasFocus());
+}
+
+QTEST_MAIN(TstAccessibility)
+#include "tst_accessibility.moc"

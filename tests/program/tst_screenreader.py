@@ -1,0 +1,303 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the built program through the desktop's
+accessibility bridge (AT-SPI): the program runs on a virtual display with its
+own D-Bus session and accessibility bus; the tree is read with pyatspi, the
+program is worked through it (Today, a month from the list, a calculation)
+and the names, texts and announcements must follow.
+
+Run inside dbus-run-session, with the window program as the argument. Exits
+77 when a tool is missing, so that CTest reports a skip.
+"""
+
+import datetime
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+MONTHS = ["January", "February", "March", "April", "May", "June", "July",
+          "August", "September", "October", "November", "December"]
+WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def start_display():
+    """Xvfb on a display number it chooses itself; returns (process, ':N')."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 15
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.5)
+        if ready:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read_end)
+    if not number.strip().isdigit():
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + number.strip().decode()
+
+
+class Session:
+    def __init__(self, pyatspi, GLib):
+        self.pyatspi = pyatspi
+        self.GLib = GLib
+        self.announcements = []
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+
+    def _on_showing(self, event):
+        try:
+            if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                self.announcements.append(event.source.name)
+        except Exception:  # the source may be gone already
+            pass
+
+    def pump(self):
+        context = self.GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def wait(self, condition, seconds=10):
+        """True as soon as the condition holds; False after the timeout."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.pump()
+            try:
+                if condition():
+                    return True
+            except Exception:  # a tree that changes under the query
+                pass
+            time.sleep(0.05)
+        self.pump()
+        return bool(condition())
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def find_prefix(root, role, prefix):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name.startswith(prefix):
+            return node
+    return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "click", "Press"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def title(date):
+    return "%s, %d" % (MONTHS[date.month - 1], date.year)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: tst_screenreader.py WINDOW_PROGRAM")
+    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER)
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import GLib  # noqa: F401
+        import pyatspi  # noqa: F401  (imported again once the bus runs)
+    except Exception as error:  # pragma: no cover
+        missing.append("pyatspi (%s)" % error)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        missing.append("a D-Bus session (run under dbus-run-session)")
+    if missing:
+        print("SKIP: missing " + ", ".join(missing))
+        return SKIP
+
+    folder = tempfile.mkdtemp(prefix="tarvin-a11y-")
+    processes = []
+    try:
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        xvfb, display = start_display()
+        processes.append(xvfb)
+        os.environ["DISPLAY"] = display
+        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(launcher)
+
+        from gi.repository import GLib
+        import pyatspi
+        session = Session(pyatspi, GLib)
+
+        # The program in a folder of its own: it keeps its settings beside itself.
+        program = os.path.join(folder, os.path.basename(sys.argv[1]))
+        shutil.copy(sys.argv[1], program)
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        today = datetime.date.today()
+        app_process = subprocess.Popen([program], env=env, cwd=folder)
+        processes.append(app_process)
+
+        desktop = pyatspi.Registry.getDesktop(0)
+        found = {}
+
+        def the_app():
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == app_process.pid:
+                    frames = [c for c in (app.getChildAtIndex(j) for j in range(app.childCount))
+                              if c is not None and c.getRoleName() == "frame"]
+                    if frames and find_prefix(frames[0], "table", title(today)):
+                        found["frame"] = frames[0]
+                        return True
+            return False
+
+        if not session.wait(the_app, 20):
+            check(False, "the program's window is in the accessibility tree")
+            return 1
+        frame = found["frame"]
+
+        # The dialog is a part of the window, not a second dialog.
+        client = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
+        check(not any(c.getRoleName() == "dialog" for c in client), "no dialog inside the window")
+
+        # Names say what a control is for, starting with its visible text.
+        for role, name in [("radio button", "<--, start from the left calendar"),
+                           ("radio button", "-->, start from the right calendar"),
+                           ("radio button", "+, add days"),
+                           ("push button", "Today, left calendar"),
+                           ("push button", "<<, previous month, right calendar"),
+                           ("combo box", "Month, left calendar"),
+                           ("combo box", "Day, right calendar"),
+                           ("text", "Days, number of days to add or subtract")]:
+            check(find(frame, role, name) is not None, "%s named %r" % (role, name))
+        # The radio pairs are groups named by their boxes; lines are not told.
+        for group, radio in [("Start With", "<--, start from the left calendar"),
+                             ("Plus/Minus", "-, subtract days")]:
+            node = find(frame, "radio button", radio)
+            check(node is not None and node.parent.name == group, "%r is in the group %r" % (radio, group))
+        check(not any(n.name == "Line" for n in walk(frame)), "no decorative line in the tree")
+
+        # Readouts are their current text.
+        left_title = find(frame, "label", title(today) + ", left calendar")
+        check(left_title is not None, "the left title reads %r" % (title(today) + ", left calendar"))
+        check(find(frame, "label", "0, days between") is not None, "days between reads 0")
+        month_list = find(frame, "combo box", "Month, left calendar")
+        check(month_list is not None and text_of(month_list) == MONTHS[today.month - 1][:3],
+              "the month list's text is its choice")
+
+        # The grids are tables of seven columns under the weekday names.
+        tables = [n for n in walk(frame) if n.getRoleName() == "table"]
+        check(len(tables) == 2, "two tables of days")
+        table = tables[0].queryTable()
+        check(table.nColumns == 7 and table.nRows == 6, "six weeks of seven days")
+        check([table.getColumnDescription(c) for c in range(7)] == WEEKDAYS, "columns headed by the weekdays")
+        header = table.getColumnHeader(0)
+        check(header is not None and header.name == "Sunday", "the first column's header is Sunday")
+        today_cells = [c for c in walk(tables[0]) if c.name == "%d, today" % today.day]
+        check(len(today_cells) == 1 and today_cells[0].getState().contains(pyatspi.STATE_SELECTED),
+              "today's cell says so and is selected")
+
+        # A navigation step: the title follows and the new month is announced.
+        before = today.replace(day=1) - datetime.timedelta(days=1)
+        heard = len(session.announcements)
+        press(find(frame, "push button", "<<, previous month, left calendar"))
+        check(session.wait(lambda: left_title.name == title(before) + ", left calendar"),
+              "after '<<' the title reads %r" % title(before))
+        check(session.wait(lambda: any(a.startswith(title(before)) for a in session.announcements[heard:])),
+              "'<<' announces the month shown: %r" % session.announcements[heard:])
+
+        # Today: back to today's month, announced with the day and the days between.
+        press(find(frame, "push button", "Today, left calendar"))
+        said = "%s, day %d selected, 0 days between" % (title(today), today.day)
+        check(session.wait(lambda: said in session.announcements), "Today announces %r" % said)
+        check(left_title.name == title(today) + ", left calendar", "after Today the title reads today's month")
+
+        # A month picked from the list with the keyboard.
+        # With no window manager the window is given the keyboard as one would.
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app_process.pid)],
+                                 timeout=10, capture_output=True, text=True).stdout.split()
+        for window in windows:
+            subprocess.run(["xdotool", "windowfocus", window], timeout=10, capture_output=True)
+        check(session.wait(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), "the window is active")
+        month_list.queryComponent().grabFocus()
+        check(session.wait(lambda: month_list.getState().contains(pyatspi.STATE_FOCUSED)), "the month list has the focus")
+        heard = len(session.announcements)
+        subprocess.run(["xdotool", "key", "Down" if today.month < 12 else "Up"], timeout=10, capture_output=True)
+        picked = today.replace(day=1, month=today.month + 1 if today.month < 12 else 11)
+        check(session.wait(lambda: left_title.name == title(picked) + ", left calendar"),
+              "the list's choice moves the title to %r" % title(picked))
+        check(session.wait(lambda: text_of(month_list) == MONTHS[picked.month - 1][:3]),
+              "the list's text is the new choice")
+        check(session.wait(lambda: any(a.startswith(title(picked)) for a in session.announcements[heard:])),
+              "the choice is announced: %r" % session.announcements[heard:])
+
+        # A calculation: from the right calendar (today) plus 10 days, into the left.
+        press(find(frame, "radio button", "-->, start from the right calendar"))
+        press(find(frame, "radio button", "+, add days"))
+        count = find(frame, "text", "Days, number of days to add or subtract")
+        count.queryEditableText().setTextContents("10")
+        calculate = find(frame, "push button", "Calculate")
+        check(session.wait(lambda: calculate.getState().contains(pyatspi.STATE_SENSITIVE)),
+              "a count enables Calculate")
+        press(calculate)
+        result = today + datetime.timedelta(days=10)
+        said = "Left calendar: %s, day %d selected, 10 days between" % (title(result), result.day)
+        check(session.wait(lambda: said in session.announcements), "Calculate announces %r" % said)
+        check(session.wait(lambda: find(frame, "label", "10, days between") is not None),
+              "days between reads 10")
+        check(left_title.name == title(result) + ", left calendar", "the left title shows the result's month")
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+    print("%d failed" % len(failures) if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
