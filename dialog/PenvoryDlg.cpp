@@ -226,7 +226,6 @@ void PenvoryDlg::updateDaysBetween()
 {
     if (!daySelected[0] || !daySelected[1])
         return;
-    const std::uint32_t left = selectedDate(0).julianDay(), right = selectedDate(1).julianDay();
-    const unsigned long difference = right > left ? right - left : left - right;
+    const unsigned long difference = daysBetween(selectedDate(0), selectedDate(1));
     showDaysBetween(QString::asprintf("%lu", difference));
 }
