@@ -17,8 +17,11 @@ int startWindow(char** argv)
     if (n > 0) {
         const std::string_view selfPath(self, static_cast<std::size_t>(n));
         path.insert(0, selfPath.substr(0, selfPath.rfind('/') + 1));
+        ::execv(path.c_str(), argv);
+    } else {
+        // No /proc (a bare chroot): the installed program, found on the PATH as this one was.
+        ::execvp(path.c_str(), argv);
     }
-    ::execv(path.c_str(), argv);
     std::fprintf(stderr, "tarvin: cannot start the window (%s): %s\n", path.c_str(), std::strerror(errno));
     return 1;
 }
