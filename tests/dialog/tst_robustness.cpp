@@ -9,6 +9,7 @@
 #include <QClipboard>
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <random>
 
@@ -150,7 +151,7 @@ void TstRobustness::randomUserActions()
         const bool refused = !f.boxes.empty() || f.beeps != beepsBefore;
         refusals += refused;
         f.boxes.clear();
-        long days[2] = {0, 0};
+        std::optional<long> days[2];   // 1 January 1970 is day 0, so no number stands for "none"
         for (int p : {0, 1}) {
             const CivilDate shown = f.dialog->monthStartOf(p).civil();
             const int ym = shown.year * 12 + shown.month;
@@ -178,7 +179,7 @@ void TstRobustness::randomUserActions()
                 QVERIFY2(stale[p] && !changed, qPrintable(QStringLiteral("step %1: pane %2 reads %3").arg(step).arg(p).arg(text)));
         }
         const bool both = days[0] && days[1];
-        const QString between = both ? QString::number(std::abs(days[0] - days[1])) : QString();
+        const QString between = both ? QString::number(std::abs(*days[0] - *days[1])) : QString();
         QVERIFY2(f.text(C::DaysBetween) == between, qPrintable(QStringLiteral("step %1: days between reads \"%2\", not \"%3\"")
                                                         .arg(step).arg(f.text(C::DaysBetween), between)));
         calculations += f.edit(C::DayCount)->hasSelectedText() && f.control(C::DayCount)->hasFocus();
