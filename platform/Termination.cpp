@@ -22,16 +22,21 @@ extern "C" void writeToPipe(int)
 
 void installTerminationSignals()
 {
-    if (signalPipe[0] >= 0)
-        return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return;
-    struct sigaction action {};
-    action.sa_handler = writeToPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    sigset_t ending;
+    sigemptyset(&ending);
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+        sigaddset(&ending, signal);
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        struct sigaction action {};
+        action.sa_handler = writeToPipe;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(signal, &action, nullptr);
+    }
+    // The command that started this program blocks them while it loads;
+    // one that came meanwhile arrives now, at the handler.
+    ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 void onTerminationSignal(std::function<void()> handler)

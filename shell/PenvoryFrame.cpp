@@ -19,7 +19,7 @@ int screenCoordinate(int stored)
     return std::clamp<int>(stored, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
 }
 
-QString number(int value) { return QString::asprintf("%d", value); }
+QString decimal(int value) { return QString::asprintf("%d", value); }
 }
 
 PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client,
@@ -55,9 +55,9 @@ void PenvoryFrame::loadSettings()
 void PenvoryFrame::saveSettings()
 {
     const TPoint last = lastPosition();
-    saveError_ = iniFile.write({{location, QStringLiteral("x"), number(screenCoordinate(last.x))},
-                                {location, QStringLiteral("y"), number(screenCoordinate(last.y))},
-                                {options, QStringLiteral("onTop"), number(alwaysOnTop ? 0 : 1)}});
+    saveError_ = iniFile.write({{location, QStringLiteral("x"), decimal(screenCoordinate(last.x))},
+                                {location, QStringLiteral("y"), decimal(screenCoordinate(last.y))},
+                                {options, QStringLiteral("onTop"), decimal(alwaysOnTop ? 0 : 1)}});
     // Said on standard error, not in a box: the end may be a logout.
     if (saveError_)
         std::fprintf(stderr, "tarvin: could not save the settings to %s: %s\n", iniFile.path.c_str(),

@@ -3,12 +3,14 @@
 #include "../support/TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <fstream>
@@ -55,6 +57,7 @@ class TstProgram : public QObject {
 private slots:
     void endsInOrderOnASignal_data();
     void endsInOrderOnASignal();
+    void signalWhileLoadingEndsInOrder();
     void settingsPathTooLongStopsTheStart();
     void commandLine_data();
     void commandLine();
@@ -84,17 +87,19 @@ private:
         }
         return QDir(folder).filePath(QFileInfo(QStringLiteral(TARVIN_PROGRAM)).fileName());
     }
-    // True once the process has a handler of its own for the signal.
-    static bool catches(qint64 pid, int signal)
+    // True when the process's status has the signal in the set named
+    // ("SigCgt": it has a handler of its own; "SigBlk": it holds it back).
+    static bool signalIn(qint64 pid, const char* set, int signal)
     {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
         if (!status.open(QIODevice::ReadOnly))
             return false;
         for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("SigCgt:"))
+            if (line.startsWith(set))
                 return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
         return false;
     }
+    static bool catches(qint64 pid, int signal) { return signalIn(pid, "SigCgt:", signal); }
     static QProcessEnvironment offscreen()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -130,6 +135,37 @@ void TstProgram::endsInOrderOnASignal()
     QFile settings(QDir(folder.path()).filePath("Molkar10.ini"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), defaults);
+}
+
+// A SIGTERM that comes while the window's program still loads its
+// libraries, before it can catch anything, waits for it: the command holds
+// the signals back until the program's handler is in place.
+void TstProgram::signalWhileLoadingEndsInOrder()
+{
+    QTemporaryDir folder;
+    const QString program = install(folder.path());
+    QVERIFY(!program.isEmpty());
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(program, {});
+    QVERIFY(process.waitForStarted());
+    const qint64 pid = process.processId();
+    bool sentWhileHeld = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!catches(pid, SIGTERM) && process.state() == QProcess::Running && waited.elapsed() < 20000) {
+        if (signalIn(pid, "SigBlk:", SIGTERM)) {
+            ::kill(pid_t(pid), SIGTERM);
+            sentWhileHeld = true;
+            break;
+        }
+        QThread::usleep(100);
+    }
+    QVERIFY2(sentWhileHeld, "the signal was never held back before the program caught it");
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(readPath(fsPath(folder.path()) / "Molkar10.ini"), defaults);
 }
 
 void TstProgram::settingsPathTooLongStopsTheStart()
