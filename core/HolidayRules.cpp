@@ -83,13 +83,12 @@ struct LineReader {
         return false;
     }
 
-    bool readDate(std::string_view word, TDate& date)
+    std::optional<TDate> readDate(std::string_view word)
     {
-        const std::optional<TDate> read = readIsoDate(word);
-        if (!read)
-            return fail("not a date from " + std::string(limitsText) + " in the form YYYY-MM-DD: " + quoted(word));
-        date = *read;
-        return true;
+        const std::optional<TDate> date = readIsoDate(word);
+        if (!date)
+            fail("not a date from " + std::string(limitsText) + " in the form YYYY-MM-DD: " + quoted(word));
+        return date;
     }
 
     bool read(const std::vector<std::string>& words)
@@ -100,11 +99,10 @@ struct LineReader {
         if (first == "work") {
             if (words.size() != 2)
                 return fail("write one date after work, as in: work 2026-10-10");
-            TDate date;
-            if (!readDate(words[1], date))
-                return false;
-            rules.workDays.push_back(date);
-            return true;
+            const std::optional<TDate> date = readDate(words[1]);
+            if (date)
+                rules.workDays.push_back(*date);
+            return date.has_value();
         }
         if (first.rfind("easter", 0) == 0)
             return words.size() == 1 ? readEaster(first) : fail("write easter, easter+N or easter-N alone on its line");
@@ -116,11 +114,10 @@ struct LineReader {
             return readYearly(first);
         if (!isDigit(first[0]))
             return fail("not a rule: " + quoted(first));
-        TDate date;
-        if (!readDate(first, date))
-            return false;
-        rules.daysOff.emplace_back(HolidayRules::OnDate{date});
-        return true;
+        const std::optional<TDate> date = readDate(first);
+        if (date)
+            rules.daysOff.push_back(*date);
+        return date.has_value();
     }
 
     bool readWeekend(const std::vector<std::string>& words)
@@ -149,7 +146,7 @@ struct LineReader {
         // 29 February is a day off in the years that have it: check against a leap year.
         if (!TDate::isValidDayInMonth(month, day, 2000))
             return fail("not a month and day in the form --MM-DD: " + quoted(word));
-        rules.daysOff.emplace_back(HolidayRules::Yearly{month, day});
+        rules.yearlyRules.emplace_back(HolidayRules::Yearly{month, day});
         return true;
     }
 
@@ -163,7 +160,7 @@ struct LineReader {
             return fail("write easter, easter+N or easter-N: " + quoted(word));
         if (*offset < -easterOffsetLimit || *offset > easterOffsetLimit)
             return fail("Easter's offset must lie within " + std::to_string(easterOffsetLimit) + " days: " + quoted(word));
-        rules.daysOff.emplace_back(HolidayRules::FromEaster{*offset});
+        rules.yearlyRules.emplace_back(HolidayRules::FromEaster{*offset});
         return true;
     }
 
@@ -178,7 +175,7 @@ struct LineReader {
         const std::optional<int> nth = integerOf(words[2]);
         if (!nth || *nth == 0 || *nth < -5 || *nth > 5)
             return fail("the week must be 1 to 5, or -1 to -5 counted from the month's end: " + quoted(words[2]));
-        rules.daysOff.emplace_back(HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, *nth});
+        rules.yearlyRules.emplace_back(HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, *nth});
         return true;
     }
 };
@@ -201,14 +198,12 @@ TDate nthWeekday(std::uint16_t year, const HolidayRules::NthWeekday& rule)
 
 }
 
-std::vector<TDate> HolidayRules::daysOffIn(std::uint16_t year) const
+std::vector<TDate> HolidayRules::yearlyDaysOffIn(std::uint16_t year) const
 {
     std::vector<TDate> days;
-    for (const DayOff& rule : daysOff) {
+    for (const YearlyRule& rule : yearlyRules) {
         TDate day(0, 0, 0);
-        if (const auto* on = std::get_if<OnDate>(&rule))
-            day = on->date.year() == year ? on->date : day;
-        else if (const auto* yearly = std::get_if<Yearly>(&rule))
+        if (const auto* yearly = std::get_if<Yearly>(&rule))
             day = TDate(yearly->day, yearly->month, year);
         else if (const auto* easter = std::get_if<FromEaster>(&rule))
             day = TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(westernEaster(year).julianDay()) + easter->offset));

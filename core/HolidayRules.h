@@ -21,21 +21,21 @@
 #include <vector>
 
 struct HolidayRules {
-    // A day off on a given date, every year on a month and day, relative to
-    // Easter, or on the nth weekday of a month.
-    struct OnDate { TDate date; };
+    // A day off every year: on a month and day, relative to Easter, or on
+    // the nth weekday of a month.
     struct Yearly { std::uint16_t month, day; };
     struct FromEaster { int offset; };
     struct NthWeekday { std::uint16_t month, weekday; int nth; };   // weekday 1 = Monday; nth -1 = the last
-    using DayOff = std::variant<OnDate, Yearly, FromEaster, NthWeekday>;
+    using YearlyRule = std::variant<Yearly, FromEaster, NthWeekday>;
 
     std::uint8_t weekendMask = (1u << 6) | (1u << 7);   // bit n: ISO weekday n is off (Saturday, Sunday)
-    std::vector<DayOff> daysOff;
+    std::vector<YearlyRule> yearlyRules;
+    std::vector<TDate> daysOff;    // single days
     std::vector<TDate> workDays;
 
     bool isWeekend(TDate date) const { return (weekendMask >> date.weekday()) & 1u; }
-    // The days off that the rules give in one year, in no particular order, possibly repeated.
-    std::vector<TDate> daysOffIn(std::uint16_t year) const;
+    // The days off that the yearly rules give in one year, in no particular order, possibly repeated.
+    std::vector<TDate> yearlyDaysOffIn(std::uint16_t year) const;
 };
 
 struct HolidayRulesError {

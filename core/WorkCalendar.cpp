@@ -21,10 +21,13 @@ WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules))
     const std::uint32_t first = earliestDate.julianDay(), last = latestDate.julianDay();
     std::vector<std::uint32_t> off, work;
     // A year's rule may land in the next or the last year (Easter with a large offset).
-    for (int year = earliestDate.year() - 1; year <= latestDate.year() + 1; ++year)
-        for (TDate day : rules_.daysOffIn(static_cast<std::uint16_t>(year)))
-            if (day.julianDay() >= first && day.julianDay() <= last)
-                off.push_back(day.julianDay());
+    if (!rules_.yearlyRules.empty())
+        for (int year = earliestDate.year() - 1; year <= latestDate.year() + 1; ++year)
+            for (TDate day : rules_.yearlyDaysOffIn(static_cast<std::uint16_t>(year)))
+                if (day.julianDay() >= first && day.julianDay() <= last)
+                    off.push_back(day.julianDay());
+    for (TDate day : rules_.daysOff)
+        off.push_back(day.julianDay());
     for (TDate day : rules_.workDays)
         work.push_back(day.julianDay());
     off = sortedUnique(std::move(off));

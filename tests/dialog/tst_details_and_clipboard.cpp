@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -31,7 +32,11 @@ QString copyFromMenu(QWidget* control)
             copy->trigger();
         menu->close();
     });
-    emit control->customContextMenuRequested(QPoint(2, 2));
+    // As the window system sends it on a right click; the control must be there to take it.
+    if (control->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return QStringLiteral("not clickable");
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &click);
     return state;
 }
 
