@@ -1,5 +1,7 @@
 #include "platform/ControlWidgets.h"
 
+#include "platform/Gdi.h"
+
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -57,6 +59,47 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
             onInvalidLeave();
         });
     }
+}
+
+namespace {
+constexpr double readableText = 4.5;      // contrast of a text against its background
+constexpr double visibleEdge = 3.0;       // contrast of a control's edge against its background
+}
+
+void RadioWidget::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRectF circle = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const QColor background = palette().color(backgroundRole());
+    const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(mixWithContrast(text, background, background, visibleEdge), 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+}
+
+StaticWidget::StaticWidget(const QString& text, QWidget* parent) : QLabel(text, parent) { keepGreyReadable(); }
+
+void StaticWidget::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepGreyReadable();
+}
+
+void StaticWidget::keepGreyReadable()
+{
+    const QColor background = palette().color(QPalette::Active, backgroundRole());
+    const QColor text = palette().color(QPalette::Active, foregroundRole());
+    const QColor grey = mixWithContrast(text, background, background, readableText);
+    if (palette().color(QPalette::Disabled, foregroundRole()) == grey)
+        return;   // also ends the change event that setting it raises
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, foregroundRole(), grey);
+    setPalette(readable);
 }
 
 void RadioWidget::keyPressEvent(QKeyEvent* event)

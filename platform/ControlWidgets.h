@@ -3,6 +3,7 @@
 // widget behaves otherwise than the program expects.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -41,6 +42,25 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The circle's edge is drawn in a grey that stands out 3:1 from the
+    // background in any scheme (styles draw it in a shade of the background,
+    // which a dark scheme makes vanish).
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A static text. Disabled, it is drawn in the grey nearest the background
+// that still reads at 4.5:1 against it, in any scheme: the status line is
+// disabled only for its grey look.
+class StaticWidget : public QLabel {
+    Q_OBJECT
+public:
+    StaticWidget(const QString& text, QWidget* parent);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void keepGreyReadable();
 };
 
 // What screen readers hear as the group of a pair of radio buttons: a

@@ -144,7 +144,7 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
     switch (control.kind) {
     case ControlKind::LeftText:
     case ControlKind::CenteredText: {
-        auto* label = new QLabel(text, window);
+        auto* label = new StaticWidget(text, window);
         label->setAlignment((control.kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         return label;

@@ -1,5 +1,6 @@
 #include "platform/Help.h"
 
+#include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -65,6 +66,26 @@ bool cannotLoad(const TWindow& window, const QString& page)
                QStringLiteral("Help"), MB_ICONEXCLAMATION);
     return false;
 }
+
+// Links in the scheme's link colour, made lighter or darker toward the text
+// where it would not read at 4.5:1 on the page (a dark scheme that keeps
+// the default blue). Qt's HTML reader takes the colour of a link from the
+// style sheet, not from the browser's palette.
+void keepLinksReadable(QTextBrowser* browser)
+{
+    const QColor base = browser->palette().color(QPalette::Base);
+    const QColor text = browser->palette().color(QPalette::Text);
+    const QColor wanted = browser->palette().color(QPalette::Link);
+    QColor link = wanted;
+    for (int step = 1; step <= 10 && contrastRatio(link, base) < 4.5; ++step)
+        link = mixColors(wanted, text, step / 10.0);
+    const QString sheet = QStringLiteral("a { color: %1; }").arg(link.name());
+    if (browser->document()->defaultStyleSheet() == sheet)
+        return;
+    browser->document()->setDefaultStyleSheet(sheet);
+    if (!browser->source().isEmpty())
+        browser->reload();
+}
 }
 
 bool winHelp(const TWindow& window, const QString& helpFile)
@@ -80,6 +101,7 @@ bool winHelp(const TWindow& window, const QString& helpFile)
     auto* browser = help->findChild<QTextBrowser*>();
     // The contents: the top of the page.
     const QUrl url = page.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + page) : QUrl::fromLocalFile(page);
+    keepLinksReadable(browser);
     if (browser->source() != url)
         browser->setSource(url);
     browser->verticalScrollBar()->setValue(0);
