@@ -6,6 +6,7 @@
 
 #include "core/Refusal.h"
 #include "platform/Announcement.h"
+#include "shell/AboutDialog.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -50,6 +51,7 @@ private slots:
     void refusalsUseWordsTheListenerHeard_data();
     void refusalsUseWordsTheListenerHeard();
     void readoutsAreTheirText();
+    void aboutFiguresAreTheirText();
     void resultsAreAnnounced_data();
     void resultsAreAnnounced();
     void calculationResultIsAnnounced();
@@ -139,6 +141,22 @@ void TstAccessibility::readoutsAreTheirText()
     f.click(C::LeftNextMonth);
     QCOMPARE(f.text(C::DaysBetween), QString());
     QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("days between"));
+}
+
+void TstAccessibility::aboutFiguresAreTheirText()
+{
+    AboutDialog about(nullptr);
+    about.create();
+    int figures = 0;
+    for (const AboutControl id : {AboutControl::ToolkitVersion, AboutControl::KernelVersion,
+                                  AboutControl::MemoryAvailable, AboutControl::MemoryFree}) {
+        auto* label = qobject_cast<QLabel*>(about.controlWidget(id));
+        QVERIFY(label && !label->text().isEmpty());
+        const QString name = nameOf(label);
+        QVERIFY2(name.startsWith(label->text() + ", ") && name.size() > label->text().size() + 2, qPrintable(name));
+        ++figures;
+    }
+    QCOMPARE(figures, 4);
 }
 
 void TstAccessibility::resultsAreAnnounced_data()
