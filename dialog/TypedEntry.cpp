@@ -34,6 +34,7 @@ void PenvoryDlg::onYearEditChanged(int pane)
     setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(value)));
     refreshPane(pane, Refresh::yearEdit);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::onDayOfYearEditChanged(int pane)
@@ -72,6 +73,7 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
     setMonthStart(pane, TDate(1, shown.month, shown.year));
     refreshPane(pane, Refresh::dayOfYear, shown.day);
     invalidateGrid(pane);
+    announcePane(pane);
 }
 
 void PenvoryDlg::deselectPaneDay(int pane)

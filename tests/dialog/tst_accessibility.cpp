@@ -170,6 +170,8 @@ void TstAccessibility::resultsAreAnnounced_data()
     QTest::newRow("day list") << 4 << "December, 1999, day 22 selected, 1 day between";
     QTest::newRow("year spin") << 5 << "December, 2000, day 21 selected, 366 days between";
     QTest::newRow("click in the grid") << 6 << "December, 1999, day 5 selected, 16 days between";
+    QTest::newRow("typed year") << 7 << "December, 2000, day 21 selected, 366 days between";
+    QTest::newRow("typed day of the year") << 8 << "January, 1999, day 1 selected, 354 days between";
 }
 
 void TstAccessibility::resultsAreAnnounced()
@@ -189,6 +191,12 @@ void TstAccessibility::resultsAreAnnounced()
         QTest::keyClick(f.control(C::LeftYearSpin), Qt::Key_Up);
         break;
     case 6: f.clickDay(0, 5); break;
+    case 7: f.replaceText(C::LeftYear, "2000"); break;   // "2", "20" and "200" are still being typed
+    case 8:
+        f.replaceText(C::LeftYear, "1999");
+        log.said.clear();
+        f.replaceText(C::LeftDayOfYear, "001");   // "0" and "00" are no day yet
+        break;
     }
     QCOMPARE(log.said, QStringList{said});
     QCOMPARE(lastAnnouncement(f.dialog->widget()), said);
