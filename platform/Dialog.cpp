@@ -265,8 +265,13 @@ void TDialog::buildControls(QWidget* window)
                                                                                            : Qt::NoFocus);
         if (control.kind == ControlKind::GroupBox)
             groupBoxes.push_back(w);
-        else
+        else {
             w->setAutoFillBackground(true);   // repaints of a control stay the control's own
+            // Around a button's or a list's face is the dialog's background,
+            // not the face's colour (a scheme may make them differ).
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+                w->setBackgroundRole(QPalette::Window);
+        }
 
         if (control.styles & style::WS_GROUP)
             radioGroup = nullptr;

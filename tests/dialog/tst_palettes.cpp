@@ -79,7 +79,9 @@ void checkTexts(QWidget* window)
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             text = radio->text();
             fg = colour(w, QPalette::WindowText);
-            bg = w->palette().color(QPalette::Window);
+            bg = w->palette().color(w->backgroundRole());
+            // What is around the button is the dialog's own background.
+            QCOMPARE(bg, window->palette().color(QPalette::Window));
             const double edge = circleContrast(radio);
             QVERIFY2(edge >= visibleEdge, qPrintable(describe(w, text + " circle", edge)));
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
@@ -142,6 +144,10 @@ void TstPalettes::schemes_data()
     QTest::newRow("light") << QApplication::style()->standardPalette();
     QTest::newRow("dark, black on the highlight") << darkPalette(Qt::black);
     QTest::newRow("dark, white on the highlight") << darkPalette(Qt::white);
+    QPalette buttons = darkPalette(Qt::white);   // buttons of another grey than the window, as qt6ct's "darker"
+    buttons.setColor(QPalette::Window, QColor(34, 32, 32));
+    buttons.setColor(QPalette::Button, QColor(66, 66, 69));
+    QTest::newRow("dark, buttons lighter than the window") << buttons;
 }
 
 void TstPalettes::dialogTexts()
