@@ -16,7 +16,7 @@ trials=${1:-200}
 build=${2:-build}
 max_delay_us=$(( ${3:-40} * 1000 ))
 [[ -x $build/shell/tarvin && -x $build/shell/tarvin-window ]] || { echo "build the program first (in $build)" >&2; exit 1; }
-work=$(mktemp -d "$PWD/$build/soak.XXXXXX")
+work=$(mktemp -d "$(realpath "$build")/soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$build/shell/tarvin" "$build/shell/tarvin-window" "$work/"
 export QT_QPA_PLATFORM=offscreen

@@ -26,7 +26,7 @@ done
 [[ -x $build/shell/tarvin && -x $build/shell/tarvin-window ]] || { echo "build the program first (in $build)" >&2; exit 1; }
 
 # A folder on the build's disk, where a sync costs what it costs on a real one.
-work=$(mktemp -d "$PWD/$build/soak.XXXXXX")
+work=$(mktemp -d "$(realpath "$build")/soak.XXXXXX")
 xvfb=
 cleanup() {
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null

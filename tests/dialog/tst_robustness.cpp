@@ -2,7 +2,9 @@
 // each one the panes stay in range and agree with themselves, and the
 // days-between readout matches the selected dates.
 // TARVIN_ROBUSTNESS_SEED and TARVIN_ROBUSTNESS_STEPS choose another run, for
-// a long soak: TARVIN_ROBUSTNESS_STEPS=1000000 build-sanitize/tests/dialog/tst_robustness
+// a long soak (Qt Test stops a test function after QTEST_FUNCTION_TIMEOUT ms,
+// 5 minutes by default):
+//   TARVIN_ROBUSTNESS_STEPS=1000000 QTEST_FUNCTION_TIMEOUT=14400000 build-sanitize/tests/dialog/tst_robustness
 #include "../support/DialogFixture.h"
 
 

@@ -88,6 +88,8 @@ private slots:
     void oneSaveIsWholeAtEveryStop_data();
     void oneSaveIsWholeAtEveryStop();
     void onlyTemporariesNobodyHoldsAreRemoved();
+    void specialFilesAreNeitherReadNorReplaced_data();
+    void specialFilesAreNeitherReadNorReplaced();
     void savesThroughWhatTheFileSystemHas_data();
     void savesThroughWhatTheFileSystemHas();
     void settingsFolderFollowsTheProgramsFolder_data();
@@ -321,6 +323,35 @@ void TstSettings::onlyTemporariesNobodyHoldsAreRemoved()
     QVERIFY(!error);
     QCOMPARE(namesIn(folderPath), (QStringList{"Molkar10.ini", "Molkar10.ini.bak", "Molkar10.ini.saving-def456",
                                                "Molkar10.ini.saving-x", "Other.ini.saving-abc123"}));
+}
+
+void TstSettings::specialFilesAreNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<int>("kind");   // 0 a FIFO, 1 a link to /dev/zero, 2 a folder
+    QTest::addColumn<int>("error");
+    QTest::newRow("a FIFO") << 0 << EINVAL;
+    QTest::newRow("a link to /dev/zero") << 1 << EINVAL;
+    QTest::newRow("a folder") << 2 << EISDIR;
+}
+
+// None of them holds the program up, fills its memory or is replaced by a file.
+void TstSettings::specialFilesAreNeitherReadNorReplaced()
+{
+    QFETCH(int, kind);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const fs::path file = fsPath(dir.path()) / "Molkar10.ini";
+    if (kind == 0)
+        QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+    else if (kind == 1)
+        fs::create_symlink("/dev/zero", file);
+    else
+        fs::create_directory(file);
+    const fs::file_type before = fs::symlink_status(file).type();
+    QCOMPARE(getPrivateProfileInt("Location", "x", 20, file), 20);
+    QCOMPARE(writePrivateProfileStrings(newEntries, file).value(), error);
+    QCOMPARE(fs::symlink_status(file).type(), before);
+    QCOMPARE(namesIn(fsPath(dir.path())), QStringList{"Molkar10.ini"});
 }
 
 void TstSettings::savesThroughWhatTheFileSystemHas_data()
