@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 void (*saveStepObserver)(SaveStep) = nullptr;
+bool unnamedTemporaries = true;
 
 void reached(SaveStep step)
 {
@@ -118,7 +119,9 @@ struct Temporary {
 
 std::error_code createTemporary(int folder, const fs::path& name, Temporary& temporary)
 {
-    temporary.fd.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    // An unnamed file gets its name through /proc; without /proc, a named one.
+    if (unnamedTemporaries && ::access("/proc/self/fd", X_OK) == 0)
+        temporary.fd.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (!temporary.fd.valid()) {
         // No unnamed files here: one with a name of our pattern, removed on failure.
         for (int attempt = 0; attempt < 100 && !temporary.fd.valid(); ++attempt) {
@@ -167,6 +170,7 @@ void takeOverAttributes(int fd, const struct stat* old)
 }
 
 void setSaveStepObserver(void (*observer)(SaveStep)) { saveStepObserver = observer; }
+void setUnnamedTemporaries(bool allowed) { unnamedTemporaries = allowed; }
 
 std::optional<QByteArray> readWholeFile(const fs::path& path, std::error_code& error)
 {

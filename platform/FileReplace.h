@@ -28,3 +28,5 @@ std::error_code replaceFile(const std::filesystem::path& path, const std::functi
 // test can end the process there as a kill or a power cut would.
 enum class SaveStep { TemporaryWritten, TemporarySynced, TemporaryNamed, Renamed, FolderSynced };
 void setSaveStepObserver(void (*observer)(SaveStep step));
+// For tests: saves as on a file system without unnamed files (O_TMPFILE).
+void setUnnamedTemporaries(bool allowed);

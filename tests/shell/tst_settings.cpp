@@ -261,13 +261,18 @@ void TstSettings::oneSaveIsWholeAtEveryStop_data()
     QTest::addColumn<int>("stop");
     QTest::addColumn<bool>("hadFile");
     QTest::addColumn<bool>("isNew");   // what the file holds after the stop
-    QTest::newRow("stopped after the temporary is written") << int(SaveStep::TemporaryWritten) << true << false;
-    QTest::newRow("stopped after it is synced") << int(SaveStep::TemporarySynced) << true << false;
-    QTest::newRow("stopped after it is named") << int(SaveStep::TemporaryNamed) << true << false;
-    QTest::newRow("stopped after the rename") << int(SaveStep::Renamed) << true << true;
-    QTest::newRow("stopped after the folder is synced") << int(SaveStep::FolderSynced) << true << true;
-    QTest::newRow("first save, stopped after naming") << int(SaveStep::TemporaryNamed) << false << false;
-    QTest::newRow("first save, stopped after the rename") << int(SaveStep::Renamed) << false << true;
+    QTest::addColumn<bool>("unnamed");   // the temporary has no name until just before the rename
+    for (const bool unnamed : {true, false}) {
+        const char* how = unnamed ? "unnamed temporary" : "named temporary";
+        auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", how, name); };
+        row("stopped after the temporary is written") << int(SaveStep::TemporaryWritten) << true << false << unnamed;
+        row("stopped after it is synced") << int(SaveStep::TemporarySynced) << true << false << unnamed;
+        row("stopped after it is named") << int(SaveStep::TemporaryNamed) << true << false << unnamed;
+        row("stopped after the rename") << int(SaveStep::Renamed) << true << true << unnamed;
+        row("stopped after the folder is synced") << int(SaveStep::FolderSynced) << true << true << unnamed;
+        row("first save, stopped after naming") << int(SaveStep::TemporaryNamed) << false << false << unnamed;
+        row("first save, stopped after the rename") << int(SaveStep::Renamed) << false << true << unnamed;
+    }
 }
 
 // Each stop ends the saving process at once, as a kill does; the file holds
@@ -277,6 +282,7 @@ void TstSettings::oneSaveIsWholeAtEveryStop()
     QFETCH(int, stop);
     QFETCH(bool, hadFile);
     QFETCH(bool, isNew);
+    QFETCH(bool, unnamed);
     QTemporaryDir dir;
     const fs::path file = fsPath(dir.path()) / "Molkar10.ini";
     if (hadFile)
@@ -285,6 +291,7 @@ void TstSettings::oneSaveIsWholeAtEveryStop()
     if (child == 0) {
         stopAt = SaveStep(stop);
         setSaveStepObserver(stopHere);
+        setUnnamedTemporaries(unnamed);
         (void)writePrivateProfileStrings(newEntries, file);
         ::_exit(1);   // the stop was never reached
     }
@@ -298,8 +305,9 @@ void TstSettings::oneSaveIsWholeAtEveryStop()
         QCOMPARE(readPath(file), oldFile);
     else
         QVERIFY(!fs::exists(file));
-    if (SaveStep(stop) == SaveStep::TemporaryNamed)
-        QCOMPARE(namesIn(fsPath(dir.path())).size(), hadFile ? 2 : 1);   // the cut save's temporary
+    // The cut save's temporary, once it has a name.
+    const bool named = SaveStep(stop) == SaveStep::TemporaryNamed || (!unnamed && SaveStep(stop) < SaveStep::Renamed);
+    QCOMPARE(namesIn(fsPath(dir.path())).size(), (hadFile || isNew ? 1 : 0) + (named ? 1 : 0));
 
     QVERIFY(!writePrivateProfileStrings(newEntries, file));
     QCOMPARE(readPath(file), hadFile ? newFile : newFileFromNothing);
