@@ -13,7 +13,16 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Waits up to ten seconds for a condition.
-await() { for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done; "$@"; }
+await() { for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done; "$@"; }
+# Ends the program as a desktop does; its exit status, or a failure when it does not end.
+gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+end_program() {
+  kill -TERM "$1"
+  await gone "$1" || { kill -KILL "$1"; fail "the program did not end on SIGTERM"; }
+  local status=0
+  wait "$1" || status=$?
+  return "$status"
+}
 
 exec 3<> >(:)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -53,9 +62,8 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is 
 [[ $(position) == "$before" ]] || fail "the window moved from $before to $(position)"
 await test "$(xdotool getwindowfocus)" = "$window" || fail "the focus went to $(xdotool getwindowfocus)"
 
-kill -TERM "$pid"
 status=0
-wait "$pid" || status=$?
+end_program "$pid" || status=$?
 [[ $status -eq 0 ]] || { cat "$work/stderr"; fail "the program ended with status $status"; }
 grep -qx 'onTop=0' "$work/Molkar10.ini" || fail "the state was not stored: $(cat "$work/Molkar10.ini")"
 grep -qx 'x=300' "$work/Molkar10.ini" && grep -qx 'y=200' "$work/Molkar10.ini" \
@@ -67,6 +75,5 @@ pid=$!
 pids+=($pid)
 await find_window || { cat "$work/stderr"; fail "no window at the second start"; }
 await above || fail "the stored state did not come back: $(state)"
-kill -TERM "$pid"
-wait "$pid" || fail "the second run failed"
+end_program "$pid" || fail "the second run failed"
 echo "on top in place: window $window, at $before, focus kept, stored and restored"

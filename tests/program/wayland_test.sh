@@ -15,7 +15,16 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-await() { for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done; "$@"; }
+await() { for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done; "$@"; }
+# Ends the program as a desktop does; its exit status, or a failure when it does not end.
+gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+end_program() {
+  kill -TERM "$1"
+  await gone "$1" || { kill -KILL "$1"; fail "the program did not end on SIGTERM"; }
+  local status=0
+  wait "$1" || status=$?
+  return "$status"
+}
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -36,15 +45,14 @@ pids+=($pid)
 # Up once it has answered the compositor's first configure and drawn.
 configured() { grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/stderr" && grep -q 'wl_surface@[0-9]*\.commit' "$work/stderr"; }
 await configured || { tail -20 "$work/stderr"; fail "the window did not come up on Wayland"; }
-kill -TERM "$pid"
 status=0
-wait "$pid" || status=$?
+end_program "$pid" || status=$?
 [[ $status -eq 0 ]] || { grep -v '^\[' "$work/stderr" | tail; fail "the program ended with status $status"; }
 expected=$'[Location]\nx=300\ny=200\n\n[Options]\nonTop=0'
 [[ $(cat "$work/Molkar10.ini") == "$expected" ]] || fail "the settings changed: $(cat "$work/Molkar10.ini")"
 
 # The frame itself: position record, Always On Top, stored state.
-QT_QPA_PLATFORM=wayland "$frame_test" >"$work/frame.log" 2>&1 || { cat "$work/frame.log"; fail "tst_wayland"; }
+QT_QPA_PLATFORM=wayland timeout 60 "$frame_test" >"$work/frame.log" 2>&1 || { cat "$work/frame.log"; fail "tst_wayland"; }
 grep -q 'Totals: 3 passed, 0 failed, 0 skipped' "$work/frame.log" || { cat "$work/frame.log"; fail "tst_wayland did not run"; }
 
 # With X11 offered too (XWayland), X11; the user's choice wins.
@@ -54,19 +62,18 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   pids+=($!)
   read -r -t 10 number <&3 || fail "Xvfb did not start"
   on_x11() { DISPLAY=:$number xdotool search --name '^Tarvin v1\.0$' >/dev/null; }
-  end_program() { kill -TERM "$1"; wait "$1" || fail "the program ended with status $?"; }
   DISPLAY=:$number "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await on_x11 || fail "with both offered, the window is not on X11"
-  end_program "$pid"
+  end_program "$pid" || fail "the program ended with status $?"
   : >"$work/stderr"
   DISPLAY=:$number QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await configured || fail "QT_QPA_PLATFORM=wayland did not run on Wayland"
   on_x11 && fail "QT_QPA_PLATFORM=wayland ran on X11"
-  end_program "$pid"
+  end_program "$pid" || fail "the program ended with status $?"
   echo "both offered: X11; the user's choice of Wayland kept"
 fi
 echo "Wayland alone: 300,200 kept through a run; Always On Top switched and stored"

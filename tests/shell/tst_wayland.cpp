@@ -34,31 +34,40 @@ void TstWayland::storedPositionSurvivesAndOnTopSwitches()
     int argc = 1;
     char name[] = "tarvin";
     char* argv[] = {name, nullptr};
-    bool checked = false;
+    // What the running program showed, looked at once it has ended: a
+    // failed check inside the event loop must not leave the loop running.
+    bool exposed = false, topmost = false, menuChecked = false, sameWindow = false, visible = false;
+    TPoint positionWhileUp{};
+    int flag = -1;
     {
         TestApp app(argc, argv, SettingsFiles{fsPath(settings), {}});
         if (!QGuiApplication::platformName().startsWith("wayland"))
             QSKIP("not on Wayland");
         QTimer::singleShot(0, [&] {
             QWidget* window = app.frame()->widget();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            // By now Wayland has configured the window and Qt has reported a
-            // position of its own making; the record keeps the stored one.
-            QCOMPARE(app.frame()->lastPosition(), TPoint(300, 200));
+            // Once exposed, Wayland has configured the window and Qt has reported
+            // a position of its own making; the record keeps the stored one.
+            exposed = QTest::qWaitForWindowExposed(window);
+            positionWhileUp = app.frame()->lastPosition();
             const WId id = window->winId();
             app.frame()->menuItem(MenuCommand::AlwaysOnTop)->trigger();
-            QVERIFY(app.frame()->isTopmost());
-            QCOMPARE(app.frame()->alwaysOnTop, 1);
+            topmost = app.frame()->isTopmost();
+            flag = app.frame()->alwaysOnTop;
             app.frame()->updateCommandEnablers();
-            QVERIFY(app.frame()->menuItem(MenuCommand::AlwaysOnTop)->isChecked());
-            QCOMPARE(window->winId(), id);
-            QVERIFY(window->isVisible());
-            checked = true;
+            menuChecked = app.frame()->menuItem(MenuCommand::AlwaysOnTop)->isChecked();
+            sameWindow = window->winId() == id;
+            visible = window->isVisible();
             app.frame()->menuItem(MenuCommand::Exit)->trigger();
         });
         QCOMPARE(app.run(), 0);
     }
-    QVERIFY(checked);
+    QVERIFY(exposed);
+    QCOMPARE(positionWhileUp, TPoint(300, 200));
+    QVERIFY(topmost);
+    QCOMPARE(flag, 1);
+    QVERIFY(menuChecked);
+    QVERIFY(sameWindow);
+    QVERIFY(visible);
     QCOMPARE(readFile(settings), QByteArray("[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n"));
 }
 
