@@ -10,7 +10,8 @@
 namespace {
 QRect onScreen(const QWidget* widget, const TRect& r)
 {
-    return QRect(widget->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height()));
+    const QRect local = toQRect(r);
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
 }
 
 class TableInterface;

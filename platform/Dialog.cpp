@@ -22,32 +22,30 @@
 
 void ResponseTable::on(Notification notification, ControlId id, std::function<void()> handler)
 {
-    entries_.push_back({notification, id, std::move(handler)});
+    handlers_.try_emplace({notification, id.value()}, std::move(handler));
 }
 
 void ResponseTable::onEnable(ControlId id, std::function<void(TCommandEnabler&)> handler)
 {
-    enablers_.emplace_back(id, std::move(handler));
+    enablers_.try_emplace(id.value(), std::move(handler));
 }
 
 bool ResponseTable::dispatch(Notification notification, ControlId id) const
 {
-    for (const Entry& entry : entries_)
-        if (entry.notification == notification && entry.id == id) {
-            entry.handler();
-            return true;
-        }
-    return false;
+    const auto handler = handlers_.find({notification, id.value()});
+    if (handler == handlers_.end())
+        return false;
+    handler->second();
+    return true;
 }
 
 bool ResponseTable::enable(TCommandEnabler& enabler) const
 {
-    for (const auto& [id, handler] : enablers_)
-        if (id == enabler.id()) {
-            handler(enabler);
-            return true;
-        }
-    return false;
+    const auto handler = enablers_.find(enabler.id().value());
+    if (handler == enablers_.end())
+        return false;
+    handler->second(enabler);
+    return true;
 }
 
 // ---- units ----
@@ -76,15 +74,13 @@ protected:
     {
         QPainter painter(this);
         TDC dc(painter);
-        const QRect r = event->rect();
-        dialog_.evPaint(dc, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        dialog_.evPaint(dc, toTRect(event->rect()));
     }
 
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton) {
-            const QPoint p = event->position().toPoint();
-            dialog_.evLButtonDown(TPoint{p.x(), p.y()});
+            dialog_.evLButtonDown(toTPoint(event->position().toPoint()));
         }
     }
 

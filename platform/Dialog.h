@@ -9,6 +9,8 @@
 #include "platform/Template.h"
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 class AccessibleTableSource;
@@ -37,13 +39,9 @@ public:
     bool enable(TCommandEnabler& enabler) const;
 
 private:
-    struct Entry {
-        Notification notification;
-        ControlId id;
-        std::function<void()> handler;
-    };
-    std::vector<Entry> entries_;
-    std::vector<std::pair<ControlId, std::function<void(TCommandEnabler&)>>> enablers_;
+    // The first handler given for a notification and identifier answers it.
+    std::map<std::pair<Notification, int>, std::function<void()>> handlers_;
+    std::map<int, std::function<void(TCommandEnabler&)>> enablers_;
 };
 
 // Pixels of a template's dialog units, from its font as the window system

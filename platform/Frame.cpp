@@ -83,7 +83,7 @@ void TFrameWindow::create()
     window->setWindowFlags(flags);
     if (menu_)
         buildMenu(window);
-    window->move(createPosition_.x, createPosition_.y);
+    window->move(createPosition_);
     lastPosition_ = createPosition_;
     setupWindow();
 }
@@ -108,10 +108,10 @@ void TFrameWindow::show()
         return;
     // Some window systems place a window that was moved before it was shown
     // by its client area; put its frame where it was asked to be.
-    const TPoint wanted = lastPosition_;
+    const QPoint wanted = lastPosition_;
     w->show();
-    if (w->pos() != QPoint(wanted.x, wanted.y))
-        w->move(wanted.x, wanted.y);
+    if (w->pos() != wanted)
+        w->move(wanted);
     lastPosition_ = wanted;
     if (loadIcon_ && w->windowHandle())
         w->windowHandle()->installEventFilter(new IconOnFirstExposure(w, std::exchange(loadIcon_, {})));
@@ -144,7 +144,7 @@ void TFrameWindow::evMove()
         return;
     const QWidget* w = widget();
     if (w && !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        lastPosition_ = {w->x(), w->y()};
+        lastPosition_ = w->pos();
 }
 
 void TFrameWindow::moveWindow(int x, int y, int width, int height)

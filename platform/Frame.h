@@ -48,7 +48,7 @@ public:
     TDialog* client() const { return client_.get(); }
     // Top-left corner in screen coordinates, renewed on every move while the
     // window is neither minimized nor maximized.
-    TPoint lastPosition() const { return lastPosition_; }
+    TPoint lastPosition() const { return toTPoint(lastPosition_); }
     void moveWindow(int x, int y, int width, int height);
     void setTopmost(bool topmost);
     bool isTopmost() const;
@@ -75,7 +75,7 @@ private:
     const MenuTemplate* menu_ = nullptr;
     std::function<QIcon()> loadIcon_;
     unsigned removedStyles_ = 0;
-    TPoint createPosition_{0, 0};
-    TPoint lastPosition_{0, 0};
+    QPoint createPosition_{0, 0};
+    QPoint lastPosition_{0, 0};
     bool cleanedUp_ = false;
 };

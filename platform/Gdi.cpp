@@ -159,7 +159,7 @@ int screenLogPixelsY()
 
 const TPen& TDC::stockBlackPen()
 {
-    static const TPen pen(Qt::black, 1, TPen::Style::Solid);
+    static const TPen pen(Qt::black, 1, Qt::SolidLine);
     return pen;
 }
 
@@ -188,13 +188,13 @@ TDC::~TDC() = default;
 
 void TDC::rectangle(int left, int top, int right, int bottom)
 {
-    if (pen_->style() == TPen::Style::Null) {
+    if (pen_->style() == Qt::NoPen) {
         painter_.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), brush_->color());
         return;
     }
     painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_->color());
     const QColor color = pen_->color();
-    if (pen_->style() == TPen::Style::Solid) {
+    if (pen_->style() != Qt::DotLine) {
         painter_.setPen(QPen(color, 1));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
@@ -241,7 +241,7 @@ void TDC::drawTextCentered(const QString& text, const TRect& rect)
     // painter of a paint event has no clip of its own to keep.
     const bool clipped = painter_.hasClipping();
     const QRegion outer = clipped ? painter_.clipRegion() : QRegion();
-    painter_.setClipRect(QRect(rect.left, rect.top, rect.width(), rect.height()), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.setClipRect(toQRect(rect), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
     painter_.drawStaticText(at, laid);
     if (clipped)
         painter_.setClipRegion(outer);
@@ -257,6 +257,5 @@ TDib::TDib(const QString& resourcePath) : image_(resourcePath)
 
 void TDC::stretchDIBits(const TRect& destination, const TDib& dib)
 {
-    painter_.drawImage(QRect(destination.left, destination.top, destination.width(), destination.height()),
-                       dib.image());
+    painter_.drawImage(toQRect(destination), dib.image());
 }

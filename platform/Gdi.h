@@ -5,10 +5,12 @@
 
 #include "platform/Geometry.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPen>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
@@ -29,28 +31,10 @@ TColor mixColors(TColor from, TColor to, double share);
 // contrast `ratio` against `background` (`from` itself when none does).
 TColor mixWithContrast(TColor from, TColor to, TColor background, double ratio);
 
-class TPen {
-public:
-    enum class Style { Solid, Dot, Null };
-    TPen(TColor color, int width, Style style) : color_(color), width_(width), style_(style) {}
-    TColor color() const { return color_; }
-    int width() const { return width_; }
-    Style style() const { return style_; }
-
-private:
-    TColor color_;
-    int width_;
-    Style style_;
-};
-
-class TBrush {
-public:
-    explicit TBrush(TColor color) : color_(color) {}
-    TColor color() const { return color_; }
-
-private:
-    TColor color_;
-};
+// A pen is drawn solid (Qt::SolidLine), dotted (Qt::DotLine) or not at all
+// (Qt::NoPen); a brush fills with its colour.
+using TPen = QPen;
+using TBrush = QBrush;
 
 // The face Qt is to be asked for: the named one when it is installed, else
 // the first installed of its substitutes (QFont::insertSubstitutions), else

@@ -1,6 +1,11 @@
 #pragma once
-// Points and rectangles in window client pixels. Rectangles are half-open:
-// right and bottom are the first pixel outside.
+// Points and rectangles in window client pixels, as the program names them.
+// Rectangles are half-open: right and bottom are the first pixel outside.
+// Inside the layer everything is Qt's QPoint and QRect; these few functions
+// are the only crossings between the two.
+
+#include <QPoint>
+#include <QRect>
 
 struct TPoint {
     int x = 0;
@@ -21,3 +26,8 @@ struct TRect {
     TPoint topLeft() const { return {left, top}; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+inline QPoint toQPoint(TPoint p) { return {p.x, p.y}; }
+inline TPoint toTPoint(QPoint p) { return {p.x(), p.y()}; }
+inline QRect toQRect(const TRect& r) { return {r.left, r.top, r.width(), r.height()}; }
+inline TRect toTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }

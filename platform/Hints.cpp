@@ -26,7 +26,7 @@ protected:
         if (event->type() != QEvent::ToolTip)
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = source_(TPoint{help->pos().x(), help->pos().y()});
+        const QString text = source_(toTPoint(help->pos()));
         // Outside the painted parts the widgets' own tooltips apply.
         if (text.isEmpty())
             return false;

@@ -34,22 +34,21 @@ TRect TWindow::windowRect() const
         return {};
     const QRect frame = widget_->isWindow() ? widget_->frameGeometry() : widget_->geometry();
     const QPoint topLeft = widget_->isWindow() ? frame.topLeft() : widget_->mapToGlobal(QPoint(0, 0));
-    return {topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()};
+    return toTRect(QRect(topLeft, frame.size()));
 }
 
 TPoint TWindow::screenToClient(TPoint point) const
 {
     if (!widget_)
         return point;
-    const QPoint local = widget_->mapFromGlobal(QPoint(point.x, point.y));
-    return {local.x(), local.y()};
+    return toTPoint(widget_->mapFromGlobal(toQPoint(point)));
 }
 
 void TWindow::invalidateRect(const TRect& rect)
 {
     // The widget fills its background before every paint, so each update erases.
     if (widget_)
-        widget_->update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+        widget_->update(toQRect(rect));
 }
 
 void TWindow::destroyWindow()

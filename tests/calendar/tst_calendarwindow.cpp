@@ -187,7 +187,7 @@ void TstCalendarWindow::contextKeepsItsObjects()
     QImage image(120, 100, QImage::Format_RGB32);
     QPainter painter(&image);
     TDC dc(painter);
-    const TPen myPen(Qt::red, 2, TPen::Style::Solid);
+    const TPen myPen(Qt::red, 2, Qt::SolidLine);
     const TBrush myBrush(Qt::blue);
     const TFont myFont(QStringLiteral("Liberation Sans"), 12);
     dc.selectObject(myPen);
