@@ -7,24 +7,6 @@
 #include <random>
 
 namespace {
-long dayNumber(int y, int m, int d)
-{
-    using namespace std::chrono;
-    return sys_days{year{y} / month{unsigned(m)} / day{unsigned(d)}}.time_since_epoch().count();
-}
-
-const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-
-// Puts a pane on a date, as the user would: month list, typed year, a click.
-void goTo(DialogFixture& f, int pane, int y, int m, int d)
-{
-    f.choose(paneControls[pane].monthList, 11);
-    f.replaceText(paneControls[pane].year, QString::number(y));
-    f.choose(paneControls[pane].monthList, m - 1);
-    f.clickDay(pane, d);
-}
-
 void setUpCalculation(DialogFixture& f, std::optional<C> startRadio, std::optional<C> directionRadio, const QString& count)
 {
     if (startRadio)
@@ -76,7 +58,7 @@ void TstCalculation::refusalTexts()
 void TstCalculation::tenDaysFromNewYear()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 0, 2000, 1, 1);
+    f.goTo(0, 2000, 1, 1);
     setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("10"));
     QVERIFY(f.control(C::Calculate)->isEnabled());
     f.click(C::Calculate);
@@ -98,7 +80,7 @@ void TstCalculation::tenDaysFromNewYear()
 void TstCalculation::countZeroAndSeptember1752()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 0, 1752, 9, 14);
+    f.goTo(0, 1752, 9, 14);
     setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("0"));
     f.click(C::Calculate);
     QCOMPARE(f.text(C::RightTitle), QStringLiteral("September, 1752"));
@@ -111,7 +93,7 @@ void TstCalculation::countZeroAndSeptember1752()
 void TstCalculation::resultInTodaysMonthMarksToday()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 1, 1999, 11, 30);
+    f.goTo(1, 1999, 11, 30);
     setUpCalculation(f, C::StartWithRight, C::Plus, QStringLiteral("5"));
     f.click(C::Calculate);
     QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
@@ -122,7 +104,7 @@ void TstCalculation::resultInTodaysMonthMarksToday()
 void TstCalculation::toggleStartWithThreeTimes()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 0, 2000, 1, 1);
+    f.goTo(0, 2000, 1, 1);
     f.dialog->routeCommand(MenuCommand::ToggleStartWith);
     setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("10"));
     f.click(C::Calculate);
@@ -141,7 +123,7 @@ void TstCalculation::toggleStartWithThreeTimes()
 void TstCalculation::withoutToggleTheSameResultAgain()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 0, 2000, 1, 1);
+    f.goTo(0, 2000, 1, 1);
     setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("10"));
     f.click(C::Calculate);
     f.click(C::Calculate);
@@ -153,7 +135,7 @@ void TstCalculation::withoutToggleTheSameResultAgain()
 void TstCalculation::enterCalculatesOnlyWithACount()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 0, 2000, 1, 1);
+    f.goTo(0, 2000, 1, 1);
     setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("3"));
     QLineEdit* count = f.edit(C::DayCount);
     count->setFocus();
@@ -225,8 +207,8 @@ void TstCalculation::outOfRangeLeavesBothPanes()
     QFETCH(QString, count);
     QFETCH(QString, message);
     DialogFixture f({21, 12, 1999});
-    goTo(f, 0, start[0], start[1], start[2]);
-    goTo(f, 1, 2001, 6, 15);
+    f.goTo(0, start[0], start[1], start[2]);
+    f.goTo(1, 2001, 6, 15);
     setUpCalculation(f, C::StartWithLeft, direction, count);
     f.click(C::Calculate);
     QCOMPARE(f.boxes.size(), 1u);

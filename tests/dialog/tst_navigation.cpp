@@ -10,50 +10,8 @@
 #include <random>
 
 namespace {
-const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
 const QString earliest = QStringLiteral("Earliest Gregorian date is Sept. 14, 1752");
 const QString maximum = QStringLiteral("Maximum date of Dec. 31, 3999 exceeded");
-
-long dayNumber(int y, int m, int d)
-{
-    using namespace std::chrono;
-    return sys_days{year{y} / month{unsigned(m)} / day{unsigned(d)}}.time_since_epoch().count();
-}
-
-int dayOfYear(int y, int m, int d) { return int(dayNumber(y, m, d) - dayNumber(y, 1, 1)) + 1; }
-
-// Puts the left pane on the date (day 0: leave the day as it is).
-void goTo(DialogFixture& f, int pane, int y, int m, int d)
-{
-    f.choose(paneControls[pane].monthList, m - 1);
-    f.replaceText(paneControls[pane].year, QString::number(y));
-    if (d > 0)
-        f.clickDay(pane, d);
-    QVERIFY2(f.boxes.empty(), "setting up raised a message");
-}
-
-// Checks the whole pane against the month and selected day it should show
-// (day -1: none); the other pane keeps 21 December 1999 selected.
-void checkPane(DialogFixture& f, int pane, int y, int m, int day, const QString* typedDayOfYear = nullptr)
-{
-    QCOMPARE(f.text(paneControls[pane].title), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
-    QCOMPARE(f.list(paneControls[pane].monthList)->currentIndex(), m - 1);
-    const int length = int(dayNumber(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - dayNumber(y, m, 1));
-    QCOMPARE(f.list(paneControls[pane].dayList)->count(), length);
-    QCOMPARE(f.list(paneControls[pane].dayList)->currentIndex(), day - 1 < 0 ? -1 : day - 1);
-    QCOMPARE(f.text(paneControls[pane].year), QString::number(y));
-    if (typedDayOfYear)   // a typed day of the year stays as typed
-        QCOMPARE(f.text(paneControls[pane].dayOfYear), *typedDayOfYear);
-    else
-        QCOMPARE(f.text(paneControls[pane].dayOfYear), day > 0 ? QString::asprintf("%03i", dayOfYear(y, m, day)) : QString());
-    QCOMPARE(f.gridSelection(pane), day);
-    QCOMPARE(f.gridToday(pane), (y == 1999 && m == 12) ? 21 : -1);
-    QCOMPARE(f.firstEnabledDay(pane), (y == 1752 && m == 9) ? 14 : 1);
-    QCOMPARE(f.dialog->paneHasSelectedDay(pane), day > 0);
-    const QString between = day > 0 ? QString::number(std::abs(dayNumber(y, m, day) - dayNumber(1999, 12, 21))) : QString();
-    QCOMPARE(f.text(C::DaysBetween), between);
-}
 
 void act(DialogFixture& f, int pane, const QString& action)
 {
@@ -164,7 +122,7 @@ void TstNavigation::steps()
     QFETCH(QString, message);
     QFETCH(int, icon);
     DialogFixture f({21, 12, 1999});
-    goTo(f, pane, start[0], start[1], start[2]);
+    f.goTo(pane, start[0], start[1], start[2]);
     act(f, pane, action);
     QCoreApplication::processEvents();
     if (message.isEmpty()) {
@@ -181,7 +139,7 @@ void TstNavigation::steps()
         f.replaceText(paneControls[pane].year, QString::number(expected[0]));
     const QString typed = action.section(':', 1);
     const bool keepsTyped = action.startsWith("doy") && action != "doy:100";
-    checkPane(f, pane, expected[0], expected[1], expected[2], keepsTyped ? &typed : nullptr);
+    f.checkPane(pane, expected[0], expected[1], expected[2], keepsTyped ? &typed : nullptr);
     QCOMPARE(f.gridSelection(1 - pane), 21);
 }
 
@@ -200,7 +158,7 @@ void TstNavigation::refusedYearIsSelected()
 void TstNavigation::heldNextMonthStopsAtTheLimit()
 {
     DialogFixture f({21, 12, 1999});
-    goTo(f, 1, 3999, 9, 1);
+    f.goTo(1, 3999, 9, 1);
     setMessageBoxHandler({});   // the real modal box, closed from a timer
     ModalBoxCloser closer(150);
     const QStringList& shown = closer.shown;
@@ -332,25 +290,18 @@ void TstNavigation::randomRunKeepsThePanesConsistent()
                 stale[p] = false;
         }
         f.boxes.clear();
-        long dayNumbers[2] = {0, 0};
+        std::optional<long> selected[2];
         for (int p : {0, 1}) {
-            const CivilDate shown = f.dialog->monthStartOf(p).civil();
-            const int ym = shown.year * 12 + shown.month;
-            QVERIFY2(ym >= 1752 * 12 + 9 && ym <= 3999 * 12 + 12, qPrintable(QString::number(step)));
-            const int listDay = f.list(paneControls[p].dayList)->currentIndex() + 1;
-            if (f.dialog->paneHasSelectedDay(p)) {
-                QCOMPARE(f.gridSelection(p), listDay);
-                QVERIFY(!(shown.year == 1752 && shown.month == 9 && listDay < 14));
-                if (!stale[p])
-                    QCOMPARE(f.text(paneControls[p].dayOfYear).toInt(), dayOfYear(shown.year, shown.month, listDay));
-                dayNumbers[p] = dayNumber(shown.year, shown.month, listDay);
-            } else {
-                QCOMPARE(listDay, 0);
-                QCOMPARE(f.gridSelection(p), -1);
+            f.checkPaneConsistent(p, selected[p]);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("step %1, pane %2").arg(step).arg(p)));
+            if (selected[p] && !stale[p]) {
+                const CivilDate shown = f.dialog->monthStartOf(p).civil();
+                const int listDay = f.list(paneControls[p].dayList)->currentIndex() + 1;
+                QCOMPARE(f.text(paneControls[p].dayOfYear).toInt(), dayOfYear(shown.year, shown.month, listDay));
             }
         }
-        const bool both = dayNumbers[0] && dayNumbers[1];
-        QCOMPARE(f.text(C::DaysBetween), both ? QString::number(std::abs(dayNumbers[0] - dayNumbers[1])) : QString());
+        f.checkDaysBetween(selected[0], selected[1]);
     }
 }
 

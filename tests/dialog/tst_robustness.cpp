@@ -16,12 +16,6 @@
 #include <random>
 
 namespace {
-long dayNumber(const CivilDate& c)
-{
-    using namespace std::chrono;
-    return sys_days{year{c.year} / month{c.month} / day{c.day}}.time_since_epoch().count();
-}
-
 // The environment's number, or the default when it is unset or not a number.
 long long fromEnvironment(const char* name, long long defaultValue)
 {
@@ -153,22 +147,17 @@ void TstRobustness::randomUserActions()
         const bool refused = !f.boxes.empty() || f.beeps != beepsBefore;
         refusals += refused;
         f.boxes.clear();
-        std::optional<long> days[2];   // 1 January 1970 is day 0, so no number stands for "none"
+        std::optional<long> days[2];
         for (int p : {0, 1}) {
+            f.checkPaneConsistent(p, days[p]);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("step %1, pane %2").arg(step).arg(p)));
             const CivilDate shown = f.dialog->monthStartOf(p).civil();
-            const int ym = shown.year * 12 + shown.month;
-            QVERIFY2(ym >= 1752 * 12 + 9 && ym <= 3999 * 12 + 12, qPrintable(QString::number(step)));
-            monthsSeen.insert(ym);
-            const int listDay = f.list(paneControls[p].dayList)->currentIndex() + 1;
-            if (!f.dialog->paneHasSelectedDay(p)) {
-                QCOMPARE(f.gridSelection(p), -1);
-                QCOMPARE(listDay, 0);
+            monthsSeen.insert(shown.year * 12 + shown.month);
+            if (!days[p])
                 continue;
-            }
-            QCOMPARE(f.gridSelection(p), listDay);
+            const int listDay = f.list(paneControls[p].dayList)->currentIndex() + 1;
             const CivilDate selected{std::uint16_t(listDay), shown.month, shown.year};
-            QVERIFY(!(shown.year == 1752 && shown.month == 9 && listDay < 14));
-            days[p] = dayNumber(selected);
             const QString text = f.text(paneControls[p].dayOfYear);
             const bool consistent = allDigits(text)
                                     && text.toInt() == TDate(selected.day, selected.month, selected.year).dayOfYear();

@@ -6,6 +6,7 @@
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
 #include "resources/ControlIds.h"
+#include "ReferenceCalendar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The main dialog's controls, as the tests name them.
@@ -25,8 +27,9 @@ struct DialogFixture {
     std::unique_ptr<PenvoryDlg> dialog;
     std::vector<MessageBoxRequest> boxes;
     int beeps = 0;
+    const CivilDate today;
 
-    explicit DialogFixture(CivilDate today, bool show = true)
+    explicit DialogFixture(CivilDate today, bool show = true) : today(today)
     {
         setFixedToday(today);
         setMessageBoxHandler([this](const MessageBoxRequest& r) {
@@ -126,5 +129,71 @@ struct DialogFixture {
             if (cell.day > 0 && !cell.isDisabled)
                 return cell.day;
         return -1;
+    }
+
+    // Puts a pane on a date as the user would: December (so that no typed
+    // year is refused for its month), the typed year, the month, a click on
+    // the day (day 0: no click).
+    void goTo(int pane, int y, int m, int d)
+    {
+        choose(paneControls[pane].monthList, 11);
+        replaceText(paneControls[pane].year, QString::number(y));
+        choose(paneControls[pane].monthList, m - 1);
+        if (d > 0)
+            clickDay(pane, d);
+        QVERIFY2(boxes.empty(), "setting up raised a message");
+    }
+
+    // Checks everything a pane shows against the month and the selected day
+    // it should show (day -1: none), and the days between it and `other`, the
+    // other pane's selected day (today unless given).
+    void checkPane(int pane, int y, int m, int day, const QString* typedDayOfYear = nullptr,
+                   std::optional<CivilDate> other = std::nullopt)
+    {
+        const PaneControls& ids = paneControls[pane];
+        QCOMPARE(text(ids.title), QStringLiteral("%1, %2").arg(monthNames[m - 1]).arg(y));
+        QCOMPARE(list(ids.monthList)->currentIndex(), m - 1);
+        QCOMPARE(list(ids.dayList)->count(), monthLength(y, m));
+        QCOMPARE(list(ids.dayList)->currentIndex(), day - 1 < 0 ? -1 : day - 1);
+        QCOMPARE(text(ids.year), QString::number(y));
+        if (typedDayOfYear)   // a typed day of the year stays as typed
+            QCOMPARE(text(ids.dayOfYear), *typedDayOfYear);
+        else
+            QCOMPARE(text(ids.dayOfYear), day > 0 ? QString::asprintf("%03i", dayOfYear(y, m, day)) : QString());
+        QCOMPARE(gridSelection(pane), day);
+        QCOMPARE(gridToday(pane), (y == today.year && m == today.month) ? int(today.day) : -1);
+        const CivilDate earliest = earliestDate.civil();
+        QCOMPARE(firstEnabledDay(pane), (y == earliest.year && m == earliest.month) ? int(earliest.day) : 1);
+        QCOMPARE(dialog->paneHasSelectedDay(pane), day > 0);
+        const long otherDay = dayNumber(other.value_or(today));
+        QCOMPARE(text(C::DaysBetween), day > 0 ? QString::number(std::abs(dayNumber(y, m, day) - otherDay)) : QString());
+    }
+
+    // What holds in any state of a pane: its month lies in the range, and its
+    // grid and its day list select the same day, never one before earliestDate.
+    // `selected` is the selected day's reference day number, if it has one.
+    void checkPaneConsistent(int pane, std::optional<long>& selected) const
+    {
+        selected.reset();
+        const CivilDate shown = dialog->monthStartOf(pane).civil(), earliest = earliestDate.civil(),
+                        latest = latestDate.civil();
+        const int month = shown.year * 12 + shown.month;
+        QVERIFY(month >= earliest.year * 12 + earliest.month && month <= latest.year * 12 + latest.month);
+        const int listDay = list(paneControls[pane].dayList)->currentIndex() + 1;
+        if (!dialog->paneHasSelectedDay(pane)) {
+            QCOMPARE(listDay, 0);
+            QCOMPARE(gridSelection(pane), -1);
+            return;
+        }
+        QCOMPARE(gridSelection(pane), listDay);
+        selected = dayNumber(shown.year, shown.month, listDay);
+        QVERIFY(*selected >= dayNumber(earliest));
+    }
+
+    // The days-between readout: the distance of the two selected days, or
+    // empty while a pane has none.
+    void checkDaysBetween(std::optional<long> left, std::optional<long> right) const
+    {
+        QCOMPARE(text(C::DaysBetween), left && right ? QString::number(std::abs(*left - *right)) : QString());
     }
 };
