@@ -4,6 +4,7 @@
 #include "dialog/RefusalBox.h"
 
 #include <chrono>
+#include <functional>
 #include <random>
 
 namespace {
@@ -17,10 +18,13 @@ void setUpCalculation(DialogFixture& f, std::optional<C> startRadio, std::option
 }
 }
 
+Q_DECLARE_METATYPE(std::function<void(DialogFixture&)>)
+
 class TstCalculation : public QObject {
     Q_OBJECT
 private slots:
-    void refusalTexts();
+    void eachRefusalsBox_data();
+    void eachRefusalsBox();
     void tenDaysFromNewYear();
     void countZeroAndSeptember1752();
     void resultInTodaysMonthMarksToday();
@@ -34,25 +38,63 @@ private slots:
     void agreesWithTheStandardCalendar();
 };
 
-void TstCalculation::refusalTexts()
+void TstCalculation::eachRefusalsBox_data()
 {
-    const struct { Refusal refusal; const char* text; unsigned icon; RefusalFocus focus; } rows[] = {
-        {Refusal::noStartSide, "Please select '<--' or '-->'\nunder 'Start With' option", MB_ICONQUESTION, RefusalFocus::startWithLeft},
-        {Refusal::noDirection, "Please select '+' or '-'\nunder 'Plus/Minus' option", MB_ICONQUESTION, RefusalFocus::plus},
-        {Refusal::noCountToAdd, "Please enter number of days to add", MB_ICONQUESTION, RefusalFocus::dayCount},
-        {Refusal::noCountToSubtract, "Please enter number of days to subtract", MB_ICONQUESTION, RefusalFocus::dayCount},
-        {Refusal::noStartDay, "Please select day from 'Start With' calendar", MB_ICONQUESTION, RefusalFocus::unchanged},
-        {Refusal::beforeEarliest, "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\nSept. 14, 1752",
-         MB_ICONHAND, RefusalFocus::dayCountSelected},
-        {Refusal::afterLatest, "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999", MB_ICONHAND,
-         RefusalFocus::dayCountSelected},
-    };
-    for (const auto& row : rows) {
-        const RefusalMessage& m = refusalMessage(row.refusal);
-        QCOMPARE(QString::fromUtf8(m.text), QString::fromUtf8(row.text));
-        QCOMPARE(m.icon, row.icon);
-        QCOMPARE(m.focus, row.focus);
-    }
+    using SetUp = std::function<void(DialogFixture&)>;
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<unsigned>("icon");
+    QTest::addColumn<QString>("focus");   // the control that has the focus after the box; empty: where it was
+    QTest::addColumn<bool>("countSelected");
+    const QString startLeft = objectNameOf(C::StartWithLeft), plus = objectNameOf(C::Plus), count = objectNameOf(C::DayCount);
+    QTest::newRow("no start side") << SetUp([](DialogFixture& f) { setUpCalculation(f, {}, C::Plus, "5"); })
+                                   << "Please select '<--' or '-->'\nunder 'Start With' option" << MB_ICONQUESTION
+                                   << startLeft << false;
+    QTest::newRow("no direction") << SetUp([](DialogFixture& f) { setUpCalculation(f, C::StartWithLeft, {}, "5"); })
+                                  << "Please select '+' or '-'\nunder 'Plus/Minus' option" << MB_ICONQUESTION << plus
+                                  << false;
+    QTest::newRow("no count to add") << SetUp([](DialogFixture& f) { setUpCalculation(f, C::StartWithLeft, C::Plus, ""); })
+                                     << "Please enter number of days to add" << MB_ICONQUESTION << count << false;
+    QTest::newRow("no count to subtract")
+        << SetUp([](DialogFixture& f) { setUpCalculation(f, C::StartWithLeft, C::Minus, ""); })
+        << "Please enter number of days to subtract" << MB_ICONQUESTION << count << false;
+    QTest::newRow("no start day") << SetUp([](DialogFixture& f) {
+        setUpCalculation(f, C::StartWithLeft, C::Plus, "5");
+        f.replaceText(C::LeftDayOfYear, QString());
+    }) << "Please select day from 'Start With' calendar" << MB_ICONQUESTION << QString() << false;
+    QTest::newRow("before the earliest date") << SetUp([](DialogFixture& f) {
+        f.goTo(0, 1752, 9, 14);
+        setUpCalculation(f, C::StartWithLeft, C::Minus, "1");
+    }) << "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\nSept. 14, 1752"
+       << MB_ICONHAND << count << true;
+    QTest::newRow("after the latest date") << SetUp([](DialogFixture& f) {
+        setUpCalculation(f, C::StartWithLeft, C::Plus, "999999");
+    }) << "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999" << MB_ICONHAND << count << true;
+}
+
+// Each refusal of the calculator, through the dialog: its box, and where the
+// focus goes once it is answered.
+void TstCalculation::eachRefusalsBox()
+{
+    QFETCH(std::function<void(DialogFixture&)>, setUp);
+    QFETCH(QString, text);
+    QFETCH(unsigned, icon);
+    QFETCH(QString, focus);
+    QFETCH(bool, countSelected);
+    DialogFixture f({21, 12, 1999});
+    setUp(f);
+    QVERIFY(f.boxes.empty());
+    QWidget* focusBefore = QApplication::focusWidget();
+    f.dialog->routeCommand(C::Calculate);   // as Calculate does; it is disabled while the count is empty
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(f.boxes[0].text, text);
+    QCOMPARE(f.boxes[0].caption, QStringLiteral("Error"));
+    QCOMPARE(f.boxes[0].type & MB_ICONMASK, icon);
+    if (focus.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), focusBefore);
+    else
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(f.edit(C::DayCount)->hasSelectedText(), countSelected);
 }
 
 void TstCalculation::tenDaysFromNewYear()
