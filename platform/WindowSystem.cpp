@@ -46,6 +46,10 @@ std::string platformFor(const WindowSystemOffer& offer)
 {
     if (!offer.chosen.empty())
         return offer.chosen;
+    // Where both are offered, Qt tries X11 first and goes on to Wayland when
+    // the X server cannot be reached (a stale DISPLAY, XWayland not running).
+    if (offer.x11 && offer.wayland)
+        return "xcb;wayland";
     if (offer.x11)
         return "xcb";
     if (offer.wayland)

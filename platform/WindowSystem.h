@@ -17,8 +17,9 @@ struct WindowSystemOffer {
 };
 
 // The Qt platform to ask for: the user's choice, else "xcb" where X11 is
-// offered, else "wayland" where only Wayland is; empty when there is no
-// display at all.
+// offered ("xcb;wayland" where Wayland is too, so that Wayland serves when
+// the X server cannot be reached), else "wayland" where only Wayland is;
+// empty when there is no display at all.
 std::string platformFor(const WindowSystemOffer& offer);
 
 // The offer of this process: its environment and its arguments.

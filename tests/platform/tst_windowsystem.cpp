@@ -20,7 +20,7 @@ void TstWindowSystem::platformFor_data()
     QTest::addColumn<bool>("wayland");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("XWayland: X11 for placing and keeping on top") << true << true << "" << "xcb";
+    QTest::newRow("XWayland: X11 for placing and keeping on top, else Wayland") << true << true << "" << "xcb;wayland";
     QTest::newRow("X11 alone") << true << false << "" << "xcb";
     QTest::newRow("Wayland alone") << false << true << "" << "wayland";
     QTest::newRow("nothing") << false << false << "" << "";
@@ -44,7 +44,8 @@ void TstWindowSystem::offerOfTheProcess_data()
     QTest::addColumn<QByteArray>("qpaPlatform");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("both set") << QByteArray(":1") << QByteArray("wayland-0") << QByteArray() << QStringList{} << "xcb";
+    QTest::newRow("both set") << QByteArray(":1") << QByteArray("wayland-0") << QByteArray() << QStringList{}
+                              << "xcb;wayland";
     QTest::newRow("empty DISPLAY is none") << QByteArray("") << QByteArray("wayland-0") << QByteArray()
                                           << QStringList{} << "wayland";
     QTest::newRow("environment's choice") << QByteArray(":1") << QByteArray("wayland-0") << QByteArray("wayland")

@@ -62,7 +62,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   pids+=($!)
   read -r -t 10 number <&3 || fail "Xvfb did not start"
   on_x11() { DISPLAY=:$number xdotool search --name '^Tarvin v1\.0$' >/dev/null; }
-  DISPLAY=:$number "$work/tarvin" 2>"$work/stderr" &
+  # As a Wayland session says of itself, which Qt alone would follow.
+  DISPLAY=:$number XDG_SESSION_TYPE=wayland "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await on_x11 || fail "with both offered, the window is not on X11"
@@ -74,6 +75,13 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   await configured || fail "QT_QPA_PLATFORM=wayland did not run on Wayland"
   on_x11 && fail "QT_QPA_PLATFORM=wayland ran on X11"
   end_program "$pid" || fail "the program ended with status $?"
-  echo "both offered: X11; the user's choice of Wayland kept"
+  # An X server that cannot be reached (XWayland not running): Wayland serves.
+  : >"$work/stderr"
+  DISPLAY=unix:$work/no-such-socket:0 WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
+  pid=$!
+  pids+=($pid)
+  await configured || { grep -v '^\[' "$work/stderr" | tail; fail "with X11 unreachable, the window did not come up on Wayland"; }
+  end_program "$pid" || fail "the program ended with status $?"
+  echo "both offered: X11; Wayland where X11 cannot be reached; the user's choice of Wayland kept"
 fi
 echo "Wayland alone: 300,200 kept through a run; Always On Top switched and stored"
