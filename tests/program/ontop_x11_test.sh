@@ -7,36 +7,17 @@ program=$1
 for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/deps.sh installs it)"; exit 77; }
 done
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# Waits up to ten seconds for a condition.
-await() { for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done; "$@"; }
-# Ends the program as a desktop does; its exit status, or a failure when it does not end.
-gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
-end_program() {
-  kill -TERM "$1"
-  await gone "$1" || { kill -KILL "$1"; fail "the program did not end on SIGTERM"; }
-  local status=0
-  wait "$1" || status=$?
-  return "$status"
-}
+source "$(dirname "$0")/window_test_lib.sh"
 
-exec 3<> >(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 number <&3 || fail "Xvfb did not start"
-export DISPLAY=:$number
+start_xvfb
+export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 await wm_running || fail "openbox did not start"
 
-# The command and the window's program beside it, in a folder of their own.
-cp "$program" "$(dirname "$program")/tarvin-window" "$work/"
+copy_program "$program"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n' > "$work/Molkar10.ini"
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!

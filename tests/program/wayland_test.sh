@@ -10,21 +10,7 @@ frame_test=$2
 command -v weston >/dev/null || { echo "SKIP: weston is missing (tools/deps.sh installs it)"; exit 77; }
 plugins=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit)")
 [[ $plugins != . ]] || { echo "SKIP: Qt's Wayland platform is missing (qt6-wayland; tools/deps.sh installs it)"; exit 77; }
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-await() { for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done; "$@"; }
-# Ends the program as a desktop does; its exit status, or a failure when it does not end.
-gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
-end_program() {
-  kill -TERM "$1"
-  await gone "$1" || { kill -KILL "$1"; fail "the program did not end on SIGTERM"; }
-  local status=0
-  wait "$1" || status=$?
-  return "$status"
-}
+source "$(dirname "$0")/window_test_lib.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -36,8 +22,7 @@ await test -S "$XDG_RUNTIME_DIR/$socket" || { cat "$work/weston.log"; fail "west
 export WAYLAND_DISPLAY=$socket
 
 # The built program, no platform chosen: Wayland is all there is.
-# The command and the window's program beside it, in a folder of their own.
-cp "$program" "$(dirname "$program")/tarvin-window" "$work/"
+copy_program "$program"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n' > "$work/Molkar10.ini"
 WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
 pid=$!
@@ -57,19 +42,16 @@ grep -q 'Totals: 3 passed, 0 failed, 0 skipped' "$work/frame.log" || { cat "$wor
 
 # With X11 offered too (XWayland), X11; the user's choice wins.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  exec 3<> >(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  read -r -t 10 number <&3 || fail "Xvfb did not start"
-  on_x11() { DISPLAY=:$number xdotool search --name '^Tarvin v1\.0$' >/dev/null; }
+  start_xvfb
+  on_x11() { DISPLAY=$xvfb_display xdotool search --name '^Tarvin v1\.0$' >/dev/null; }
   # As a Wayland session says of itself, which Qt alone would follow.
-  DISPLAY=:$number XDG_SESSION_TYPE=wayland "$work/tarvin" 2>"$work/stderr" &
+  DISPLAY=$xvfb_display XDG_SESSION_TYPE=wayland "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await on_x11 || fail "with both offered, the window is not on X11"
   end_program "$pid" || fail "the program ended with status $?"
   : >"$work/stderr"
-  DISPLAY=:$number QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
+  DISPLAY=$xvfb_display QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await configured || fail "QT_QPA_PLATFORM=wayland did not run on Wayland"
