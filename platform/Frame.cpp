@@ -130,11 +130,7 @@ void TFrameWindow::destroyFrame()
         QCoreApplication::exit(0);
 }
 
-void TFrameWindow::evClose()
-{
-    if (canClose())
-        destroyFrame();
-}
+void TFrameWindow::evClose() { destroyFrame(); }
 
 void TFrameWindow::evMove()
 {

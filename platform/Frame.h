@@ -54,7 +54,6 @@ public:
     bool isTopmost() const;
     bool isMainWindow = false;
 
-    virtual bool canClose() { return true; }
     void evClose();
     void evMove();
 

@@ -1,7 +1,5 @@
 #include "platform/Module.h"
 
-#include <QFile>
-
 #include <limits.h>
 #include <unistd.h>
 
@@ -14,5 +12,3 @@ std::filesystem::path moduleFileName()
         return {};
     return std::string(buffer, std::size_t(n));
 }
-
-QString moduleDirectory() { return QFile::decodeName(moduleFileName().parent_path().c_str()); }

@@ -1,7 +1,6 @@
 // The calculator through the dialog (its decision alone is tested in tests/core).
 #include "../support/DialogFixture.h"
 
-#include "dialog/RefusalBox.h"
 
 #include <chrono>
 #include <functional>
