@@ -43,8 +43,10 @@ void TstGridFont::initTestCase()
         QSKIP("the font set's fontconfig file is missing: its fonts are not installed (tools/deps.sh installs them)");
     const CalendarWindow grid({0, 0}, 0, 31, -1, -1, -1);
     render(grid);
-    const QString family = QFontInfo(CalendarWindow::drawingSet()->dayFont.font()).family();
+    const QFont& font = CalendarWindow::drawingSet()->dayFont.font();
+    const QString family = QFontInfo(font).family();
     QVERIFY2(family == expectedFamily, qPrintable(family + " instead of " + expectedFamily));
+    qInfo("grid numerals in %s, %d pixels, stretch %d%%", qPrintable(family), font.pixelSize(), font.stretch());
 }
 
 void TstGridFont::everyNumeralInsideItsCell_data()
