@@ -1,5 +1,6 @@
-// Start-up: from the start of a process to its first mapped window, and its
-// resident memory at that moment; Tarvin beside the floor program
+// Start-up: from the start of a process to its first mapped window, the
+// processor time its threads took by then, and its resident memory at that
+// moment; Tarvin beside the floor program
 // (floor_window.cpp), started in turn, measured in the same run.
 //
 //   bench_startup [runs]     (default 15; needs an X server: run it under xvfb-run -a)
@@ -48,6 +49,21 @@ long statusKb(pid_t pid, const char* field)
     return -1;
 }
 
+// The processor time of all the process's threads so far, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    namespace fs = std::filesystem;
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -59,6 +75,7 @@ double median(std::vector<double> values)
 
 struct Run {
     double ms = -1;
+    double cpuMs = -1;
     long residentKb = -1;
     int width = 0, height = 0;
 };
@@ -99,6 +116,7 @@ public:
         if (const xcb_window_t window = waitForMap(start + 10000); window != XCB_NONE) {
             run.ms = nowMs() - start;
             run.residentKb = statusKb(pid, "VmRSS:");
+            run.cpuMs = cpuMs(pid);
             xcb_get_geometry_reply_t* geometry =
                 xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
             if (geometry) {
@@ -171,7 +189,7 @@ int main(int argc, char** argv)
     // One run of each not counted: it fills the file cache and writes Tarvin's settings file.
     display.measure(tarvin);
     display.measure(floor);
-    std::vector<double> tarvinMs, floorMs, tarvinKb, floorKb, timeRatios, memoryRatios;
+    std::vector<double> tarvinMs, floorMs, tarvinCpu, floorCpu, tarvinKb, floorKb, timeRatios, memoryRatios;
     Run lastTarvin, lastFloor;
     for (int i = 0; i < runs; ++i) {
         // In turn, each going first every other round.
@@ -189,6 +207,8 @@ int main(int argc, char** argv)
         }
         tarvinMs.push_back(a.ms);
         floorMs.push_back(b.ms);
+        tarvinCpu.push_back(a.cpuMs);
+        floorCpu.push_back(b.cpuMs);
         tarvinKb.push_back(double(a.residentKb));
         floorKb.push_back(double(b.residentKb));
         timeRatios.push_back(a.ms / b.ms);
@@ -200,13 +220,14 @@ int main(int argc, char** argv)
     if (tarvinMs.empty())
         return 1;
     std::printf("%zu runs of each, in turn (medians)\n", tarvinMs.size());
-    std::printf("                 to first mapped window   resident at that moment   window\n");
-    std::printf("floor program    %8.1f ms              %8.0f KB               %dx%d\n", median(floorMs),
-                median(floorKb), lastFloor.width, lastFloor.height);
-    std::printf("Tarvin           %8.1f ms              %8.0f KB               %dx%d\n", median(tarvinMs),
-                median(tarvinKb), lastTarvin.width, lastTarvin.height);
-    std::printf("ratio            %8.2f                 %8.2f\n", median(tarvinMs) / median(floorMs),
-                median(tarvinKb) / median(floorKb));
-    std::printf("ratio, run by run (median)  %.2f               %.2f\n", median(timeRatios), median(memoryRatios));
+    std::printf("                 to first mapped window   processor time by then   resident at that moment   window\n");
+    std::printf("floor program    %8.1f ms              %8.1f ms              %8.0f KB               %dx%d\n",
+                median(floorMs), median(floorCpu), median(floorKb), lastFloor.width, lastFloor.height);
+    std::printf("Tarvin           %8.1f ms              %8.1f ms              %8.0f KB               %dx%d\n",
+                median(tarvinMs), median(tarvinCpu), median(tarvinKb), lastTarvin.width, lastTarvin.height);
+    std::printf("ratio            %8.2f                 %8.2f                 %8.2f\n", median(tarvinMs) / median(floorMs),
+                median(tarvinCpu) / median(floorCpu), median(tarvinKb) / median(floorKb));
+    std::printf("ratio of each pair of runs (median): time %.2f, memory %.2f\n", median(timeRatios),
+                median(memoryRatios));
     return 0;
 }

@@ -66,6 +66,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
+    // Fewer for a profile of the steps themselves.
+    const int memorySteps = argc > 2 ? std::atoi(argv[2]) : 100000;
     setFixedToday(CivilDate{21, 12, 1999});
     int boxes = 0;
     setMessageBoxHandler([&](const MessageBoxRequest&) { return ++boxes, IDOK; });
@@ -102,7 +104,7 @@ int main(int argc, char** argv)
     });
 
     const long before = residentKb();
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < memorySteps; ++i) {
         dialog.routeCommand((i / 1000) % 2 ? C::RightPrevMonth : C::RightNextMonth);
         if (i % 100 == 0) {
             repaintGrid(dialog, 1);
@@ -117,7 +119,7 @@ int main(int argc, char** argv)
     std::printf("  repaint only  %9.1f %9.1f\n", repaintOnly.median, repaintOnly.worst);
     std::printf("click           %9.1f %9.1f\n", click.median, click.worst);
     std::printf("calculation     %9.1f %9.1f\n", calculation.median, calculation.worst);
-    std::printf("resident memory before/after 100000 navigation steps: %ld KB / %ld KB\n", before, after);
+    std::printf("resident memory before/after %d navigation steps: %ld KB / %ld KB\n", memorySteps, before, after);
     setMessageBoxHandler({});
     return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // Nothing to see: a point in the window's corner that paints nothing and
-// takes no input. Showing it anew is what a screen reader speaks.
+// takes no input. Its coming into view is what a screen reader speaks.
 class AnnouncementWidget : public QWidget {
 public:
     explicit AnnouncementWidget(QWidget* window) : QWidget(window)
@@ -34,6 +34,8 @@ QAccessibleInterface* announcementFactory(const QString&, QObject* object)
     return widget ? new AnnouncementInterface(widget) : nullptr;
 }
 
+std::function<void(QWidget*)> announcementObserver;
+
 AnnouncementWidget* announcementOf(const QWidget* window)
 {
     return window ? window->findChild<AnnouncementWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly)
@@ -48,13 +50,27 @@ void announce(QWidget* window, const QString& message)
     static const bool described = (QAccessible::installFactory(announcementFactory), true);
     Q_UNUSED(described);
     AnnouncementWidget* notice = announcementOf(window);
-    if (!notice)
+    if (!notice) {
         notice = new AnnouncementWidget(window);
-    notice->hide();
-    notice->message = message;
-    QAccessibleEvent named(notice, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    notice->show();
+        notice->message = message;
+        notice->show();
+    } else {
+        // Told as if it were hidden and shown anew. Really hiding and showing
+        // a child makes the window work out again which of its children
+        // cover others: a sixth of a navigation step went on that.
+        notice->message = message;
+        for (const QAccessible::Event type : {QAccessible::ObjectHide, QAccessible::NameChanged, QAccessible::ObjectShow}) {
+            QAccessibleEvent event(notice, type);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (announcementObserver)
+        announcementObserver(notice);
+}
+
+void setAnnouncementObserver(std::function<void(QWidget* notice)> observer)
+{
+    announcementObserver = std::move(observer);
 }
 
 QString lastAnnouncement(const QWidget* window)

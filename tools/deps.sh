@@ -10,7 +10,7 @@ packages=(
   libbenchmark-dev libgtest-dev
   python3
   fonts-liberation fonts-dejavu-core fonts-urw-base35
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils libxcb1-dev
   desktop-file-utils appstream man-db
   python3-dateutil
   openbox xdotool

@@ -25,22 +25,19 @@ void collect(QAccessibleInterface* from, QList<QAccessibleInterface*>& into)
 QAccessibleInterface* of(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 QString nameOf(QWidget* widget) { return of(widget)->text(QAccessible::Name); }
 
-// The messages announced while it lives: each is its notification shown anew.
+// The messages announced while it lives, each by a notification.
 // (Qt's accessibility events need a desktop bridge; tst_screenreader.py
-// sees them through the real one.)
-struct AnnouncementLog : QObject {
+// hears them through the real one.)
+struct AnnouncementLog {
     QStringList said;
-    AnnouncementLog() { qApp->installEventFilter(this); }
-    ~AnnouncementLog() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* object, QEvent* event) override
+    AnnouncementLog()
     {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Show && widget && widget->objectName() == "announcement") {
-            const bool notification = of(widget)->role() == QAccessible::Notification;
-            said << (notification ? of(widget)->text(QAccessible::Name) : QStringLiteral("(not a notification)"));
-        }
-        return false;
+        setAnnouncementObserver([this](QWidget* notice) {
+            const bool notification = of(notice)->role() == QAccessible::Notification && !notice->isHidden();
+            said << (notification ? of(notice)->text(QAccessible::Name) : QStringLiteral("(not a notification)"));
+        });
     }
+    ~AnnouncementLog() { setAnnouncementObserver({}); }
 };
 }
 
