@@ -27,7 +27,7 @@ exec {never}<> <(:)
 pause_us() { read -r -t "$(printf '%d.%06d' $(( $1 / 1000000 )) $(( $1 % 1000000 )))" -u "$never" || true; }
 
 for program in tarvin tarvin-window; do
-  orderly=0 killed=0 other=0
+  orderly=0 killed=0 other=0 others=()
   for _ in $(seq "$trials"); do
     rm -f "$work/Molkar10.ini"
     "$work/$program" 2>/dev/null &
@@ -42,8 +42,10 @@ for program in tarvin tarvin-window; do
       killed=$((killed + 1))
     else
       other=$((other + 1))
+      others+=("status $status$([[ -s $work/Molkar10.ini ]] || echo ', no settings')")
     fi
   done
   echo "$program: $trials trials, SIGTERM 0..$(( max_delay_us / 1000 )) ms after the start:" \
        "orderly end with the settings saved $orderly, killed by the signal $killed, other $other"
+  if (( other > 0 )); then printf '%s\n' "${others[@]}" | sort | uniq -c; fi
 done
