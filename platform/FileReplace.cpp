@@ -124,16 +124,23 @@ std::error_code createTemporary(int folder, const fs::path& name, Temporary& tem
         temporary.fd.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (!temporary.fd.valid()) {
         // No unnamed files here: one with a name of our pattern, removed on failure.
-        for (int attempt = 0; attempt < 100 && !temporary.fd.valid(); ++attempt) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string candidate = temporaryPrefix(name) + randomSuffix();
             temporary.fd.reset(::openat(folder, candidate.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
-            if (temporary.fd.valid())
-                temporary.name = candidate;
-            else if (errno != EEXIST)
+            if (!temporary.fd.valid() && errno != EEXIST)
                 return lastError();
+            if (!temporary.fd.valid() || ::flock(temporary.fd.get(), LOCK_EX) != 0)
+                continue;
+            // Another save's clean-up may have taken it in the instant before the lock.
+            struct stat mine {}, named {};
+            if (::fstat(temporary.fd.get(), &mine) == 0 && ::fstatat(folder, candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+                && mine.st_ino == named.st_ino && mine.st_dev == named.st_dev) {
+                temporary.name = candidate;
+                return {};
+            }
         }
-        if (!temporary.fd.valid())
-            return std::make_error_code(std::errc::file_exists);
+        temporary.fd.reset();
+        return std::make_error_code(std::errc::file_exists);
     }
     ::flock(temporary.fd.get(), LOCK_EX);
     return {};
