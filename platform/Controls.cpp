@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -118,8 +119,11 @@ void TComboBox::showDropDown(bool show)
 
 bool TComboBox::isDropDownShown() const
 {
+    // Asking the box for its view would build the list's popup; a list that
+    // is dropped down is the application's open popup.
     const QComboBox* box = combo(widget());
-    return box && box->view() && box->view()->isVisible();
+    const QWidget* popup = QApplication::activePopupWidget();
+    return box && popup && popup->parentWidget() == box;
 }
 
 QString TComboBox::itemText(int index) const { return combo(widget()) ? combo(widget())->itemText(index) : QString(); }

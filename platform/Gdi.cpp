@@ -176,7 +176,7 @@ const TFont& TDC::stockSystemFont()
 }
 
 TDC::TDC(QPainter& painter)
-    : painter_(painter), pen_(&stockBlackPen()), brush_(&stockWhiteBrush()), font_(&stockSystemFont())
+    : painter_(painter), pen_(&stockBlackPen()), brush_(&stockWhiteBrush())
 {
     const auto* widget = dynamic_cast<const QWidget*>(painter.device());
     const QPalette palette = widget ? widget->palette() : QGuiApplication::palette();
@@ -229,8 +229,9 @@ const QStaticText& TFont::laidOut(const QString& text) const
 
 void TDC::drawTextCentered(const QString& text, const TRect& rect)
 {
-    const QFont& font = font_->font();
-    const QStaticText& laid = font_->laidOut(text);
+    const TFont& selected = font();
+    const QFont& font = selected.font();
+    const QStaticText& laid = selected.laidOut(text);
     const QSizeF size = laid.size();
     const QPointF at(rect.left + (rect.width() - size.width()) / 2, rect.top);
     painter_.setFont(font);

@@ -129,7 +129,8 @@ public:
 
     const TPen& pen() const { return *pen_; }
     const TBrush& brush() const { return *brush_; }
-    const TFont& font() const { return *font_; }
+    // The stock font is made only when something is drawn in it.
+    const TFont& font() const { return font_ ? *font_ : stockSystemFont(); }
 
     const SystemColors& systemColors() const { return colors_; }
 
@@ -155,7 +156,7 @@ private:
     QPainter& painter_;
     const TPen* pen_;
     const TBrush* brush_;
-    const TFont* font_;
+    const TFont* font_ = nullptr;   // none selected: the stock font
     SystemColors colors_;
     TColor textColor_ = Qt::black;
     BkMode bkMode_ = BkMode::Opaque;
