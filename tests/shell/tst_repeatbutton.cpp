@@ -14,9 +14,11 @@
 using namespace style;
 
 namespace {
+enum class TestControl { Held = 102, Other = 103 };
+
 constexpr ControlTemplate controls[] = {
-    {102, ControlKind::PushButton, "<<", 10, 10, 20, 14, WS_TABSTOP, nullptr},
-    {103, ControlKind::PushButton, "Other", 40, 10, 30, 14, WS_TABSTOP, nullptr},
+    {TestControl::Held, ControlKind::PushButton, "<<", 10, 10, 20, 14, WS_TABSTOP, nullptr},
+    {TestControl::Other, ControlKind::PushButton, "Other", 40, 10, 30, 14, WS_TABSTOP, nullptr},
 };
 constexpr DialogTemplate buttonTemplate{"buttons", nullptr, "Liberation Sans", 8, 0, 0, 100, 40, controls};
 
@@ -25,13 +27,13 @@ public:
     ButtonDialog() : TDialog(nullptr, buttonTemplate)
     {
         clock.start();
-        responses.onCommand(102, [this] {
+        responses.onCommand(TestControl::Held, [this] {
             clicks.push_back(clock.elapsed());
             if (onClick)
                 onClick();
         });
     }
-    RepeatButton button{*this, 102};
+    RepeatButton button{*this, TestControl::Held};
     QElapsedTimer clock;
     std::vector<qint64> clicks;
     std::function<void()> onClick;
@@ -53,7 +55,7 @@ private slots:
 
 private:
     std::unique_ptr<ButtonDialog> dialog;
-    QWidget* button() const { return dialog->controlWidget(102); }
+    QWidget* button() const { return dialog->controlWidget(TestControl::Held); }
     QPoint centre() const { return button()->rect().center(); }
 };
 
