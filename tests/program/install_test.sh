@@ -7,7 +7,9 @@ build=$1
 id=org.tarvin.Tarvin
 work=$(mktemp -d)
 chmod 755 "$work"
-trap 'rm -rf "$work"' EXIT
+pid=
+# A program left running by a failed check is ended too.
+trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected_files() {   # the installed files, relative to the prefix
@@ -82,5 +84,6 @@ catches_term || { cat "$work/stderr"; fail "the installed program did not start"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
+pid=
 [[ $status -eq 0 ]] || { cat "$work/stderr"; fail "the installed program ended with status $status"; }
 echo "installed and valid: $(expected_files | wc -l) files under DESTDIR and under a prefix; run by ${user:-$(id -un)}"
