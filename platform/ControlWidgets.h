@@ -18,7 +18,7 @@
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit EditWidget(QWidget* parent);
     void setFilter(std::function<bool(QChar)> accepts) { accepts_ = std::move(accepts); }
     bool textPassesFilter() const;
     std::function<void()> onInvalidLeave;

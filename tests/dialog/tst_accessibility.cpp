@@ -53,6 +53,7 @@ private slots:
     void resultsAreAnnounced();
     void calculationResultIsAnnounced();
     void listsAreNamedByPurposeWithTheirChoiceAsValue();
+    void editsAreReadAndWrittenThroughTheirText();
     void gridsHaveWeekdayHeadersAndTellTodayAndUnavailableDays();
     void radioPairsAreGroupsAndDecorationsAreLeftOut();
     void dialogInsideAWindowIsNoSecondDialog();
@@ -237,6 +238,36 @@ void TstAccessibility::listsAreNamedByPurposeWithTheirChoiceAsValue()
     QTRY_VERIFY(days->state().expanded);
     days->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(!days->state().expanded);
+}
+
+void TstAccessibility::editsAreReadAndWrittenThroughTheirText()
+{
+    DialogFixture f({21, 12, 1999});
+    QAccessibleInterface* count = of(f.control(C::DayCount));
+    QCOMPARE(count->role(), QAccessible::EditableText);
+    QVERIFY(count->state().editable);
+    // Written through the bridge as a paste is: the edit reports the change.
+    count->editableTextInterface()->replaceText(0, 0, QStringLiteral("10"));
+    QCOMPARE(f.text(C::DayCount), QStringLiteral("10"));
+    QVERIFY(f.control(C::Calculate)->isEnabled());
+    QAccessibleTextInterface* text = count->textInterface();
+    QCOMPARE(text->characterCount(), 2);
+    QCOMPARE(text->cursorPosition(), 2);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("10"));
+    QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("10"));
+    // At the caret after typing: no word there, and an answer (Qt's own loops for ever).
+    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QString());
+    QCOMPARE(start, 2);
+    QCOMPARE(text->textAtOffset(2, QAccessible::SentenceBoundary, &start, &end), QString());
+    QCOMPARE(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), QStringLiteral("10"));
+    // The selection a calculation leaves is told whole.
+    f.click(C::StartWithLeft);
+    f.click(C::Plus);
+    f.click(C::Calculate);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral("10"));
 }
 
 void TstAccessibility::gridsHaveWeekdayHeadersAndTellTodayAndUnavailableDays()
