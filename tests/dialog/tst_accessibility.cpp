@@ -261,6 +261,10 @@ void TstAccessibility::editsAreReadAndWrittenThroughTheirText()
     QCOMPARE(start, 2);
     QCOMPARE(text->textAtOffset(2, QAccessible::SentenceBoundary, &start, &end), QString());
     QCOMPARE(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), QStringLiteral("10"));
+    // The text is one run of attributes, wherever it is asked (a screen reader
+    // speaks run by run: a run of one character made it say "1" for "10").
+    text->attributes(1, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral("10"));
     // The selection a calculation leaves is told whole.
     f.click(C::StartWithLeft);
     f.click(C::Plus);
