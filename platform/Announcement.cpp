@@ -38,8 +38,14 @@ std::function<void(QWidget*)> announcementObserver;
 
 AnnouncementWidget* announcementOf(const QWidget* window)
 {
-    return window ? window->findChild<AnnouncementWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    if (!window)
+        return nullptr;
+    // Made after the window's controls, it is found from the end at once.
+    const QObjectList& children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (auto* notice = dynamic_cast<AnnouncementWidget*>(*it))
+            return notice;
+    return nullptr;
 }
 }
 
