@@ -80,23 +80,25 @@ void TstRepeatButton::longPressTimeline()
 {
     dialog->clock.restart();
     QTest::mousePress(button(), Qt::LeftButton, {}, centre());
-    QTest::qWait(1000);
+    // 250, 500, 750, then every 50 ms. Wait for a few fast ones rather than a
+    // fixed time: a loaded machine delivers ticks late, never early.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->clicks.size() >= 7, 10000);
     const std::vector<qint64> repeats = dialog->clicks;
     QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
     QCOMPARE(dialog->clicks.size(), repeats.size() + 1);   // one more on release
     QTest::qWait(300);
     QCOMPARE(dialog->clicks.size(), repeats.size() + 1);   // and none after it
-    // 250, 500, 750, then every 50 ms: about eight repeats in a second.
-    QVERIFY2(repeats.size() >= 4 && repeats.size() <= 9, qPrintable(QString::number(repeats.size())));
-    QVERIFY(repeats[0] >= 240);
-    QVERIFY(repeats[1] - repeats[0] >= 240);
-    QVERIFY(repeats[2] - repeats[1] >= 240);
+    // No tick comes before its time: a late tick may shorten the gap after it,
+    // so each is held against the schedule counted from the press.
+    for (std::size_t i = 0; i < repeats.size(); ++i) {
+        const qint64 due = i < 3 ? 250 * qint64(i + 1) : 750 + 50 * qint64(i - 2);
+        QVERIFY2(repeats[i] >= due - 10, qPrintable(QStringLiteral("tick %1 at %2 ms, due at %3 ms").arg(i).arg(repeats[i]).arg(due)));
+    }
     // Then the fast pace (a loaded machine may deliver a tick late now and then).
     std::vector<qint64> fast;
     for (std::size_t i = 3; i < repeats.size(); ++i)
         fast.push_back(repeats[i] - repeats[i - 1]);
     std::sort(fast.begin(), fast.end());
-    QVERIFY(!fast.empty());
     QVERIFY2(fast[fast.size() / 2] < 120, qPrintable(QString::number(fast[fast.size() / 2])));
 }
 
@@ -148,12 +150,11 @@ void TstRepeatButton::pressingAgainStartsOver()
     dialog->clicks.clear();
     dialog->clock.restart();
     QTest::mousePress(button(), Qt::LeftButton, {}, centre());
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->clicks.empty(), 5000);
     QTest::mouseRelease(button(), Qt::LeftButton, {}, centre());
     // The first repeat waits the full 250 ms again; then the click on release.
-    QVERIFY(!dialog->clicks.empty());
     QVERIFY2(dialog->clicks[0] >= 240, qPrintable(QString::number(dialog->clicks[0])));
-    QVERIFY(dialog->clicks.size() >= 2 && dialog->clicks.size() <= 3);
+    QVERIFY(dialog->clicks.size() >= 2);
 }
 
 void TstRepeatButton::disabledButtonStaysSilent()
