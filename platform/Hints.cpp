@@ -13,8 +13,6 @@ void setHint(TWindow& window, const QString& text)
     }
 }
 
-QString hintOf(const TWindow& window) { return window.widget() ? window.widget()->toolTip() : QString(); }
-
 namespace {
 class ToolTipFilter : public QObject {
 public:

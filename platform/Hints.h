@@ -11,7 +11,6 @@
 
 // The window's tooltip and accessible description; an empty text removes both.
 void setHint(TWindow& window, const QString& text);
-QString hintOf(const TWindow& window);
 
 // Tooltips over a window's own drawing: source gives the text for a point of
 // its client area, or an empty text for no tooltip there.
