@@ -1,5 +1,7 @@
 #include "platform/ControlWidgets.h"
 
+#include "platform/PlainText.h"
+
 #include "platform/Gdi.h"
 
 #include <QAccessible>
@@ -132,7 +134,7 @@ void RadioWidget::keyPressEvent(QKeyEvent* event)
 namespace {
 // Named by what it is for; its value, and its read-only text, is its choice;
 // its list drops down.
-class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DropDownAccessible : public QAccessibleWidget, public PlainTextInterface {
 public:
     explicit DropDownAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
@@ -152,16 +154,7 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run of plain text: a screen reader splits what it speaks by these runs.
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

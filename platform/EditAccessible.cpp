@@ -1,15 +1,16 @@
 // What screen readers are told of an edit: its name, its text, the caret and
 // the selection, and edits through the bridge as a paste would make them.
-// Qt's own interface for a line edit would do, but its word and sentence at
-// the end of the text loop for ever (Qt 6.4): a screen reader reading the word
-// at the caret after typing hung the program.
+// Qt's own interface for a line edit would do but for the word at the end of
+// the text (see PlainText.h).
 #include "platform/ControlWidgets.h"
+
+#include "platform/PlainText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace {
-class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class EditAccessible : public QAccessibleWidget, public PlainTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
@@ -52,31 +53,11 @@ public:
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { edit()->deselect(); }
     void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
-    QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint& point) const override
     {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
-    // One run of plain text: a screen reader splits what it speaks by these runs.
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
-    {
-        // Past the last word or sentence there is none; the line reads as a whole.
-        const int length = characterCount();
-        if ((type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary)
-            && (offset == -1 || offset >= length)) {
-            *start = *end = length;
-            return {};
-        }
-        return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
-    }
-
     // Editable text: as pasted, so the edit reports each change.
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }

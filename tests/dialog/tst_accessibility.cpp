@@ -227,6 +227,11 @@ void TstAccessibility::listsAreNamedByPurposeWithTheirChoiceAsValue()
         QAccessibleTextInterface* text = list->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Dec"));
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QString());   // at its end: an answer
+        QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("Dec"));
+        text->attributes(2, &start, &end);
+        QCOMPARE(text->text(start, end), QStringLiteral("Dec"));
         QCOMPARE(list->childCount(), 1);   // the list that drops down
     }
     f.choose(C::LeftDayList, 4);

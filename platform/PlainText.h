@@ -1,0 +1,30 @@
+#pragma once
+// A control's text as screen readers read it: one run of plain text, with
+// no character boxes. Qt's own word or sentence at the end of a text loops
+// for ever (Qt 6.4): a screen reader asking for the word at the caret after
+// typing hung the program, so past the last one there is none.
+
+#include <QAccessible>
+
+class PlainTextInterface : public QAccessibleTextInterface {
+public:
+    // A screen reader splits what it speaks by these runs.
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        const int length = characterCount();
+        if ((type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary)
+            && (offset == -1 || offset >= length)) {
+            *start = *end = length;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    }
+    QRect characterRect(int) const override { return {}; }
+    void scrollToSubstring(int, int) override {}
+};
