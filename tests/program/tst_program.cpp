@@ -22,19 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 const QByteArray defaults = "[Location]\nx=20\ny=20\n\n[Options]\nonTop=1\n";
 
-QByteArray readPath(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return in ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {})) : QByteArray();
-}
-
-void writePath(const fs::path& path, const QByteArray& content)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.constData(), content.size());
-    QVERIFY(out.good());
-}
-
 // An installed program as a normal user finds it: in a folder it cannot
 // write, with a file of settings beside it, and a home of the user's own.
 struct Installed {

@@ -28,20 +28,6 @@ const QByteArray newFileFromNothing = "[Location]\nx=300\ny=400\n\n[Options]\non
 const std::vector<ProfileEntry> newEntries = {{"Location", "x", "300"}, {"Location", "y", "400"}, {"Options", "onTop", "0"}};
 const QByteArray byteOrderMark = "\xEF\xBB\xBF";
 
-// Files by their bytes, whatever their names hold.
-QByteArray readPath(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return in ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {})) : QByteArray();
-}
-
-void writePath(const fs::path& path, const QByteArray& content)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.constData(), content.size());
-    QVERIFY(out.good());
-}
-
 QStringList namesIn(const fs::path& folder)
 {
     QStringList names;

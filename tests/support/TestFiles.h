@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 inline QByteArray readFile(const QString& path)
 {
@@ -23,3 +26,17 @@ inline void writeFile(const QString& path, const QByteArray& content)
 
 // A path of the tests' own, which are all valid text.
 inline std::filesystem::path fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Files by their bytes, whatever their names hold.
+inline QByteArray readPath(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return in ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {})) : QByteArray();
+}
+
+inline void writePath(const std::filesystem::path& path, const QByteArray& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.constData(), content.size());
+    QVERIFY(out.good());
+}
