@@ -1,16 +1,19 @@
 #include "core/HolidaySource.h"
 
+#include <sys/stat.h>
+
 HolidaySource::HolidaySource(std::string path) : path_(std::move(path)) {}
 
+// One stat a look: the window looks at every change of the days between.
 HolidaySource::Stamp HolidaySource::stampNow() const
 {
-    std::error_code error;
+    struct stat status {};
     Stamp stamp;
-    if (path_.empty() || !std::filesystem::exists(path_, error))
+    if (path_.empty() || ::stat(path_.c_str(), &status) != 0)
         return stamp;
     stamp.exists = true;
-    stamp.modified = std::filesystem::last_write_time(path_, error);
-    stamp.size = std::filesystem::is_regular_file(path_, error) ? std::filesystem::file_size(path_, error) : 0;
+    stamp.modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    stamp.size = S_ISREG(status.st_mode) ? static_cast<std::uintmax_t>(status.st_size) : 0;
     return stamp;
 }
 

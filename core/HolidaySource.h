@@ -6,8 +6,9 @@
 #include "core/HolidayFile.h"
 #include "core/WorkCalendar.h"
 
-#include <filesystem>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 class HolidaySource {
 public:
@@ -20,7 +21,7 @@ public:
 private:
     struct Stamp {
         bool exists = false;
-        std::filesystem::file_time_type modified{};
+        std::pair<long, long> modified{};   // seconds, nanoseconds
         std::uintmax_t size = 0;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
