@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-21}
-tarvin=$PWD/$build/shell/tarvin
+tarvin=$PWD/$build/bin/tarvin
 days=12345
 
 for tool in dateutils.dadd python3 farm-bench; do

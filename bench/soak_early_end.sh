@@ -15,10 +15,10 @@ cd "$(dirname "$0")/.."
 trials=${1:-200}
 build=${2:-build}
 max_delay_us=$(( ${3:-40} * 1000 ))
-[[ -x $build/shell/tarvin && -x $build/shell/tarvin-window ]] || { echo "build the program first (in $build)" >&2; exit 1; }
+[[ -x $build/bin/tarvin && -x $build/bin/tarvin-window ]] || { echo "build the program first (in $build)" >&2; exit 1; }
 work=$(mktemp -d "$(realpath "$build")/soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp "$build/shell/tarvin" "$build/shell/tarvin-window" "$work/"
+cp "$build/bin/tarvin" "$build/bin/tarvin-window" "$work/"
 export QT_QPA_PLATFORM=offscreen
 
 # A pause without starting a process: a read, with a time limit, of a pipe

@@ -23,7 +23,7 @@ build=${2:-build}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool: apt-get install xvfb xdotool" >&2; exit 1; }
 done
-[[ -x $build/shell/tarvin && -x $build/shell/tarvin-window ]] || { echo "build the program first (in $build)" >&2; exit 1; }
+[[ -x $build/bin/tarvin && -x $build/bin/tarvin-window ]] || { echo "build the program first (in $build)" >&2; exit 1; }
 
 # A folder on the build's disk, where a sync costs what it costs on a real one.
 work=$(mktemp -d "$(realpath "$build")/soak.XXXXXX")
@@ -35,7 +35,7 @@ cleanup() {
 trap cleanup EXIT
 run=$work/run   # the program, its settings and nothing else
 mkdir "$run"
-cp "$build/shell/tarvin" "$build/shell/tarvin-window" "$run/"
+cp "$build/bin/tarvin" "$build/bin/tarvin-window" "$run/"
 settings=$run/Molkar10.ini
 printf '[Location]\nx=100\ny=200\n\n[Options]\nonTop=1\n' >"$work/old"
 printf '[Location]\nx=300\ny=400\n\n[Options]\nonTop=1\n' >"$work/new"

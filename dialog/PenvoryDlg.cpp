@@ -4,7 +4,7 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
-#include "shell/AboutDialog.h"
+#include "dialog/AboutDialog.h"
 
 namespace {
 const QString errorCaption = QStringLiteral("Error");

@@ -12,7 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "resources/ControlIds.h"
-#include "shell/RepeatButton.h"
+#include "dialog/RepeatButton.h"
 
 #include <QString>
 

@@ -6,11 +6,11 @@
 # the lists) and prints every line Orca spoke. Speech goes to ALSA's null
 # device, so no sound card is needed.
 #
-#   tools/orca_check.sh [build/shell/tarvin-window]
+#   tools/orca_check.sh [build/bin/tarvin-window]
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
   cd "$(dirname "$0")/.."
-  program=$(realpath "${1:-build/shell/tarvin-window}")
+  program=$(realpath "${1:-build/bin/tarvin-window}")
   for tool in orca Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install orca xvfb xdotool dbus at-spi2-core)" >&2; exit 1; }
   done

@@ -6,7 +6,7 @@
 
 #include "core/Refusal.h"
 #include "platform/Announcement.h"
-#include "shell/AboutDialog.h"
+#include "dialog/AboutDialog.h"
 
 #include <QAccessible>
 #include <QRegularExpression>

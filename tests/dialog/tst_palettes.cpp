@@ -4,7 +4,7 @@
 // circles stand out 3:1 from the background.
 #include "../support/DialogFixture.h"
 
-#include "shell/AboutDialog.h"
+#include "dialog/AboutDialog.h"
 
 #include <QGroupBox>
 #include <QRegularExpression>

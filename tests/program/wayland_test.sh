@@ -2,7 +2,7 @@
 # The program on Wayland alone, inside weston's headless backend: a stored
 # position of 300, 200 survives a run (Wayland tells no position, and what
 # Qt reports there in its place is not stored), and Always On Top still
-# switches and is stored (tests/shell/tst_wayland). With both Wayland and X11
+# switches and is stored (tests/app/tst_wayland). With both Wayland and X11
 # offered, the program runs on X11 unless the user chose Wayland.
 set -euo pipefail
 program=$1

@@ -1,4 +1,4 @@
-#include "shell/PenvoryFrame.h"
+#include "app/PenvoryFrame.h"
 
 #include "resources/ControlIds.h"
 

@@ -1,7 +1,7 @@
 // The repeat button with a real timer, real mouse events and a real modal box.
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
-#include "shell/RepeatButton.h"
+#include "dialog/RepeatButton.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "../support/DialogFixture.h"
 
 #include "platform/SystemInfo.h"
-#include "shell/AboutDialog.h"
+#include "dialog/AboutDialog.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "shell/WindowOptions.h"
+#include "launcher/WindowOptions.h"
 
 #include "cli/CommandLine.h"
 

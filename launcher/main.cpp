@@ -3,8 +3,8 @@
 // as fast as a small tool; the window is the program beside this one, which
 // takes over this process.
 #include "cli/CommandLine.h"
-#include "shell/StartWindow.h"
-#include "shell/WindowOptions.h"
+#include "launcher/StartWindow.h"
+#include "launcher/WindowOptions.h"
 
 int main(int argc, char** argv)
 {

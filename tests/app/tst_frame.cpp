@@ -4,7 +4,7 @@
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
-#include "shell/PenvoryApp.h"
+#include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>

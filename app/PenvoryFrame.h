@@ -3,7 +3,7 @@
 // its position and its Always On Top state in the settings file.
 
 #include "platform/Frame.h"
-#include "shell/IniFile.h"
+#include "app/IniFile.h"
 
 #include <system_error>
 

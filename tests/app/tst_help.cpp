@@ -4,7 +4,7 @@
 
 #include "platform/Help.h"
 #include "resources/Templates.h"
-#include "shell/PenvoryApp.h"
+#include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>

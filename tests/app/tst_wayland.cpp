@@ -2,7 +2,7 @@
 // nor sets a window's position. Run by tests/program/wayland_test.sh inside
 // a headless weston; elsewhere it skips.
 #include "resources/ControlIds.h"
-#include "shell/PenvoryApp.h"
+#include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>

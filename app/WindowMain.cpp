@@ -1,7 +1,7 @@
 // The window's program, started by the command `tarvin` (which has checked
 // the options) when no command of the command line was named.
 #include "platform/WindowSystem.h"
-#include "shell/PenvoryApp.h"
+#include "app/PenvoryApp.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "shell/StartWindow.h"
+#include "launcher/StartWindow.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "shell/AboutDialog.h"
+#include "dialog/AboutDialog.h"
 
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"

@@ -2,7 +2,7 @@
 #include "platform/Exception.h"
 #include "platform/FileReplace.h"
 #include "platform/Profile.h"
-#include "shell/IniFile.h"
+#include "app/IniFile.h"
 #include "../support/NormalUser.h"
 #include "../support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "shell/PenvoryApp.h"
+#include "app/PenvoryApp.h"
 
 #include "dialog/PenvoryDlg.h"
 #include "resources/Templates.h"

@@ -1,4 +1,4 @@
-#include "shell/RepeatButton.h"
+#include "dialog/RepeatButton.h"
 
 #include <QMouseEvent>
 

@@ -2,7 +2,7 @@
 // The application: builds the main dialog and the frame around it.
 
 #include "platform/Application.h"
-#include "shell/PenvoryFrame.h"
+#include "app/PenvoryFrame.h"
 
 class PenvoryApp : public TApplication {
 public:
