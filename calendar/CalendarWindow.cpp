@@ -4,19 +4,37 @@ int CalendarWindow::liveGrids = 0;
 
 CalendarWindow::CalendarWindow(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
                                int selectedDay)
+    : CalendarWindow(origin, monthCells(firstWeekday, monthLength, todayDay, firstValidDay, selectedDay))
 {
-    cells_.reserve(rows * columns);
-    int n = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            int day = 0;
-            if (r == 0 ? c >= firstWeekday : n < monthLength)
-                day = ++n;
-            cells_.emplace_back(TPoint{origin.x + cellSize * c, origin.y + cellSize * r}, cellSize, cellSize, day,
-                                day == todayDay, day < firstValidDay, day == selectedDay);
-        }
+}
+
+CalendarWindow::CalendarWindow(TPoint origin, const MonthCells& marks)
+{
+    cells_.reserve(marks.size());
+    for (int i = 0; i < int(marks.size()); ++i) {
+        const DayMarks& m = marks[i];
+        cells_.emplace_back(TPoint{origin.x + cellSize * (i % columns), origin.y + cellSize * (i / columns)}, cellSize,
+                            cellSize, m.day, m.isToday, m.isDisabled, m.isSelected);
     }
     ++liveGrids;
+}
+
+MonthCells CalendarWindow::marks() const
+{
+    MonthCells marks;
+    for (int i = 0; i < int(marks.size()); ++i) {
+        const Item& cell = cells_[i];
+        marks[i] = {cell.day, cell.isSelected, cell.isToday, cell.isDisabled};
+    }
+    return marks;
+}
+
+int CalendarWindow::dayAt(TPoint point) const
+{
+    for (const Item& cell : cells_)
+        if (cell.contains(point))
+            return cell.day > 0 && !cell.isDisabled ? cell.day : 0;
+    return 0;
 }
 
 CalendarWindow::~CalendarWindow()

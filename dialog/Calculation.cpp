@@ -21,15 +21,16 @@ void PenvoryDlg::onCalculate()
     const int start = side == StartSide::right ? 1 : 0;
     const int target = 1 - start;
     const QByteArray count = daysEdit.windowText().left(dayCountDigits).toLatin1();
-    const bool startDaySelected = daySelected[start];
-    const TDate startDate = startDaySelected ? selectedDate(start) : TDate::fromJulianDay(0);
+    const std::optional<TDate> startDate = selectedDate(panes[start].state);
 
-    const Result<TDate> answer =
-        calculateDate(side, direction, std::string_view(count.data(), count.size()), startDaySelected, startDate);
+    const Result<TDate> answer = calculateDate(side, direction, std::string_view(count.data(), count.size()),
+                                               startDate.has_value(), startDate.value_or(TDate::fromJulianDay(0)));
     if (answer) {
-        const CivilDate result = answer->civil();
-        setMonthStart(target, TDate(1, result.month, result.year));
-        showCalculationResult(target, *answer);
+        show(target, paneOn(*answer), {.announced = false});
+        if (toggleStartWith) {
+            startWithButton[target].setChecked(true);
+            startWithButton[start].setChecked(false);
+        }
     } else {
         refuse(answer.refusal());
         // An answer out of the range leaves the target as it was and ends as
@@ -37,28 +38,8 @@ void PenvoryDlg::onCalculate()
         if (refusalMessage(answer.refusal()).focus != RefusalFocus::dayCountSelected)
             return;
     }
-    updateDaysBetween();
     daysEdit.setFocus();
     daysEdit.setSelection(0, -1);
     if (answer)
         announcePane(target, target == 0 ? QStringLiteral("Left calendar: ") : QStringLiteral("Right calendar: "));
-}
-
-void PenvoryDlg::showCalculationResult(int pane, TDate result)
-{
-    const CivilDate shown = result.civil();
-    calendar[pane] = std::make_unique<CalendarWindow>(gridRect[pane].topLeft(), firstWeekday[pane], monthLength[pane],
-                                                      todayDayOf(pane), firstValidDayOf(pane), shown.day);
-    titleText[pane] = titleFor(monthStart[pane]);
-    monthTitle[pane].setWindowText(titleText[pane]);
-    monthList[pane].setSelIndex(shown.month - 1);
-    fillDayList(dayList[pane], monthLength[pane]);
-    dayList[pane].setSelIndex(shown.day - 1);
-    writeEdits(pane, true, result.dayOfYear());
-    daySelected[pane] = true;
-    if (toggleStartWith) {
-        startWithButton[pane].setChecked(true);
-        startWithButton[1 - pane].setChecked(false);
-    }
-    invalidateGrid(pane);
 }

@@ -19,7 +19,8 @@ void PenvoryDlg::setUpCopyAndPaste()
 
 QString PenvoryDlg::selectedDateText(int pane) const
 {
-    return daySelected[pane] ? QString::fromStdString(isoDateText(selectedDate(pane))) : QString();
+    const std::optional<TDate> date = selectedDate(panes[pane].state);
+    return date ? QString::fromStdString(isoDateText(*date)) : QString();
 }
 
 int PenvoryDlg::focusedPane() const
@@ -58,11 +59,5 @@ void PenvoryDlg::onPasteKey()
         refuse(inRange.refusal());
         return;
     }
-    const int pane = focusedPane() >= 0 ? focusedPane() : 0;
-    setMonthStart(pane, TDate(1, civil.month, civil.year));
-    // As a typed day of the year brings its day, but with that text written too.
-    refreshPane(pane, Refresh::dayOfYear, civil.day);
-    writeEdits(pane, false, inRange->dayOfYear());
-    invalidateGrid(pane);
-    announcePane(pane);
+    show(focusedPane() >= 0 ? focusedPane() : 0, paneOn(*inRange));
 }

@@ -17,11 +17,12 @@ QString PenvoryDlg::dayDetails(TDate date)
 void PenvoryDlg::showDaysBetween(const QString& text)
 {
     daysBetweenText.setWindowText(text);
-    if (text.isEmpty() || !daySelected[0] || !daySelected[1]) {
+    const std::optional<TDate> leftDay = selectedDate(panes[0].state), rightDay = selectedDate(panes[1].state);
+    if (text.isEmpty() || !leftDay || !rightDay) {
         setHint(daysBetweenText, QString());
         return;
     }
-    const TDate left = selectedDate(0), right = selectedDate(1);
+    const TDate left = *leftDay, right = *rightDay;
     const WorkCalendar& workdays = holidays.calendar();
     QString hint = QString::fromStdString(spanSummary(spanBetween(left, right), workdays.workingDaysBetween(left, right)));
     if (!holidays.problem().empty())
@@ -38,7 +39,7 @@ void PenvoryDlg::setUpGridToolTips()
 QString PenvoryDlg::cellToolTipAt(TPoint point) const
 {
     for (int pane : {0, 1}) {
-        if (!gridRect[pane].contains(point))
+        if (!panes[pane].gridRect.contains(point))
             continue;
         for (int row = 0; row < CalendarWindow::rows; ++row)
             for (int column = 0; column < CalendarWindow::columns; ++column) {

@@ -5,7 +5,7 @@
 
 QString PenvoryDlg::GridTable::tableName() const
 {
-    return dialog_.titleText[pane_] + (pane_ == 0 ? QStringLiteral(", left calendar") : QStringLiteral(", right calendar"));
+    return QString::fromStdString(dialog_.panes[pane_].view.title) + (pane_ == 0 ? QStringLiteral(", left calendar") : QStringLiteral(", right calendar"));
 }
 
 // Columns run Sunday to Saturday.
@@ -16,7 +16,7 @@ QString PenvoryDlg::GridTable::columnHeader(int column) const
 
 AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
 {
-    const CalendarWindow* grid = dialog_.calendar[pane_].get();
+    const CalendarWindow* grid = dialog_.panes[pane_].grid.get();
     const int index = row * CalendarWindow::columns + column;
     if (!grid || index < 0 || index >= int(grid->cells().size()))
         return {};
@@ -30,7 +30,7 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     told.text = QString::number(cell.day);
     told.selected = cell.isSelected;
     told.available = !cell.isDisabled;
-    const CivilDate shown = dialog_.monthStart[pane_].civil();
+    const CivilDate shown = dialog_.panes[pane_].state.monthStart.civil();
     told.description = dayDetails(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
     if (cell.isToday) {
         told.text += QStringLiteral(", today");
@@ -43,9 +43,10 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
 
 void PenvoryDlg::announcePane(int pane, const QString& lead)
 {
-    QString message = lead + titleText[pane];
-    if (daySelected[pane])
-        message += QStringLiteral(", day %1 selected").arg(dayList[pane].selIndex() + 1);
+    const Pane& p = panes[pane];
+    QString message = lead + QString::fromStdString(p.view.title);
+    if (p.state.selectedDay)
+        message += QStringLiteral(", day %1 selected").arg(*p.state.selectedDay);
     else
         message += QStringLiteral(", no day selected");
     if (const QString between = daysBetweenText.windowText(); !between.isEmpty())

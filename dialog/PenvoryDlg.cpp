@@ -29,11 +29,7 @@ void fillDayList(TComboBox& list, int count)
 PenvoryDlg::PenvoryDlg(TWindow* parent) : TDialog(parent, ::dialogTemplate("penvory"))
 {
     // today was read from the clock as the object was built; it stays for the whole run.
-    setMonthStart(0, TDate(1, today.month(), today.year()));
-    setMonthStart(1, monthStart[0]);
-    titleText[0] = titleFor(monthStart[0]);
-    titleText[1] = titleText[0];
-    daySelected[0] = daySelected[1] = true;
+    panes[0].state = panes[1].state = paneOn(today);
     buildResponseTable();
     addAccessibleTable(gridTables[0]);
     addAccessibleTable(gridTables[1]);
@@ -65,24 +61,17 @@ void PenvoryDlg::buildResponseTable()
     r.onCommand(C::Calculate, [this] { onCalculate(); });
 }
 
-void PenvoryDlg::setMonthStart(int pane, TDate firstOfMonth)
-{
-    monthStart[pane] = firstOfMonth;
-    firstWeekday[pane] = sundayBasedWeekday(firstOfMonth);
-    monthLength[pane] = daysInMonth(firstOfMonth);
-}
-
-QString PenvoryDlg::titleFor(TDate firstOfMonth) const
-{
-    const CivilDate c = firstOfMonth.civil();
-    return QString::asprintf("%s, %i", TDate::monthName(c.month), c.year);
-}
-
 void PenvoryDlg::setupWindow()
 {
-    for (int pane : {0, 1})
-        setUpPane(pane);
-    showDaysBetween(QStringLiteral("0"));
+    for (int pane : {0, 1}) {
+        // The grid goes where its placeholder was, at the grid's own size.
+        const TRect placeholder = gridPlaceholder[pane].windowRect();
+        const TPoint origin = screenToClient(placeholder.topLeft());
+        panes[pane].gridRect = {origin.x, origin.y, origin.x + CalendarWindow::width, origin.y + CalendarWindow::height};
+        gridPlaceholder[pane].destroyWindow();
+        fillMonthList(monthList[pane]);
+        show(pane, panes[pane].state, {.announced = false});
+    }
     const CivilDate t = today.civil();
     statusText.setWindowText(
         QString::asprintf("%s, %s %i, %i", TDate::dayName(today.weekday()), TDate::monthName(t.month), t.day, t.year));
@@ -94,55 +83,48 @@ void PenvoryDlg::setupWindow()
     updatingEdits = false;
 }
 
-// The first screen of one pane: today's month with today marked and selected.
-void PenvoryDlg::setUpPane(int pane)
+void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
 {
-    monthTitle[pane].setWindowText(titleText[pane]);
-    const TRect placeholder = gridPlaceholder[pane].windowRect();
-    const TPoint origin = screenToClient(placeholder.topLeft());
-    const int day = today.dayOfMonth();
-    calendar[pane] = std::make_unique<CalendarWindow>(origin, firstWeekday[pane], monthLength[pane], day, -1, day);
-    gridRect[pane] = {origin.x, origin.y, origin.x + CalendarWindow::width, origin.y + CalendarWindow::height};
-    gridPlaceholder[pane].destroyWindow();
-    fillMonthList(monthList[pane]);
-    monthList[pane].setSelIndex(today.month() - 1);
-    fillDayList(dayList[pane], monthLength[pane]);
-    dayList[pane].setSelIndex(day - 1);
-    writeEdits(pane, true, today.dayOfYear());
-    invalidateGrid(pane);
+    Pane& p = panes[pane];
+    p.state = next;
+    p.view = paneView(next, today);
+    const PaneView& view = p.view;
+    if (!p.grid || p.grid->marks() != view.cells) {
+        p.grid = std::make_unique<CalendarWindow>(p.gridRect.topLeft(), view.cells);
+        invalidateRect(p.gridRect);
+    }
+    if (const QString title = QString::fromStdString(view.title); monthTitle[pane].windowText() != title)
+        monthTitle[pane].setWindowText(title);
+    if (monthList[pane].selIndex() != view.monthIndex)
+        monthList[pane].setSelIndex(view.monthIndex);
+    if (dayList[pane].count() != view.dayCount)
+        fillDayList(dayList[pane], view.dayCount);
+    if (dayList[pane].selIndex() != view.dayIndex)
+        dayList[pane].setSelIndex(view.dayIndex);
+    writeEdit(yearEdit[pane], view.yearText, options);
+    writeEdit(dayOfYearEdit[pane], view.dayOfYearText, options);
+    showDaysBetween(QString::fromStdString(daysBetweenReadout(panes[0].state, panes[1].state)));
+    if (options.announced)
+        announcePane(pane);
 }
 
-// Writes the pane's year text and its day-of-year text (or empties it, or
-// leaves it), without the checks that typing them runs.
-void PenvoryDlg::writeEdits(int pane, bool year, int dayOfYear)
+// Writes an edit's text without the checks that typing it runs.
+void PenvoryDlg::writeEdit(TEdit& edit, const std::string& text, const ShowOptions& options)
 {
+    const QString written = QString::fromStdString(text);
+    if (&edit == options.typedInto || edit.windowText() == written)
+        return;
     const bool outer = updatingEdits;
     updatingEdits = true;
-    if (year)
-        yearEdit[pane].setWindowText(QString::number(monthStart[pane].year()));
-    if (dayOfYear > 0)
-        dayOfYearEdit[pane].setWindowText(QString::asprintf("%03i", dayOfYear));
-    else if (dayOfYear == clearDayOfYear)
-        dayOfYearEdit[pane].setWindowText(QString());
+    edit.setWindowText(written);
     updatingEdits = outer;
 }
 
-int PenvoryDlg::todayDayOf(int pane) const
+void PenvoryDlg::apply(int pane, const PaneMove& move)
 {
-    const CivilDate shown = monthStart[pane].civil(), t = today.civil();
-    return shown.month == t.month && shown.year == t.year ? t.day : -1;
-}
-
-int PenvoryDlg::firstValidDayOf(int pane) const
-{
-    const CivilDate shown = monthStart[pane].civil(), earliest = earliestDate.civil();
-    return shown.month == earliest.month && shown.year == earliest.year ? earliest.day : -1;
-}
-
-TDate PenvoryDlg::selectedDate(int pane) const
-{
-    const CivilDate shown = monthStart[pane].civil();
-    return TDate(static_cast<std::uint16_t>(dayList[pane].selIndex() + 1), shown.month, shown.year);
+    if (move.refusal)
+        refuse(*move.refusal);
+    show(pane, move.next);
 }
 
 void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
@@ -194,38 +176,18 @@ void PenvoryDlg::evPaint(TDC& dc, const TRect& rect)
 void PenvoryDlg::paint(TDC& dc, const TRect& rect)
 {
     // A grid outside the area being painted would be clipped away whole.
-    for (int pane : {0, 1})
-        if (gridRect[pane].intersects(rect))
-            calendar[pane]->paintCells(dc);
+    for (const Pane& pane : panes)
+        if (pane.gridRect.intersects(rect))
+            pane.grid->paintCells(dc);
 }
 
 void PenvoryDlg::evLButtonDown(TPoint point)
 {
     for (int pane : {0, 1}) {
-        if (gridRect[pane].contains(point)) {
-            if (const int day = calendar[pane]->selectDayAt(point); day > 0)
-                selectDay(pane, day);
+        if (panes[pane].gridRect.contains(point)) {
+            if (const int day = panes[pane].grid->dayAt(point); day > 0)
+                show(pane, withDay(panes[pane].state, day));
             return;
         }
     }
-}
-
-void PenvoryDlg::selectDay(int pane, int day)
-{
-    dayList[pane].setSelIndex(day - 1);
-    const CivilDate shown = monthStart[pane].civil();
-    writeEdits(pane, true, TDate(static_cast<std::uint16_t>(day), shown.month, shown.year).dayOfYear());
-    daySelected[pane] = true;
-    if (daySelected[1 - pane])
-        updateDaysBetween();
-    invalidateGrid(pane);
-    announcePane(pane);
-}
-
-void PenvoryDlg::updateDaysBetween()
-{
-    if (!daySelected[0] || !daySelected[1])
-        return;
-    const unsigned long difference = daysBetween(selectedDate(0), selectedDate(1));
-    showDaysBetween(QString::asprintf("%lu", difference));
 }

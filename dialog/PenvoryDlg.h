@@ -3,6 +3,8 @@
 // navigation and readouts, and between them the calculator.
 
 #include "calendar/CalendarWindow.h"
+#include "calendar/PaneModel.h"
+#include "calendar/PaneMoves.h"
 #include "date/TDate.h"
 #include "core/Calculation.h"
 #include "core/HolidayFile.h"
@@ -19,16 +21,23 @@
 #include <cstdint>
 #include <memory>
 
+// How a pane shows its next state.
+struct ShowOptions {
+    const TEdit* typedInto = nullptr;   // the edit whose typed text moved the pane: its text stays as typed
+    bool announced = true;              // told to screen readers as it is shown
+};
+
 class PenvoryDlg : public TDialog {
 public:
     explicit PenvoryDlg(TWindow* parent);
     ~PenvoryDlg() override;
 
     // Read-only views for the program's own tests and tools.
-    const CalendarWindow& calendarOf(int pane) const { return *calendar[pane]; }
-    TRect gridRectOf(int pane) const { return gridRect[pane]; }
-    bool paneHasSelectedDay(int pane) const { return daySelected[pane]; }
-    TDate monthStartOf(int pane) const { return monthStart[pane]; }
+    const CalendarWindow& calendarOf(int pane) const { return *panes[pane].grid; }
+    TRect gridRectOf(int pane) const { return panes[pane].gridRect; }
+    const PaneState& stateOf(int pane) const { return panes[pane].state; }
+    bool paneHasSelectedDay(int pane) const { return panes[pane].state.selectedDay.has_value(); }
+    TDate monthStartOf(int pane) const { return panes[pane].state.monthStart; }
     bool toggleStartWithIsOn() const { return toggleStartWith; }
 
 protected:
@@ -48,27 +57,21 @@ private:
         int columnCount() const override { return CalendarWindow::columns; }
         QString columnHeader(int column) const override;
         AccessibleCell cellAt(int row, int column) const override;
-        TRect tableRect() const override { return dialog_.gridRect[pane_]; }
+        TRect tableRect() const override { return dialog_.panes[pane_].gridRect; }
 
     private:
         const PenvoryDlg& dialog_;
         int pane_;
     };
 
-    // How a pane's rebuild differs with the input that moved it.
-    enum class Refresh { navigation, monthList, yearEdit, dayList, dayOfYear, today };
-
     void buildResponseTable();
-    void setUpPane(int pane);
-    void setMonthStart(int pane, TDate firstOfMonth);
-    static constexpr int keepDayOfYear = 0;
-    static constexpr int clearDayOfYear = -1;
-    void writeEdits(int pane, bool year, int dayOfYear);
-    void invalidateGrid(int pane) { invalidateRect(gridRect[pane]); }
-    int firstValidDayOf(int pane) const;
-    int todayDayOf(int pane) const;
-    TDate selectedDate(int pane) const;
-    QString titleFor(TDate firstOfMonth) const;
+    // The one way a pane changes: it takes the state and writes every control
+    // of the pane whose text or selection differs from the state's view, the
+    // grid, and the days between.
+    void show(int pane, const PaneState& next, ShowOptions options = {});
+    // The move's refusal, if any, then its state shown.
+    void apply(int pane, const PaneMove& move);
+    void writeEdit(TEdit& edit, const std::string& text, const ShowOptions& options);
     // The refusal's box, then the focus as the rule says; `typedInto` is the
     // edit whose refused text is selected.
     void refuse(Refusal refusal, TEdit* typedInto = nullptr);
@@ -85,8 +88,6 @@ private:
 
     // Painting and clicks.
     void paint(TDC& dc, const TRect& rect);
-    void selectDay(int pane, int day);
-    void updateDaysBetween();
 
     // Details for tooltips and screen readers (DateDetails.cpp).
     static QString dayDetails(TDate date);
@@ -103,7 +104,6 @@ private:
     void onPasteKey();
 
     // Navigation.
-    void refreshPane(int pane, Refresh use, int day = -1);
     void onPrevMonth(int pane);
     void onNextMonth(int pane);
     void onToday(int pane);
@@ -119,7 +119,6 @@ private:
     // Calculation.
     void onDayCountChanged();
     void onCalculate();
-    void showCalculationResult(int pane, TDate result);
 
     // Controls, bound to the template by identifier.
     using C = PenvoryControl;
@@ -142,16 +141,16 @@ private:
     TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, true};   // with the terminator
     TButton calculateButton{*this, C::Calculate};
 
-    // Dates.
     TDate today;
-    TDate monthStart[2];
-    // The month grids and where they lie.
-    TRect gridRect[2];
-    std::unique_ptr<CalendarWindow> calendar[2];
-    int firstWeekday[2] = {0, 0};
-    int monthLength[2] = {0, 0};
-    QString titleText[2];
-    bool daySelected[2] = {false, false};
+    // One calendar: the state it shows, the view of it last shown, and its
+    // grid and where that lies.
+    struct Pane {
+        PaneState state;
+        PaneView view;
+        TRect gridRect;
+        std::unique_ptr<CalendarWindow> grid;
+    };
+    Pane panes[2];
 
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
     HolidaySource holidays{defaultHolidayPath()};

@@ -25,23 +25,19 @@ void PenvoryDlg::onYearEditChanged(int pane)
     const QString text = yearEdit[pane].windowText();
     if (text.size() != 4)
         return;   // still being typed
-    const int value = leadingDigits(text);
-    const int month = monthStart[pane].month();
-    if (const std::optional<Refusal> refusal = checkYear(value, month)) {
-        refuse(*refusal, &yearEdit[pane]);
+    const Result<PaneState> next = typeYear(panes[pane].state, leadingDigits(text));
+    if (!next) {
+        refuse(next.refusal(), &yearEdit[pane]);
         return;
     }
-    setMonthStart(pane, TDate(1, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(value)));
-    refreshPane(pane, Refresh::yearEdit);
-    invalidateGrid(pane);
-    announcePane(pane);
+    show(pane, *next, {.typedInto = &yearEdit[pane]});
 }
 
 void PenvoryDlg::onDayOfYearEditChanged(int pane)
 {
     if (updatingEdits)
         return;
-    const std::uint16_t year = monthStart[pane].year();
+    const std::uint16_t year = panes[pane].state.monthStart.year();
     const QString text = dayOfYearEdit[pane].windowText();
     if (text.isEmpty()) {
         deselectPaneDay(pane);
@@ -58,31 +54,24 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
         if (text.size() < 3)
             return;   // "0" and "00" may still become a day; "000" is refused below
     }
-    Result<TDate> date = dateOfDayOfYear(value, year);
+    const Result<TDate> date = dateOfDayOfYear(value, year);
     if (!date && date.refusal() == Refusal::dayBeforeEarliest) {
-        // Not refused outright: the calendar goes to the earliest date.
+        // Not refused outright: the calendar goes to the earliest date, its
+        // day of the year written in place of the typed one.
         refuse(date.refusal());
-        writeEdits(pane, false, earliestDate.dayOfYear());
-        date = earliestDate;
+        show(pane, paneOn(earliestDate));
+        return;
     }
     if (!date) {
         refuse(date.refusal(), &dayOfYearEdit[pane]);
         return;
     }
-    const CivilDate shown = date->civil();
-    setMonthStart(pane, TDate(1, shown.month, shown.year));
-    refreshPane(pane, Refresh::dayOfYear, shown.day);
-    invalidateGrid(pane);
-    announcePane(pane);
+    show(pane, paneOn(*date), {.typedInto = &dayOfYearEdit[pane]});
 }
 
+// The typed text stays as it is; the month does not change.
 void PenvoryDlg::deselectPaneDay(int pane)
 {
-    if (!daySelected[pane])
-        return;
-    calendar[pane]->clearSelection();
-    dayList[pane].setSelIndex(-1);
-    daySelected[pane] = false;
-    showDaysBetween(QString());
-    invalidateGrid(pane);
+    if (panes[pane].state.selectedDay)
+        show(pane, {panes[pane].state.monthStart, {}}, {.typedInto = &dayOfYearEdit[pane], .announced = false});
 }

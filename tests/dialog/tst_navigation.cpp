@@ -292,7 +292,7 @@ void TstNavigation::randomRunKeepsThePanesConsistent()
         f.boxes.clear();
         std::optional<long> selected[2];
         for (int p : {0, 1}) {
-            f.checkPaneConsistent(p, selected[p]);
+            f.checkPaneShowsItsState(p, selected[p]);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("step %1, pane %2").arg(step).arg(p)));
             if (selected[p] && !stale[p]) {

@@ -149,7 +149,7 @@ void TstRobustness::randomUserActions()
         f.boxes.clear();
         std::optional<long> days[2];
         for (int p : {0, 1}) {
-            f.checkPaneConsistent(p, days[p]);
+            f.checkPaneShowsItsState(p, days[p]);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("step %1, pane %2").arg(step).arg(p)));
             const CivilDate shown = f.dialog->monthStartOf(p).civil();

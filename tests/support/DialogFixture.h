@@ -169,25 +169,28 @@ struct DialogFixture {
         QCOMPARE(text(C::DaysBetween), day > 0 ? QString::number(std::abs(dayNumber(y, m, day) - otherDay)) : QString());
     }
 
-    // What holds in any state of a pane: its month lies in the range, and its
-    // grid and its day list select the same day, never one before earliestDate.
-    // `selected` is the selected day's reference day number, if it has one.
-    void checkPaneConsistent(int pane, std::optional<long>& selected) const
+    // What holds in any state of a pane: its month lies in the range, its
+    // selected day is never before earliestDate, and its title, lists and grid
+    // show its state (the edits may hold text the user typed). `selected` is
+    // the selected day's reference day number, if it has one.
+    void checkPaneShowsItsState(int pane, std::optional<long>& selected) const
     {
         selected.reset();
-        const CivilDate shown = dialog->monthStartOf(pane).civil(), earliest = earliestDate.civil(),
-                        latest = latestDate.civil();
+        const PaneState& state = dialog->stateOf(pane);
+        const CivilDate shown = state.monthStart.civil(), earliest = earliestDate.civil(), latest = latestDate.civil();
         const int month = shown.year * 12 + shown.month;
         QVERIFY(month >= earliest.year * 12 + earliest.month && month <= latest.year * 12 + latest.month);
-        const int listDay = list(paneControls[pane].dayList)->currentIndex() + 1;
-        if (!dialog->paneHasSelectedDay(pane)) {
-            QCOMPARE(listDay, 0);
-            QCOMPARE(gridSelection(pane), -1);
-            return;
+        const PaneView view = paneView(state, TDate(today.day, today.month, today.year));
+        const PaneControls& ids = paneControls[pane];
+        QCOMPARE(text(ids.title), QString::fromStdString(view.title));
+        QCOMPARE(list(ids.monthList)->currentIndex(), view.monthIndex);
+        QCOMPARE(list(ids.dayList)->count(), view.dayCount);
+        QCOMPARE(list(ids.dayList)->currentIndex(), view.dayIndex);
+        QVERIFY(dialog->calendarOf(pane).marks() == view.cells);
+        if (state.selectedDay) {
+            selected = dayNumber(shown.year, shown.month, *state.selectedDay);
+            QVERIFY(*selected >= dayNumber(earliest));
         }
-        QCOMPARE(gridSelection(pane), listDay);
-        selected = dayNumber(shown.year, shown.month, listDay);
-        QVERIFY(*selected >= dayNumber(earliest));
     }
 
     // The days-between readout: the distance of the two selected days, or

@@ -1,0 +1,62 @@
+#include "calendar/PaneModel.h"
+
+#include "core/DateArithmetic.h"
+
+#include <cstdio>
+
+PaneState paneOn(TDate date)
+{
+    const CivilDate c = date.civil();
+    return {TDate(1, c.month, c.year), c.day};
+}
+
+std::optional<TDate> selectedDate(const PaneState& state)
+{
+    if (!state.selectedDay)
+        return std::nullopt;
+    const CivilDate shown = state.monthStart.civil();
+    return TDate(static_cast<std::uint16_t>(*state.selectedDay), shown.month, shown.year);
+}
+
+MonthCells monthCells(int firstWeekday, int monthLength, int todayDay, int firstValidDay, int selectedDay)
+{
+    MonthCells cells;
+    int n = 0;
+    for (int i = 0; i < gridColumns * gridRows; ++i) {
+        int day = 0;
+        if (i < gridColumns ? i >= firstWeekday : n < monthLength)
+            day = ++n;
+        cells[i] = {day, day == selectedDay, day == todayDay, day < firstValidDay};
+    }
+    return cells;
+}
+
+namespace {
+bool sameMonth(CivilDate a, CivilDate b) { return a.month == b.month && a.year == b.year; }
+}
+
+PaneView paneView(const PaneState& state, TDate today)
+{
+    const CivilDate shown = state.monthStart.civil(), t = today.civil(), earliest = earliestDate.civil();
+    PaneView view;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s, %i", TDate::monthName(shown.month), int(shown.year));
+    view.title = text;
+    view.monthIndex = shown.month - 1;
+    view.dayCount = daysInMonth(state.monthStart);
+    view.dayIndex = state.selectedDay ? *state.selectedDay - 1 : -1;
+    view.yearText = std::to_string(shown.year);
+    if (const std::optional<TDate> selected = selectedDate(state)) {
+        std::snprintf(text, sizeof text, "%03i", int(selected->dayOfYear()));
+        view.dayOfYearText = text;
+    }
+    view.cells = monthCells(sundayBasedWeekday(state.monthStart), view.dayCount, sameMonth(shown, t) ? t.day : -1,
+                            sameMonth(shown, earliest) ? earliest.day : -1, state.selectedDay.value_or(-1));
+    return view;
+}
+
+std::string daysBetweenReadout(const PaneState& left, const PaneState& right)
+{
+    const std::optional<TDate> a = selectedDate(left), b = selectedDate(right);
+    return a && b ? std::to_string(daysBetween(*a, *b)) : std::string();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One calendar pane as a value, and what it shows.
+//
+// A pane's state is the month it shows and its selected day, if any. What
+// it shows follows from that state and today alone: the title, the lists'
+// entries and selections, the year and day-of-year texts and the 42 cells of
+// its grid. The dialog keeps the states and writes their views; the moves
+// that change a state are in PaneMoves.h.
+//
+//   paneView(paneOn(TDate(15, 3, 2027)), today):
+//     title "March, 2027", monthIndex 2, dayCount 31, dayIndex 14,
+//     yearText "2027", dayOfYearText "074", cells[15] the selected 15th
+//   paneView({TDate(1, 9, 1752), {}}, today):
+//     dayIndex -1, dayOfYearText "", the 1st to 13th disabled
+
+#include "date/TDate.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+struct PaneState {
+    TDate monthStart;                  // day 1 of the month shown
+    std::optional<int> selectedDay;    // a day of that month, never one before earliestDate
+
+    friend bool operator==(const PaneState&, const PaneState&) = default;
+};
+
+// The pane on the date's month with that day selected.
+PaneState paneOn(TDate date);
+// The selected day as a date, if the pane has one.
+std::optional<TDate> selectedDate(const PaneState& state);
+
+// One square of a month grid: the day it shows (0 for a blank square) and
+// its three marks.
+struct DayMarks {
+    int day = 0;
+    bool isSelected = false;
+    bool isToday = false;
+    bool isDisabled = false;   // before the first day that may be chosen
+
+    friend bool operator==(const DayMarks&, const DayMarks&) = default;
+};
+
+inline constexpr int gridColumns = 7;   // Sunday first
+inline constexpr int gridRows = 6;
+using MonthCells = std::array<DayMarks, gridColumns * gridRows>;   // row-major
+
+// The squares of a month whose day 1 lies in column `firstWeekday` (0 =
+// Sunday). todayDay, firstValidDay and selectedDay are days of the month, -1
+// for none; the days below firstValidDay, and the blank squares with them,
+// are disabled.
+MonthCells monthCells(int firstWeekday, int monthLength, int todayDay, int firstValidDay, int selectedDay);
+
+struct PaneView {
+    std::string title;           // "March, 2027"
+    int monthIndex = 0;          // the month list's selection: month - 1
+    int dayCount = 0;            // the day list holds "1" .. dayCount
+    int dayIndex = -1;           // its selection: day - 1, or -1 without a selected day
+    std::string yearText;        // "2027"
+    std::string dayOfYearText;   // "074", or empty without a selected day
+    MonthCells cells;
+
+    friend bool operator==(const PaneView&, const PaneView&) = default;
+};
+
+PaneView paneView(const PaneState& state, TDate today);
+
+// The text of the days-between readout: the distance of the two selected
+// days, or empty while either pane has none.
+std::string daysBetweenReadout(const PaneState& left, const PaneState& right);
