@@ -1,5 +1,6 @@
 #include "app/PenvoryFrame.h"
 
+#include "platform/Announcement.h"
 #include "resources/ControlIds.h"
 
 #include <algorithm>
@@ -27,7 +28,12 @@ PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> clie
     : TFrameWindow(caption, std::move(client), shrinkToClient),
       iniFile(settings.file.empty() ? settingsFiles() : std::move(settings))
 {
-    responses.onCommand(MenuCommand::AlwaysOnTop, [this] { onAlwaysOnTop(); });
+    responses.onCommand(MenuCommand::AlwaysOnTop, [this] {
+        onAlwaysOnTop();
+        // The menu that was chosen from has closed: the new state is said.
+        if (TDialog* dialog = this->client())
+            announce(dialog->widget(), alwaysOnTop ? QStringLiteral("Always On Top: on") : QStringLiteral("Always On Top: off"));
+    });
     responses.onEnable(MenuCommand::AlwaysOnTop, [this](TCommandEnabler& e) { enableAlwaysOnTop(e); });
 }
 

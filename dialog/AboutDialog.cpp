@@ -26,6 +26,17 @@ QString memoryText(unsigned long bytes, const std::function<bool(const QString&)
 
 QString resourcesText(unsigned percent) { return QString::asprintf("%u%% Free", percent); }
 
+QString spokenFigure(const QString& figure)
+{
+    QString spoken = figure;
+    int end = 0;
+    while (end < spoken.size() && spoken[end].isDigit())
+        ++end;
+    for (int at = end - 3; at > 0; at -= 3)
+        spoken.insert(at, QLatin1Char(' '));
+    return spoken;
+}
+
 TPoint centredPosition(int screenWidth, int screenHeight, int width, int height)
 {
     return {(screenWidth - width) / 2, (screenHeight - height) / 2};
@@ -70,17 +81,28 @@ void AboutDialog::setupWindow()
     }
 
     const SystemFigures figures = systemFigures();
+    const QString memory = memoryFigure(figures.availableBytes);
     qtVersionText.setWindowText(versionText(figures.toolkitMajor, figures.toolkitMinor));
     kernelVersionText.setWindowText(versionText(figures.kernelMajor, figures.kernelMinor));
-    memoryText.setWindowText(memoryFigure(figures.availableBytes));
+    memoryText.setWindowText(memory);
     memoryFreeText.setWindowText(::resourcesText(figures.availablePercent));
+    // Told label first: "Qt version 6.4", "Memory free 79 %".
+    const auto sayWithLabel = [](TStatic& figure, const QString& spoken) {
+        figure.setSpokenText(figure.purpose() + QLatin1Char(' ') + spoken);
+    };
+    sayWithLabel(qtVersionText, qtVersionText.windowText());
+    sayWithLabel(kernelVersionText, kernelVersionText.windowText());
+    sayWithLabel(memoryText, spokenFigure(memory));
+    sayWithLabel(memoryFreeText, QStringLiteral("%1 %").arg(figures.availablePercent));
 
+    // Centred over the window it belongs to; without one, on the screen.
     QWidget* box = widget();
+    const QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
     const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = owner ? owner->frameGeometry() : screen ? screen->geometry() : QRect(0, 0, 640, 480);
     const QSize size = box->frameGeometry().size();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize(640, 480);
-    const TPoint at = centredPosition(screenSize.width(), screenSize.height(), size.width(), size.height());
-    box->move(at.x, at.y);
+    const TPoint at = centredPosition(area.width(), area.height(), size.width(), size.height());
+    box->move(area.x() + at.x, area.y() + at.y);
 }
 
 void AboutDialog::evPaint(TDC& dc, const TRect&)

@@ -46,5 +46,7 @@ QString memoryText(unsigned long bytes);               // whole KB, "%lu KB"
 // The first of "%lu KB", "%lu MB", "%lu GB", "%lu TB" (whole units) that fits.
 QString memoryText(unsigned long bytes, const std::function<bool(const QString&)>& fits);
 QString resourcesText(unsigned percent);               // "%u%% Free"
+// The figure as spoken: its leading digits in groups of three, "19 097 MB".
+QString spokenFigure(const QString& figure);
 // Where a box of that size is centred on a screen of that size; may be negative.
 TPoint centredPosition(int screenWidth, int screenHeight, int width, int height);

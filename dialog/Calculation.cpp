@@ -41,5 +41,7 @@ void PenvoryDlg::onCalculate()
     daysEdit.setFocus();
     daysEdit.setSelection(0, -1);
     if (answer)
-        announcePane(target, target == 0 ? QStringLiteral("Left calendar: ") : QStringLiteral("Right calendar: "));
+        announcePane(target, toggleStartWith ? QStringLiteral("Start with the %1 calendar.")
+                                                   .arg(target == 0 ? QStringLiteral("left") : QStringLiteral("right"))
+                                             : QString());
 }

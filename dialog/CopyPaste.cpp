@@ -5,6 +5,7 @@
 
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
+#include "platform/Announcement.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 
@@ -37,8 +38,10 @@ void PenvoryDlg::onCopyKey()
 {
     const int pane = focusedPane();
     const QString text = pane >= 0 ? selectedDateText(pane) : daysBetweenText.windowText();
-    if (!text.isEmpty())
-        setClipboardText(text);
+    if (text.isEmpty())
+        return;
+    setClipboardText(text);
+    announce(widget(), QStringLiteral("Copied %1").arg(text));
 }
 
 // A date on the clipboard goes to the focused pane (the left one when the
@@ -51,6 +54,7 @@ void PenvoryDlg::onPasteKey()
         date = readLongDate(text);
     if (!date) {
         messageBeep(MB_ICONEXCLAMATION);
+        announce(widget(), QStringLiteral("The clipboard holds no date"));
         return;
     }
     const CivilDate civil = date->civil();

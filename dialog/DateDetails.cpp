@@ -14,6 +14,12 @@ QString PenvoryDlg::dayDetails(TDate date)
            + QString::fromStdString(isoWeekText(date)) + QStringLiteral(" \u00B7 day %1 of the year").arg(date.dayOfYear());
 }
 
+QString PenvoryDlg::longDateText(TDate date)
+{
+    const CivilDate c = date.civil();
+    return QString::asprintf("%s, %s %i, %i", TDate::dayName(date.weekday()), TDate::monthName(c.month), c.day, c.year);
+}
+
 void PenvoryDlg::showDaysBetween(const QString& text)
 {
     daysBetweenText.setWindowText(text);

@@ -41,16 +41,25 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     return told;
 }
 
-void PenvoryDlg::announcePane(int pane, const QString& lead)
+QString PenvoryDlg::calendarName(int pane)
+{
+    return pane == 0 ? QStringLiteral("Left calendar") : QStringLiteral("Right calendar");
+}
+
+// One sentence a change, in the order a listener needs it: which calendar,
+// the whole date with its weekday, then the days between.
+void PenvoryDlg::announcePane(int pane, const QString& after)
 {
     const Pane& p = panes[pane];
-    QString message = lead + QString::fromStdString(p.view.title);
-    if (p.state.selectedDay)
-        message += QStringLiteral(", day %1 selected").arg(*p.state.selectedDay);
+    QString message = calendarName(pane) + QStringLiteral(": ");
+    if (const std::optional<TDate> date = selectedDate(p.state))
+        message += longDateText(*date) + QLatin1Char('.');
     else
-        message += QStringLiteral(", no day selected");
+        message += QString::fromStdString(p.view.title) + QStringLiteral(", no day selected.");
     if (const QString between = daysBetweenText.windowText(); !between.isEmpty())
-        message += between == QStringLiteral("1") ? QStringLiteral(", 1 day between")
-                                                  : QStringLiteral(", %1 days between").arg(between);
+        message += between == QStringLiteral("1") ? QStringLiteral(" 1 day between.")
+                                                  : QStringLiteral(" %1 days between.").arg(between);
+    if (!after.isEmpty())
+        message += QLatin1Char(' ') + after;
     announce(widget(), message);
 }

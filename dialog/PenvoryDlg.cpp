@@ -1,5 +1,6 @@
 #include "dialog/PenvoryDlg.h"
 
+#include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,10 @@ const QString errorCaption = QStringLiteral("Error");
 void fillMonthList(TComboBox& list)
 {
     list.addStrings({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
+    QStringList spoken;
+    for (std::uint16_t month = 1; month <= 12; ++month)
+        spoken << QString::fromUtf8(TDate::monthName(month));
+    list.setSpokenTexts(spoken);
 }
 
 void fillDayList(TComboBox& list, int count)
@@ -72,9 +77,7 @@ void PenvoryDlg::setupWindow()
         fillMonthList(monthList[pane]);
         show(pane, panes[pane].state, {.announced = false});
     }
-    const CivilDate t = today.civil();
-    statusText.setWindowText(
-        QString::asprintf("%s, %s %i, %i", TDate::dayName(today.weekday()), TDate::monthName(t.month), t.day, t.year));
+    statusText.setWindowText(longDateText(today));
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
@@ -130,7 +133,7 @@ void PenvoryDlg::apply(int pane, const PaneMove& move)
 void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
 {
     const RefusalMessage message = refusalMessage(refusal);
-    messageBox(this, QString::fromUtf8(message.text), errorCaption, message.icon);
+    messageBox(this, QString::fromUtf8(message.text), errorCaption, message.icon, QString::fromUtf8(message.spoken));
     switch (message.focus) {
     case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); break;
     case RefusalFocus::plus: plusButton.setFocus(); break;
@@ -147,6 +150,13 @@ void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
 // ---- commands ----
 
 void PenvoryDlg::onExit() { evClose(); }
+
+void PenvoryDlg::onToggleStartWith()
+{
+    toggleStartWith = !toggleStartWith;
+    announce(widget(), toggleStartWith ? QStringLiteral("Toggle 'Start With' After Calculation: on")
+                                       : QStringLiteral("Toggle 'Start With' After Calculation: off"));
+}
 
 void PenvoryDlg::destroy(int result)
 {

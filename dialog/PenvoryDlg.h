@@ -75,13 +75,14 @@ private:
     // The refusal's box, then the focus as the rule says; `typedInto` is the
     // edit whose refused text is selected.
     void refuse(Refusal refusal, TEdit* typedInto = nullptr);
-    // Tells a screen reader what the pane shows now: its month, its selected
-    // day and the days between.
-    void announcePane(int pane, const QString& lead = QString());
+    // Tells a screen reader what the pane shows now: which calendar, its
+    // selected day and the days between; `after` follows them.
+    void announcePane(int pane, const QString& after = QString());
+    static QString calendarName(int pane);   // "Left calendar"
 
     // Commands of the dialog itself.
     void onExit();
-    void onToggleStartWith() { toggleStartWith = !toggleStartWith; }
+    void onToggleStartWith();
     void enableToggleStartWith(TCommandEnabler& enabler) { enabler.setCheck(toggleStartWith); }
     void onHelp();
     void onAbout();
@@ -91,6 +92,7 @@ private:
 
     // Details for tooltips and screen readers (DateDetails.cpp).
     static QString dayDetails(TDate date);
+    static QString longDateText(TDate date);   // "Tuesday, December 21, 1999"
     // The readout's text and its hint: the span told several ways.
     void showDaysBetween(const QString& text);
     void setUpGridToolTips();

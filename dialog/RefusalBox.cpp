@@ -9,26 +9,31 @@ RefusalMessage refusalMessage(Refusal refusal)
 {
     const char* text = refusalText(refusal);
     switch (refusal) {
-    case Refusal::noStartSide: return {text, MB_ICONQUESTION, RefusalFocus::startWithLeft};
-    case Refusal::noDirection: return {text, MB_ICONQUESTION, RefusalFocus::plus};
+    case Refusal::noStartSide:
+        return {text,
+                "Please select 'Start with the left calendar' or 'Start with the right calendar' under 'Start With' option",
+                MB_ICONQUESTION, RefusalFocus::startWithLeft};
+    case Refusal::noDirection:
+        return {text, "Please select 'Plus, add days' or 'Minus, subtract days' under 'Plus/Minus' option",
+                MB_ICONQUESTION, RefusalFocus::plus};
     case Refusal::noCountToAdd:
-    case Refusal::noCountToSubtract: return {text, MB_ICONQUESTION, RefusalFocus::dayCount};
-    case Refusal::noStartDay: return {text, MB_ICONQUESTION, RefusalFocus::unchanged};
+    case Refusal::noCountToSubtract: return {text, text, MB_ICONQUESTION, RefusalFocus::dayCount};
+    case Refusal::noStartDay: return {text, text, MB_ICONQUESTION, RefusalFocus::unchanged};
     case Refusal::beforeEarliest:
-    case Refusal::afterLatest: return {text, MB_ICONHAND, RefusalFocus::dayCountSelected};
+    case Refusal::afterLatest: return {text, text, MB_ICONHAND, RefusalFocus::dayCountSelected};
     case Refusal::moveBeforeEarliest:
-    case Refusal::moveAfterLatest: return {text, MB_ICONEXCLAMATION, RefusalFocus::unchanged};
+    case Refusal::moveAfterLatest: return {text, text, MB_ICONEXCLAMATION, RefusalFocus::unchanged};
     case Refusal::yearBeforeEarliest:
     case Refusal::yearAfterLatest:
     case Refusal::monthBeforeEarliest:
     case Refusal::noSuchDayOfCommonYear:
-    case Refusal::noSuchDayOfLeapYear: return {text, MB_ICONHAND, RefusalFocus::typedTextSelected};
+    case Refusal::noSuchDayOfLeapYear: return {text, text, MB_ICONHAND, RefusalFocus::typedTextSelected};
     // A day of the year before the earliest date is not refused outright:
     // the calendar goes to the earliest date instead.
-    case Refusal::dayBeforeEarliest: return {text, MB_ICONEXCLAMATION, RefusalFocus::unchanged};
+    case Refusal::dayBeforeEarliest: return {text, text, MB_ICONEXCLAMATION, RefusalFocus::unchanged};
     // The window's edits cannot hold these; should one come, it is a stop.
     case Refusal::notADate:
-    case Refusal::notACount: return {text, MB_ICONHAND, RefusalFocus::unchanged};
+    case Refusal::notACount: return {text, text, MB_ICONHAND, RefusalFocus::unchanged};
     }
-    return {text, MB_ICONHAND, RefusalFocus::unchanged};
+    return {text, text, MB_ICONHAND, RefusalFocus::unchanged};
 }

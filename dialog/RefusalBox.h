@@ -16,6 +16,9 @@ enum class RefusalFocus {
 
 struct RefusalMessage {
     const char* text;
+    // The text as screen readers say it: a quoted symbol in the words of
+    // its control's spoken name.
+    const char* spoken;
     unsigned icon;   // MB_ICON... value
     RefusalFocus focus;
 };

@@ -2,6 +2,7 @@
 // change of the text.
 #include "dialog/PenvoryDlg.h"
 
+#include "platform/Announcement.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -72,6 +73,8 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
 // The typed text stays as it is; the month does not change.
 void PenvoryDlg::deselectPaneDay(int pane)
 {
-    if (panes[pane].state.selectedDay)
-        show(pane, {panes[pane].state.monthStart, {}}, {.typedInto = &dayOfYearEdit[pane], .announced = false});
+    if (!panes[pane].state.selectedDay)
+        return;
+    show(pane, {panes[pane].state.monthStart, {}}, {.typedInto = &dayOfYearEdit[pane], .announced = false});
+    announce(widget(), calendarName(pane) + QStringLiteral(": no day selected"));
 }

@@ -6,10 +6,22 @@
 
 namespace {
 // Nothing to see: a point in the window's corner that paints nothing and
-// takes no input. Its coming into view is what a screen reader speaks.
+// takes no input, told as the window's status region.
+class StatusRegionWidget : public QWidget {
+public:
+    explicit StatusRegionWidget(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("status"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+};
+
+// The notification inside it: its coming into view is what a screen reader speaks.
 class AnnouncementWidget : public QWidget {
 public:
-    explicit AnnouncementWidget(QWidget* window) : QWidget(window)
+    explicit AnnouncementWidget(QWidget* region) : QWidget(region)
     {
         setObjectName(QStringLiteral("announcement"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,6 +29,11 @@ public:
         setGeometry(0, 0, 1, 1);
     }
     QString message;
+};
+
+class StatusRegionInterface : public QAccessibleWidget {
+public:
+    explicit StatusRegionInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
 };
 
 class AnnouncementInterface : public QAccessibleWidget {
@@ -30,8 +47,11 @@ public:
 
 QAccessibleInterface* announcementFactory(const QString&, QObject* object)
 {
-    auto* widget = dynamic_cast<AnnouncementWidget*>(object);
-    return widget ? new AnnouncementInterface(widget) : nullptr;
+    if (auto* notice = dynamic_cast<AnnouncementWidget*>(object))
+        return new AnnouncementInterface(notice);
+    if (auto* region = dynamic_cast<StatusRegionWidget*>(object))
+        return new StatusRegionInterface(region);
+    return nullptr;
 }
 
 std::function<void(QWidget*)> announcementObserver;
@@ -40,11 +60,11 @@ AnnouncementWidget* announcementOf(const QWidget* window)
 {
     if (!window)
         return nullptr;
-    // Made after the window's controls, it is found from the end at once.
+    // Made after the window's controls, the region is found from the end at once.
     const QObjectList& children = window->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
-        if (auto* notice = dynamic_cast<AnnouncementWidget*>(*it))
-            return notice;
+        if (auto* region = dynamic_cast<StatusRegionWidget*>(*it))
+            return static_cast<AnnouncementWidget*>(region->children().constFirst());
     return nullptr;
 }
 }
@@ -57,9 +77,10 @@ void announce(QWidget* window, const QString& message)
     Q_UNUSED(described);
     AnnouncementWidget* notice = announcementOf(window);
     if (!notice) {
-        notice = new AnnouncementWidget(window);
+        auto* region = new StatusRegionWidget(window);
+        notice = new AnnouncementWidget(region);
         notice->message = message;
-        notice->show();
+        region->show();
     } else {
         // Told as if it were hidden and shown anew. Really hiding and showing
         // a child makes the window work out again which of its children

@@ -1,6 +1,9 @@
 #pragma once
-// Tells screen readers a short message without moving the focus, as a
-// notification of the window: an answer that appears where the user is not.
+// Tells screen readers a short message without moving the focus: the
+// window's status region shows a notification whose name is the message.
+// Orca speaks a notification inside a status bar as its bare text; outside
+// one it leads with the word "notification". (Qt 6.4 has no announcement
+// event of its own, and Orca 43 keeps live regions for web pages.)
 
 #include <QString>
 

@@ -132,12 +132,17 @@ void RadioWidget::keyPressEvent(QKeyEvent* event)
 }
 
 namespace {
-// Named by what it is for; its value, and its read-only text, is its choice;
-// its list drops down.
+// Named by what it is for; its value, and its read-only text, is its choice
+// as spoken (the entry's accessible text, else its text); its list drops down.
 class DropDownAccessible : public QAccessibleWidget, public PlainTextInterface {
 public:
     explicit DropDownAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QString choice() const
+    {
+        const QString spoken = box()->currentData(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? box()->currentText() : spoken;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
@@ -145,8 +150,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     // The choice as text: nothing to select or edit.
-    QString text(int start, int end) const override { return box()->currentText().mid(start, end - start); }
-    int characterCount() const override { return int(box()->currentText().size()); }
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return int(choice().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
@@ -158,7 +163,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return box()->currentText();
+            return choice();
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return 1; }

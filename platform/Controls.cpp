@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+
 TControl::TControl(ControlOwner& owner, ControlId id) : owner_(owner), id_(id) { owner.controls_.push_back(this); }
 
 void TControl::bind(QWidget* widget) { attach(widget); }
@@ -40,6 +42,12 @@ int TStatic::textExtent(const QString& text) const
 {
     const QWidget* w = widget();
     return w ? w->fontMetrics().horizontalAdvance(text) : 0;
+}
+
+void TStatic::setSpokenText(const QString& spoken)
+{
+    if (QWidget* w = widget())
+        w->setAccessibleName(spoken);
 }
 
 void TButton::sendClick() { owner().dispatchNotification(Notification::Command, id()); }
@@ -77,6 +85,13 @@ void TComboBox::addStrings(const QStringList& texts)
         box->addItems(texts);
         box->setCurrentIndex(selected);
     }
+}
+
+void TComboBox::setSpokenTexts(const QStringList& spoken)
+{
+    if (QComboBox* box = combo(widget()))
+        for (int i = 0; i < std::min(int(spoken.size()), box->count()); ++i)
+            box->setItemData(i, spoken[i], Qt::AccessibleTextRole);
 }
 
 void TComboBox::resetStrings(const QStringList& texts)

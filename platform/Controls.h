@@ -53,6 +53,9 @@ public:
     void setWindowText(const QString& text);
     // Pixels across the text in the control's font (GetTextExtentPoint).
     int textExtent(const QString& text) const;
+    // What screen readers say of it instead, until the text is set again.
+    void setSpokenText(const QString& spoken);
+    const QString& purpose() const { return purpose_; }
 
 private:
     QString purpose_;   // what a readout shows; empty for a fixed text
@@ -85,6 +88,9 @@ class TComboBox : public TControl {
 public:
     using TControl::TControl;
     void addStrings(const QStringList& texts);   // CB_ADDSTRING of each
+    // What screen readers say of each entry, in the order of the entries,
+    // where the shown text is short ("December" for "Dec").
+    void setSpokenTexts(const QStringList& spoken);
     // CB_RESETCONTENT, then CB_ADDSTRING of each text: the same list and the
     // same (absent) selection, but the entries it already has are kept.
     void resetStrings(const QStringList& texts);

@@ -198,6 +198,9 @@ void TFrameWindow::buildMenu(FrameWidget* window)
         const ControlId id = item.command;
         QObject::connect(action, &QAction::triggered, window, [this, id] { routeCommand(id); });
     }
+    // An item with a check mark is told as checkable, and its state, before its menu first opens.
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        enableItems(menu->actions());
 }
 
 void TFrameWindow::routeCommand(ControlId id)

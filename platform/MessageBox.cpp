@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -26,6 +27,9 @@ int showModalBox(const MessageBoxRequest& request)
     QMessageBox box(iconFor(request.type), caption, request.text, QMessageBox::Ok, parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
+    if (!request.spoken.isEmpty())
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(request.spoken);
     box.exec();
     return IDOK;
 }
@@ -33,9 +37,9 @@ int showModalBox(const MessageBoxRequest& request)
 
 void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
 
-int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type)
+int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type, const QString& spoken)
 {
-    const MessageBoxRequest request{owner, text, caption, type};
+    const MessageBoxRequest request{owner, text, caption, type, spoken};
     return messageBoxHandler ? messageBoxHandler(request) : showModalBox(request);
 }
 

@@ -21,12 +21,14 @@ struct MessageBoxRequest {
     QString text;
     QString caption;     // null: the system's default caption
     unsigned type;
+    QString spoken;      // what screen readers say of the text; empty: the text itself
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 // An empty handler brings back the real modal box.
 void setMessageBoxHandler(MessageBoxHandler handler);
-int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type);
+int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type,
+               const QString& spoken = QString());
 
 using BeepHandler = std::function<void(unsigned type)>;
 void setBeepHandler(BeepHandler handler);

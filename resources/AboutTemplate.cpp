@@ -6,6 +6,8 @@ using namespace style;
 using K = ControlKind;
 using A = AboutControl;
 
+// Each figure is told with its label before it ("Qt version 6.4"); the
+// labels themselves are left to the eye.
 namespace {
 constexpr ControlTemplate controls[] = {
     {A::Picture, K::WhiteRect, "", 19, 11, 16, 16, 0, "Picture"},
@@ -14,13 +16,13 @@ constexpr ControlTemplate controls[] = {
     {unnamedControl, K::CenteredText, "for days between dates", 80, 31, 80, 10, 0, nullptr},
     {unnamedControl, K::CenteredText, "and dates plus days", 80, 41, 80, 10, 0, nullptr},
     {unnamedControl, K::GroupBox, "System Information", 5, 62, 163, 58, 0, nullptr},
-    {unnamedControl, K::LeftText, "Qt Version", 10, 75, 90, 10, 0, nullptr},
+    {unnamedControl, K::LeftText, "Qt Version", 10, 75, 90, 10, 0, ""},
     {A::ToolkitVersion, K::LeftText, "", 130, 75, 40, 10, 0, "Qt version"},
-    {unnamedControl, K::LeftText, "Kernel Version", 10, 85, 90, 10, 0, nullptr},
+    {unnamedControl, K::LeftText, "Kernel Version", 10, 85, 90, 10, 0, ""},
     {A::KernelVersion, K::LeftText, "", 130, 85, 40, 10, 0, "Kernel version"},
-    {unnamedControl, K::LeftText, "Memory Available", 10, 95, 120, 10, 0, nullptr},
+    {unnamedControl, K::LeftText, "Memory Available", 10, 95, 120, 10, 0, ""},
     {A::MemoryAvailable, K::LeftText, "", 130, 95, 40, 10, 0, "Memory available"},
-    {unnamedControl, K::LeftText, "Memory Free", 10, 105, 90, 10, 0, nullptr},
+    {unnamedControl, K::LeftText, "Memory Free", 10, 105, 90, 10, 0, ""},
     {A::MemoryFree, K::LeftText, "", 130, 105, 40, 10, 0, "Memory free"},
     {A::Ok, K::DefPushButton, "&OK", 68, 128, 40, 15, WS_TABSTOP, nullptr},
 };

@@ -6,7 +6,7 @@ namespace {
 using M = MenuCommand;
 
 constexpr MenuItemTemplate items[] = {
-    {"&File", "&Exit", M::Exit},
+    {"&File", "&Exit", M::Exit, "Ctrl+Q"},
     {"&Options", "&Always On Top", M::AlwaysOnTop},
     {"&Options", "&Toggle 'Start With' After Calculation", M::ToggleStartWith},
     {"&Help", "&Help...", M::Help, "F1"},

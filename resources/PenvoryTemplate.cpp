@@ -1,7 +1,8 @@
 // The main dialog, "penvory". Coordinates are dialog units; the rows are the
 // tab order. A name for screen readers starts with the control's visible
-// text, so that the program's messages use words the listener heard; a
-// readout's is what its text is. Lines and the empty frame have none.
+// text, or says a symbol in words ("<--" is "Start with the left calendar"),
+// so that the program's messages use words the listener heard; a readout's
+// is what its text is. Lines and the empty frame have none.
 #include "resources/ControlIds.h"
 #include "resources/TemplateData.h"
 
@@ -14,29 +15,29 @@ constexpr unsigned EDIT = ES_MULTILINE | WS_BORDER | WS_TABSTOP;
 
 constexpr ControlTemplate controls[] = {
     {C::StartWithGroup, K::GroupBox, "Start With", 88, 17, 47, 23, WS_GROUP, nullptr},
-    {C::StartWithLeft, K::AutoRadioButton, "<--", 90, 27, 19, 9, WS_TABSTOP | BS_LEFTTEXT, "<--, start from the left calendar"},
-    {C::StartWithRight, K::AutoRadioButton, "-->", 113, 27, 19, 9, WS_TABSTOP, "-->, start from the right calendar"},
+    {C::StartWithLeft, K::AutoRadioButton, "<--", 90, 27, 19, 9, WS_TABSTOP | BS_LEFTTEXT, "Start with the left calendar"},
+    {C::StartWithRight, K::AutoRadioButton, "-->", 113, 27, 19, 9, WS_TABSTOP, "Start with the right calendar"},
     {C::PlusMinusGroup, K::GroupBox, "Plus/Minus", 88, 43, 47, 22, WS_GROUP, nullptr},
-    {C::Plus, K::AutoRadioButton, " + ", 90, 53, 19, 9, WS_TABSTOP | BS_LEFTTEXT, "+, add days"},
-    {C::Minus, K::AutoRadioButton, " - ", 113, 53, 19, 9, WS_TABSTOP, "-, subtract days"},
+    {C::Plus, K::AutoRadioButton, " + ", 90, 53, 19, 9, WS_TABSTOP | BS_LEFTTEXT, "Plus, add days"},
+    {C::Minus, K::AutoRadioButton, " - ", 113, 53, 19, 9, WS_TABSTOP, "Minus, subtract days"},
     {C::DayCount, K::Edit, "", 95, 76, 33, 12, ES_RIGHT | EDIT, "Days, number of days to add or subtract"},
     {C::Calculate, K::PushButton, "Calculate", 92, 95, 40, 12, WS_TABSTOP, nullptr},
-    {C::LeftPrevMonth, K::PushButton, "<<", 10, 100, 13, 12, WS_TABSTOP, "<<, previous month, left calendar"},
+    {C::LeftPrevMonth, K::PushButton, "<<", 10, 100, 13, 12, WS_TABSTOP, "Previous month, left calendar"},
     {C::LeftToday, K::PushButton, "Today", 28, 100, 34, 12, WS_TABSTOP, "Today, left calendar"},
-    {C::LeftNextMonth, K::PushButton, ">>", 67, 100, 13, 12, WS_TABSTOP, ">>, next month, left calendar"},
+    {C::LeftNextMonth, K::PushButton, ">>", 67, 100, 13, 12, WS_TABSTOP, "Next month, left calendar"},
     {C::LeftMonthList, K::DropDownList, "", 10, 118, 33, 130, WS_VSCROLL | WS_TABSTOP, "Month, left calendar"},
     {C::LeftDayList, K::DropDownList, "", 46, 118, 25, 150, WS_VSCROLL | WS_TABSTOP, "Day, left calendar"},
     {C::LeftYear, K::Edit, "", 74, 118, 21, 12, ES_RIGHT | EDIT, "Year, left calendar"},
     {C::LeftYearSpin, K::VScrollBar, "", 94, 118, 9, 12, WS_TABSTOP, "Year up or down, left calendar"},
-    {C::LeftDayOfYear, K::Edit, "", 20, 147, 30, 12, ES_CENTER | EDIT, "Day of Year, left calendar"},
-    {C::RightPrevMonth, K::PushButton, "<<", 144, 100, 13, 12, WS_TABSTOP, "<<, previous month, right calendar"},
+    {C::LeftDayOfYear, K::Edit, "", 20, 147, 30, 12, ES_CENTER | EDIT, "Day of Year (julian day), left calendar"},
+    {C::RightPrevMonth, K::PushButton, "<<", 144, 100, 13, 12, WS_TABSTOP, "Previous month, right calendar"},
     {C::RightToday, K::PushButton, "Today", 162, 100, 34, 12, WS_TABSTOP, "Today, right calendar"},
-    {C::RightNextMonth, K::PushButton, ">>", 201, 100, 13, 12, WS_TABSTOP, ">>, next month, right calendar"},
+    {C::RightNextMonth, K::PushButton, ">>", 201, 100, 13, 12, WS_TABSTOP, "Next month, right calendar"},
     {C::RightMonthList, K::DropDownList, "", 121, 118, 33, 130, WS_VSCROLL | WS_TABSTOP, "Month, right calendar"},
     {C::RightDayList, K::DropDownList, "", 157, 118, 25, 150, WS_VSCROLL | WS_TABSTOP, "Day, right calendar"},
     {C::RightYear, K::Edit, "", 185, 118, 21, 12, ES_RIGHT | EDIT, "Year, right calendar"},
     {C::RightYearSpin, K::VScrollBar, "", 205, 118, 9, 12, WS_TABSTOP, "Year up or down, right calendar"},
-    {C::RightDayOfYear, K::Edit, "", 174, 147, 30, 12, ES_CENTER | EDIT, "Day of Year, right calendar"},
+    {C::RightDayOfYear, K::Edit, "", 174, 147, 30, 12, ES_CENTER | EDIT, "Day of Year (julian day), right calendar"},
     {unnamedControl, K::GroupBox, "", 84, 10, 56, 102, 0, nullptr},
     // The weekday headings, left and right alternating.
     {unnamedControl, K::CenteredText, "S", 10, 20, 10, 10, WS_GROUP, "Sunday"},

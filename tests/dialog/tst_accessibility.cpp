@@ -7,8 +7,11 @@
 #include "core/Refusal.h"
 #include "platform/Announcement.h"
 #include "dialog/AboutDialog.h"
+#include "dialog/RefusalBox.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -66,34 +69,40 @@ void TstAccessibility::namesStartWithTheVisibleText()
 {
     DialogFixture f({21, 12, 1999});
     const std::pair<ControlId, const char*> expected[] = {
-        {C::StartWithLeft, "<--, start from the left calendar"},
-        {C::StartWithRight, "-->, start from the right calendar"},
-        {C::Plus, "+, add days"},
-        {C::Minus, "-, subtract days"},
+        {C::StartWithLeft, "Start with the left calendar"},
+        {C::StartWithRight, "Start with the right calendar"},
+        {C::Plus, "Plus, add days"},
+        {C::Minus, "Minus, subtract days"},
         {C::DayCount, "Days, number of days to add or subtract"},
         {C::Calculate, "Calculate"},
-        {C::LeftPrevMonth, "<<, previous month, left calendar"},
+        {C::LeftPrevMonth, "Previous month, left calendar"},
         {C::LeftToday, "Today, left calendar"},
-        {C::RightNextMonth, ">>, next month, right calendar"},
+        {C::RightNextMonth, "Next month, right calendar"},
         {C::LeftMonthList, "Month, left calendar"},
         {C::RightDayList, "Day, right calendar"},
         {C::RightYear, "Year, right calendar"},
-        {C::LeftDayOfYear, "Day of Year, left calendar"},
+        {C::LeftDayOfYear, "Day of Year (julian day), left calendar"},
     };
     for (const auto& [id, name] : expected)
         QCOMPARE(nameOf(f.control(id)), QString::fromUtf8(name));
-    // Whatever shows text starts its name with it.
+    // Whatever shows a word starts its name with it; a symbol is said in words.
     QList<QAccessibleInterface*> all;
     collect(of(f.dialog->widget()), all);
+    const QRegularExpression symbols("[<>+-]");
     for (QAccessibleInterface* iface : all) {
         auto* button = qobject_cast<QAbstractButton*>(iface->object());
-        if (button && !button->text().trimmed().isEmpty())
-            QVERIFY2(iface->text(QAccessible::Name).startsWith(button->text().trimmed()), qPrintable(button->text()));
+        if (!button || button->text().trimmed().isEmpty())
+            continue;
+        const QString text = button->text().remove('&').trimmed(), name = iface->text(QAccessible::Name);
+        if (text.contains(symbols))
+            QVERIFY2(!name.contains(symbols) && name.size() > 4, qPrintable(name));
+        else
+            QVERIFY2(name.startsWith(text), qPrintable(text));
     }
 }
 
-// Each quoted word of a refusal starts the name of something the listener
-// can reach in the dialog.
+// Each quoted word of a refusal, as it is spoken, starts the name of
+// something the listener can reach in the dialog; the box shows the text.
 void TstAccessibility::refusalsUseWordsTheListenerHeard_data()
 {
     QTest::addColumn<Refusal>("refusal");
@@ -111,7 +120,8 @@ void TstAccessibility::refusalsUseWordsTheListenerHeard()
     QStringList names;
     for (QAccessibleInterface* iface : all)
         names << iface->text(QAccessible::Name);
-    const QString text = QString::fromUtf8(refusalText(refusal));
+    QCOMPARE(refusalMessage(refusal).text, refusalText(refusal));
+    const QString text = QString::fromUtf8(refusalMessage(refusal).spoken);
     const QRegularExpression quoted("'([^']+)'");
     int words = 0;
     for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) {
@@ -141,35 +151,50 @@ void TstAccessibility::readoutsAreTheirText()
     QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("days between"));
 }
 
+// Read label first, in the template's order: "Tarvin v1.0. Qt version 6.4.
+// Kernel version 7.3. Memory available 19 097 MB. Memory free 79 %." The
+// labels beside the figures are not told a second time.
 void TstAccessibility::aboutFiguresAreTheirText()
 {
     AboutDialog about(nullptr);
     about.create();
-    int figures = 0;
-    for (const AboutControl id : {AboutControl::ToolkitVersion, AboutControl::KernelVersion,
-                                  AboutControl::MemoryAvailable, AboutControl::MemoryFree}) {
-        auto* label = qobject_cast<QLabel*>(about.controlWidget(id));
-        QVERIFY(label && !label->text().isEmpty());
-        const QString name = nameOf(label);
-        QVERIFY2(name.startsWith(label->text() + ", ") && name.size() > label->text().size() + 2, qPrintable(name));
-        ++figures;
+    QStringList told;
+    for (int i = 0; i < of(about.widget())->childCount(); ++i) {
+        QAccessibleInterface* child = of(about.widget())->child(i);
+        if (child->role() == QAccessible::StaticText && !child->text(QAccessible::Name).isEmpty())
+            told << child->text(QAccessible::Name);
     }
-    QCOMPARE(figures, 4);
+    auto text = [&](AboutControl id) { return qobject_cast<QLabel*>(about.controlWidget(id))->text(); };
+    const QString percent = text(AboutControl::MemoryFree).section('%', 0, 0);
+    QCOMPARE(told, (QStringList{"Tarvin v1.0", "A date calculator", "for days between dates", "and dates plus days",
+                                "Qt version " + text(AboutControl::ToolkitVersion),
+                                "Kernel version " + text(AboutControl::KernelVersion),
+                                "Memory available " + spokenFigure(text(AboutControl::MemoryAvailable)),
+                                "Memory free " + percent + " %"}));
+    QCOMPARE(spokenFigure("19097 MB"), QStringLiteral("19 097 MB"));
+    QCOMPARE(spokenFigure("1234567 KB"), QStringLiteral("1 234 567 KB"));
+    QCOMPARE(spokenFigure("512 GB"), QStringLiteral("512 GB"));
 }
 
 void TstAccessibility::resultsAreAnnounced_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("said");
-    QTest::newRow("next month") << 0 << "January, 2000, day 21 selected, 31 days between";
-    QTest::newRow("previous month") << 1 << "November, 1999, day 21 selected, 30 days between";
-    QTest::newRow("today") << 2 << "December, 1999, day 21 selected, 0 days between";
-    QTest::newRow("month list") << 3 << "March, 1999, day 21 selected, 275 days between";
-    QTest::newRow("day list") << 4 << "December, 1999, day 22 selected, 1 day between";
-    QTest::newRow("year spin") << 5 << "December, 2000, day 21 selected, 366 days between";
-    QTest::newRow("click in the grid") << 6 << "December, 1999, day 5 selected, 16 days between";
-    QTest::newRow("typed year") << 7 << "December, 2000, day 21 selected, 366 days between";
-    QTest::newRow("typed day of the year") << 8 << "January, 1999, day 1 selected, 354 days between";
+    QTest::newRow("next month") << 0 << "Left calendar: Friday, January 21, 2000. 31 days between.";
+    QTest::newRow("previous month") << 1 << "Left calendar: Sunday, November 21, 1999. 30 days between.";
+    QTest::newRow("today") << 2 << "Left calendar: Tuesday, December 21, 1999. 0 days between.";
+    QTest::newRow("month list") << 3 << "Left calendar: Sunday, March 21, 1999. 275 days between.";
+    QTest::newRow("day list") << 4 << "Left calendar: Wednesday, December 22, 1999. 1 day between.";
+    QTest::newRow("year spin") << 5 << "Left calendar: Thursday, December 21, 2000. 366 days between.";
+    QTest::newRow("click in the grid") << 6 << "Left calendar: Sunday, December 5, 1999. 16 days between.";
+    QTest::newRow("typed year") << 7 << "Left calendar: Thursday, December 21, 2000. 366 days between.";
+    QTest::newRow("typed day of the year") << 8 << "Left calendar: Friday, January 1, 1999. 354 days between.";
+    QTest::newRow("right calendar") << 9 << "Right calendar: Friday, January 21, 2000. 31 days between.";
+    QTest::newRow("a month without the day") << 10 << "Left calendar: February, 2000, no day selected.";
+    QTest::newRow("day of the year emptied") << 11 << "Left calendar: no day selected";
+    QTest::newRow("pasted date") << 12 << "Right calendar: Sunday, April 4, 2027. 9966 days between.";
+    QTest::newRow("paste without a date") << 13 << "The clipboard holds no date";
+    QTest::newRow("copy") << 14 << "Copied 0";
 }
 
 void TstAccessibility::resultsAreAnnounced()
@@ -195,8 +220,28 @@ void TstAccessibility::resultsAreAnnounced()
         log.said.clear();
         f.replaceText(C::LeftDayOfYear, "001");   // "0" and "00" are no day yet
         break;
+    case 9: f.click(C::RightNextMonth); break;
+    case 10:
+        f.choose(C::LeftDayList, 30);
+        f.click(C::LeftNextMonth);
+        log.said.clear();
+        f.click(C::LeftNextMonth);
+        break;
+    case 11: f.replaceText(C::LeftDayOfYear, ""); break;
+    case 12:
+    case 13:
+        QGuiApplication::clipboard()->setText(action == 12 ? "2027-04-04" : "no date here");
+        f.control(C::RightMonthList)->setFocus();
+        QTest::keyClick(f.control(C::RightMonthList), Qt::Key_V, Qt::ControlModifier);
+        break;
+    case 14:
+        f.control(C::Calculate)->setFocus();
+        QTest::keyClick(f.control(C::Calculate), Qt::Key_C, Qt::ControlModifier);
+        break;
     }
-    QCOMPARE(log.said, QStringList{said});
+    // Typing "001", the "0" alone leaves the calendar without a day, and says so.
+    const QStringList expected = action == 8 ? QStringList{"Left calendar: no day selected", said} : QStringList{said};
+    QCOMPARE(log.said, expected);
     QCOMPARE(lastAnnouncement(f.dialog->widget()), said);
 }
 
@@ -208,7 +253,7 @@ void TstAccessibility::calculationResultIsAnnounced()
     f.click(C::Plus);
     f.type(C::DayCount, "10");
     f.click(C::Calculate);
-    QCOMPARE(log.said, QStringList{"Right calendar: December, 1999, day 31 selected, 10 days between"});
+    QCOMPARE(log.said, QStringList{"Right calendar: Friday, December 31, 1999. 10 days between."});
     // A refusal speaks through its box; nothing more is announced.
     f.replaceText(C::DayCount, "999999");
     f.click(C::Calculate);
@@ -223,15 +268,17 @@ void TstAccessibility::listsAreNamedByPurposeWithTheirChoiceAsValue()
         QAccessibleInterface* list = of(f.control(id));
         QCOMPARE(list->role(), QAccessible::ComboBox);
         QVERIFY(list->text(QAccessible::Name).startsWith("Month, "));
-        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Dec"));
+        // Shown short, said whole ("Dec" would be spoken "deck").
+        QCOMPARE(qobject_cast<QComboBox*>(f.control(id))->currentText(), QStringLiteral("Dec"));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("December"));
         QAccessibleTextInterface* text = list->textInterface();
         QVERIFY(text);
-        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Dec"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("December"));
         int start = -1, end = -1;
-        QCOMPARE(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QString());   // at its end: an answer
-        QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("Dec"));
+        QCOMPARE(text->textAtOffset(8, QAccessible::WordBoundary, &start, &end), QString());   // at its end: an answer
+        QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("December"));
         text->attributes(2, &start, &end);
-        QCOMPARE(text->text(start, end), QStringLiteral("Dec"));
+        QCOMPARE(text->text(start, end), QStringLiteral("December"));
         QCOMPARE(list->childCount(), 1);   // the list that drops down
     }
     f.choose(C::LeftDayList, 4);

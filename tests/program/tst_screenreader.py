@@ -62,12 +62,15 @@ class Session:
         self.pyatspi = pyatspi
         self.GLib = GLib
         self.announcements = []
+        self.in_status_bar = []
         pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
 
     def _on_showing(self, event):
         try:
             if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
                 self.announcements.append(event.source.name)
+                # Orca speaks a notification in a status bar without the word "notification".
+                self.in_status_bar.append(event.source.parent.getRole() == self.pyatspi.ROLE_STATUS_BAR)
         except Exception:  # the source may be gone already
             pass
 
@@ -129,6 +132,11 @@ def press(node):
 
 def title(date):
     return "%s, %d" % (MONTHS[date.month - 1], date.year)
+
+
+def long_date(date):
+    """Sunday, April 4, 2027"""
+    return "%s, %s %d, %d" % (WEEKDAYS[(date.weekday() + 1) % 7], MONTHS[date.month - 1], date.day, date.year)
 
 
 def main():
@@ -198,19 +206,23 @@ def main():
         client = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
         check(not any(c.getRoleName() == "dialog" for c in client), "no dialog inside the window")
 
-        # Names say what a control is for, starting with its visible text.
-        for role, name in [("radio button", "<--, start from the left calendar"),
-                           ("radio button", "-->, start from the right calendar"),
-                           ("radio button", "+, add days"),
+        # Names say what a control is for, starting with its visible text;
+        # a symbol is said in words.
+        for role, name in [("radio button", "Start with the left calendar"),
+                           ("radio button", "Start with the right calendar"),
+                           ("radio button", "Plus, add days"),
+                           ("radio button", "Minus, subtract days"),
                            ("push button", "Today, left calendar"),
-                           ("push button", "<<, previous month, right calendar"),
+                           ("push button", "Previous month, right calendar"),
+                           ("push button", "Next month, left calendar"),
+                           ("text", "Day of Year (julian day), left calendar"),
                            ("combo box", "Month, left calendar"),
                            ("combo box", "Day, right calendar"),
                            ("text", "Days, number of days to add or subtract")]:
             check(find(frame, role, name) is not None, "%s named %r" % (role, name))
         # The radio pairs are groups named by their boxes; lines are not told.
-        for group, radio in [("Start With", "<--, start from the left calendar"),
-                             ("Plus/Minus", "-, subtract days")]:
+        for group, radio in [("Start With", "Start with the left calendar"),
+                             ("Plus/Minus", "Minus, subtract days")]:
             node = find(frame, "radio button", radio)
             check(node is not None and node.parent.name == group, "%r is in the group %r" % (radio, group))
         check(not any(n.name == "Line" for n in walk(frame)), "no decorative line in the tree")
@@ -220,8 +232,8 @@ def main():
         check(left_title is not None, "the left title reads %r" % (title(today) + ", left calendar"))
         check(find(frame, "label", "0, days between") is not None, "days between reads 0")
         month_list = find(frame, "combo box", "Month, left calendar")
-        check(month_list is not None and text_of(month_list) == MONTHS[today.month - 1][:3],
-              "the month list's text is its choice")
+        check(month_list is not None and text_of(month_list) == MONTHS[today.month - 1],
+              "the month list's text is its choice, said whole")
 
         # The grids are tables of seven columns under the weekday names.
         tables = [n for n in walk(frame) if n.getRoleName() == "table"]
@@ -238,17 +250,18 @@ def main():
         # A navigation step: the title follows and the new month is announced.
         before = today.replace(day=1) - datetime.timedelta(days=1)
         heard = len(session.announcements)
-        press(find(frame, "push button", "<<, previous month, left calendar"))
+        press(find(frame, "push button", "Previous month, left calendar"))
         check(session.wait(lambda: left_title.name == title(before) + ", left calendar"),
               "after '<<' the title reads %r" % title(before))
-        check(session.wait(lambda: any(a.startswith(title(before)) for a in session.announcements[heard:])),
-              "'<<' announces the month shown: %r" % session.announcements[heard:])
+        check(session.wait(lambda: any(a.startswith("Left calendar: ") for a in session.announcements[heard:])),
+              "'<<' announces the calendar: %r" % session.announcements[heard:])
 
         # Today: back to today's month, announced with the day and the days between.
         press(find(frame, "push button", "Today, left calendar"))
-        said = "%s, day %d selected, 0 days between" % (title(today), today.day)
+        said = "Left calendar: %s. 0 days between." % long_date(today)
         check(session.wait(lambda: said in session.announcements), "Today announces %r" % said)
         check(left_title.name == title(today) + ", left calendar", "after Today the title reads today's month")
+        check(session.in_status_bar and all(session.in_status_bar), "each announcement comes from a status bar")
 
         # A month picked from the list with the keyboard.
         # With no window manager the window is given the keyboard as one would.
@@ -264,14 +277,15 @@ def main():
         picked = today.replace(day=1, month=today.month + 1 if today.month < 12 else 11)
         check(session.wait(lambda: left_title.name == title(picked) + ", left calendar"),
               "the list's choice moves the title to %r" % title(picked))
-        check(session.wait(lambda: text_of(month_list) == MONTHS[picked.month - 1][:3]),
+        check(session.wait(lambda: text_of(month_list) == MONTHS[picked.month - 1]),
               "the list's text is the new choice")
-        check(session.wait(lambda: any(a.startswith(title(picked)) for a in session.announcements[heard:])),
+        check(session.wait(lambda: any(a.startswith("Left calendar: ") and str(picked.year) in a
+                                       for a in session.announcements[heard:])),
               "the choice is announced: %r" % session.announcements[heard:])
 
         # A calculation: from the right calendar (today) plus 10 days, into the left.
-        press(find(frame, "radio button", "-->, start from the right calendar"))
-        press(find(frame, "radio button", "+, add days"))
+        press(find(frame, "radio button", "Start with the right calendar"))
+        press(find(frame, "radio button", "Plus, add days"))
         count = find(frame, "text", "Days, number of days to add or subtract")
         count.queryEditableText().setTextContents("10")
         calculate = find(frame, "push button", "Calculate")
@@ -279,7 +293,7 @@ def main():
               "a count enables Calculate")
         press(calculate)
         result = today + datetime.timedelta(days=10)
-        said = "Left calendar: %s, day %d selected, 10 days between" % (title(result), result.day)
+        said = "Left calendar: %s. 10 days between." % long_date(result)
         check(session.wait(lambda: said in session.announcements), "Calculate announces %r" % said)
         check(session.wait(lambda: find(frame, "label", "10, days between") is not None),
               "days between reads 10")
