@@ -22,9 +22,19 @@ std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dia
     return std::make_unique<PenvoryFrame>(caption, std::move(dialog), true, settings);
 }
 
+PenvoryApp::~PenvoryApp() = default;
+
+bool PenvoryApp::showOnStart(const std::string& isoDate)
+{
+    if (!dialog_)
+        dialog_ = std::make_unique<PenvoryDlg>(nullptr);
+    return dialog_->startOn(isoDate);
+}
+
 void PenvoryApp::initMainWindow()
 {
-    auto frame = makeFrame(std::make_unique<PenvoryDlg>(nullptr), QStringLiteral("Tarvin v1.0"), settings_);
+    std::unique_ptr<PenvoryDlg> dialog = dialog_ ? std::move(dialog_) : std::make_unique<PenvoryDlg>(nullptr);
+    auto frame = makeFrame(std::move(dialog), QStringLiteral("Tarvin v1.0"), settings_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
     frame->setIcon([] {
         QIcon icon;

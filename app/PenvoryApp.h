@@ -4,10 +4,20 @@
 #include "platform/Application.h"
 #include "app/PenvoryFrame.h"
 
+#include <memory>
+#include <string>
+
+class PenvoryDlg;
+
 class PenvoryApp : public TApplication {
 public:
     // settings: where the settings live; with no file, where the running program keeps them.
     PenvoryApp(int& argc, char** argv, SettingsFiles settings = {});
+    ~PenvoryApp() override;
+
+    // The day the left calendar shows selected at start, written YYYY-MM-DD;
+    // false when the text names no day the window can show.
+    bool showOnStart(const std::string& isoDate);
 
 protected:
     void initMainWindow() override;
@@ -19,4 +29,6 @@ protected:
 
 private:
     SettingsFiles settings_;
+    // The dialog made before the window when it starts on a day of its own.
+    std::unique_ptr<PenvoryDlg> dialog_;
 };

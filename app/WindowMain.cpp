@@ -1,12 +1,42 @@
-// The window's program, started by the command `tarvin` (which has checked
-// the options) when no command of the command line was named.
-#include "platform/WindowSystem.h"
+// The window's program, started by the command `tarvin` (which has answered
+// --help and --version and checked the date of `show DATE`), or by the
+// desktop's search on a day:
+//
+//   tarvin-window [show YYYY-MM-DD] [QT-OPTION...]
+//
+// Qt takes its own options out of the arguments; anything left that is not
+// the window's own is refused.
 #include "app/PenvoryApp.h"
+#include "platform/WindowSystem.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+int refuseArgument(const char* what, const QString& argument)
+{
+    std::fprintf(stderr, "tarvin: %s '%s'\nUsage: tarvin [show DATE] [QT-OPTION...]; tarvin COMMAND [OPERANDS]\n"
+                         "Try 'tarvin --help' for more information.\n",
+                 what, qPrintable(argument));
+    return 2;
+}
+}
 
 int main(int argc, char** argv)
 {
     if (!chooseWindowSystem(argc, argv))
         return 1;
     PenvoryApp app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() >= 2 && arguments[0] == QLatin1String("show")) {
+        if (!app.showOnStart(arguments[1].toStdString()))
+            return refuseArgument("not a date the window can show:", arguments[1]);
+        arguments.remove(0, 2);
+    }
+    if (!arguments.isEmpty())
+        return refuseArgument(arguments[0].startsWith(QLatin1Char('-')) ? "unknown option" : "unexpected argument",
+                              arguments[0]);
     return app.run();
 }

@@ -1,5 +1,6 @@
 #include "dialog/PenvoryDlg.h"
 
+#include "core/DateForms.h"
 #include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/Help.h"
@@ -84,6 +85,16 @@ void PenvoryDlg::setupWindow()
     setUpGridToolTips();
     setUpCopyAndPaste();
     updatingEdits = false;
+    if (startDate)
+        show(0, paneOn(*startDate));
+}
+
+bool PenvoryDlg::startOn(std::string_view isoDate)
+{
+    const std::optional<TDate> date = readIsoDate(isoDate);
+    if (date)
+        startDate = date;
+    return date.has_value();
 }
 
 void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 // How a pane shows its next state.
 struct ShowOptions {
@@ -39,6 +41,11 @@ public:
     bool paneHasSelectedDay(int pane) const { return panes[pane].state.selectedDay.has_value(); }
     TDate monthStartOf(int pane) const { return panes[pane].state.monthStart; }
     bool toggleStartWithIsOn() const { return toggleStartWith; }
+
+    // The day the left calendar shows selected at start instead of today,
+    // written YYYY-MM-DD (`tarvin show DATE`). False, and today kept, when
+    // the text names no day of the range.
+    bool startOn(std::string_view isoDate);
 
 protected:
     void setupWindow() override;
@@ -104,6 +111,7 @@ private:
     int focusedPane() const;                    // -1: the focus is in neither pane
     void onCopyKey();
     void onPasteKey();
+    std::optional<TDate> startDate;
 
     // Navigation.
     void onPrevMonth(int pane);

@@ -4,17 +4,43 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 #include <limits.h>
 #include <unistd.h>
 
-int startWindow(char** argv)
+namespace {
+// The folder of this program, from the kernel, not from the command line or
+// the environment; empty where the system cannot tell (a bare chroot with no /proc).
+std::string ownFolder()
 {
-    // The folder from the kernel, not from the command line or the environment.
-    std::string path = TARVIN_WINDOW_PROGRAM;
     char self[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return {};
+    const std::string_view path(self, static_cast<std::size_t>(n));
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string windowProgram()
+{
+    const std::string folder = ownFolder();
+    if (folder.empty())
+        return TARVIN_WINDOW_INSTALLED;
+    const std::string installed = folder + TARVIN_WINDOW_FROM_COMMAND;
+    if (::access(installed.c_str(), X_OK) == 0)
+        return installed;
+    return folder + TARVIN_WINDOW_PROGRAM;
+}
+}
+
+int startWindow(const std::vector<std::string>& arguments)
+{
+    const std::string path = windowProgram();
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     // An end asked for while the window's program loads its libraries waits,
     // blocked, until that program catches it: it unblocks the signals once
     // its handler is in place, and the end is then an orderly one.
@@ -23,14 +49,7 @@ int startWindow(char** argv)
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaddset(&ending, signal);
     ::sigprocmask(SIG_BLOCK, &ending, &before);
-    if (n > 0) {
-        const std::string_view selfPath(self, static_cast<std::size_t>(n));
-        path.insert(0, selfPath.substr(0, selfPath.rfind('/') + 1));
-        ::execv(path.c_str(), argv);
-    } else {
-        // No /proc (a bare chroot): the installed program, found on the PATH as this one was.
-        ::execvp(path.c_str(), argv);
-    }
+    ::execv(path.c_str(), argv.data());
     const int why = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     std::fprintf(stderr, "tarvin: cannot start the window (%s): %s\n", path.c_str(), std::strerror(why));

@@ -13,8 +13,12 @@ trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected_files() {   # the installed files, relative to the prefix
-  printf '%s\n' bin/tarvin bin/tarvin-window "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    share/man/man1/tarvin.1 "share/icons/hicolor/scalable/apps/$id.svg"
+  # Only the command on the PATH; the programs it and the desktop start, in libexec.
+  printf '%s\n' bin/tarvin libexec/tarvin/tarvin-window libexec/tarvin/tarvin-search \
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    share/man/man1/tarvin.1.gz "share/icons/hicolor/scalable/apps/$id.svg" share/doc/tarvin/copyright \
+    "share/dbus-1/services/$id.SearchProvider.service" "share/gnome-shell/search-providers/$id.search-provider.ini" \
+    "share/krunner/dbusplugins/$id.desktop"
   for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
 }
 
@@ -28,8 +32,8 @@ diff <(expected_files | sort) <(cd "$work/own" && find . -type f -printf '%P\n' 
   || fail "the tree under a prefix of its own differs from the expected one"
 
 root=$work/stage/usr
-for program in tarvin tarvin-window; do
-  [[ -x $root/bin/$program ]] || fail "bin/$program is not executable"
+for program in bin/tarvin libexec/tarvin/tarvin-window libexec/tarvin/tarvin-search; do
+  [[ -x $root/$program ]] || fail "$program is not executable"
 done
 for s in 16 24 32 48 64 128 256; do
   png=$root/share/icons/hicolor/${s}x$s/apps/$id.png
@@ -47,10 +51,21 @@ appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" \
   || fail "the metainfo does not launch the desktop entry"
 
+# The desktop's search: GNOME Shell shows a provider only when its DesktopId
+# names the installed desktop entry exactly; D-Bus starts the installed service.
+desktop_id=$(sed -n 's/^DesktopId=//p' "$root/share/gnome-shell/search-providers/$id.search-provider.ini")
+[[ -f $root/share/applications/$desktop_id ]] || fail "the search provider's DesktopId '$desktop_id' is no installed desktop entry"
+exec_line=$(sed -n 's/^Exec=//p' "$root/share/dbus-1/services/$id.SearchProvider.service")
+[[ $exec_line == /usr/libexec/tarvin/tarvin-search && -x $work/stage$exec_line ]] \
+  || fail "the D-Bus service starts '$exec_line', not the installed service"
+grep -qx "Exec=$work/own/libexec/tarvin/tarvin-search" "$work/own/share/dbus-1/services/$id.SearchProvider.service" \
+  || fail "under a prefix of its own, the D-Bus service does not start the service of that prefix"
+grep -qx 'X-Plasma-API=DBus' "$root/share/krunner/dbusplugins/$id.desktop" || fail "the KRunner plugin is no D-Bus runner"
+
 # The man page renders without a warning.
-warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/tarvin.1" 2>&1 >/dev/null)
+warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/tarvin.1.gz" 2>&1 >/dev/null)
 [[ -z $warnings ]] || fail "man -l warns: $warnings"
-warnings=$(groff -ww -mandoc -z "$root/share/man/man1/tarvin.1" 2>&1)
+warnings=$(zcat "$root/share/man/man1/tarvin.1.gz" | groff -ww -mandoc -z 2>&1)
 [[ -z $warnings ]] || fail "groff warns: $warnings"
 
 # The installed program, run by a normal user (root could write anywhere).

@@ -193,16 +193,26 @@ void TstProgram::commandLine_data()
     QTest::newRow("version") << QStringList{"--version"} << 0 << "tarvin 1.0\n" << QString() << 0;
     QTest::newRow("help after a Qt option") << QStringList{"-style", "fusion", "--help"} << 0 << "Usage: tarvin"
                                             << QString() << 0;
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QString()
+    // The launcher passes what it does not own to the window's program, which
+    // refuses what Qt did not take: shown here on Qt's offscreen platform.
+    const QStringList offscreen{"-platform", "offscreen"};
+    QTest::newRow("unknown option") << offscreen + QStringList{"--frobnicate"} << 2 << QString()
                                     << "tarvin: unknown option '--frobnicate'" << 3;
-    QTest::newRow("unknown option with a value") << QStringList{"--colour=red"} << 2 << QString()
+    QTest::newRow("unknown option with a value") << offscreen + QStringList{"--colour=red"} << 2 << QString()
                                                  << "tarvin: unknown option '--colour=red'" << 3;
     QTest::newRow("no such command") << QStringList{"2026-01-01"} << 2 << QString()
                                      << "tarvin: unknown command '2026-01-01'" << 2;
-    QTest::newRow("stray argument after an option") << QStringList{"-reverse", "2026-01-01"} << 2 << QString()
-                                                    << "tarvin: unexpected argument '2026-01-01'" << 3;
-    QTest::newRow("Qt option without its value") << QStringList{"-style"} << 2 << QString()
-                                                 << "tarvin: missing value after '-style'" << 3;
+    QTest::newRow("stray argument after an option") << offscreen + QStringList{"-reverse", "2026-01-01"} << 2
+                                                    << QString() << "tarvin: unexpected argument '2026-01-01'" << 3;
+    QTest::newRow("Qt option without its value") << offscreen + QStringList{"-style"} << 2 << QString()
+                                                 << "tarvin: unknown option '-style'" << 3;
+    QTest::newRow("show without a date") << QStringList{"show"} << 2 << QString() << "tarvin: show takes a DATE" << 2;
+    QTest::newRow("show, not a date") << QStringList{"show", "2026-13-01"} << 1 << QString()
+                                      << "tarvin: 2026-13-01: Not a date" << 1;
+    QTest::newRow("show, before the range") << QStringList{"show", "1752-09-13"} << 1 << QString()
+                                            << "tarvin: 1752-09-13: Earliest Gregorian date" << 1;
+    QTest::newRow("show, no display") << QStringList{"show", "2026-W52-5"} << 1 << QString()
+                                      << "tarvin: no display found" << 1;
     QTest::newRow("no display") << QStringList{} << 1 << QString() << "tarvin: no display found" << 1;
     QTest::newRow("no display, Qt options") << QStringList{"-style", "fusion", "-reverse"} << 1 << QString()
                                             << "tarvin: no display found" << 1;
@@ -219,6 +229,7 @@ void TstProgram::commandLine()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
+    env.insert("XDG_RUNTIME_DIR", folder.path());   // else Qt's offscreen platform warns of its absence
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder.path());
@@ -241,7 +252,7 @@ void TstProgram::commandLine()
     }
     if (status == 2)
         QVERIFY2(stdErr.contains("Usage: tarvin"), qPrintable(stdErr));
-    if (status == 1)
+    if (err.startsWith("tarvin: no display"))
         QVERIFY2(stdErr.contains("DISPLAY") && stdErr.contains("-platform"), qPrintable(stdErr));
 }
 

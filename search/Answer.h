@@ -1,0 +1,26 @@
+#pragma once
+// What the desktop's search shows for a query typed into it: the same date
+// forms and spans as the command line, one answer or none.
+//
+//   "2026-12-25"                 "Friday, 2026-12-25"    "2026-W52-5 · day 359 of the year"
+//   "2026-12-25 + 90"            "Thursday, 2027-03-25"  "2027-W12-4 · day 84 of the year"
+//   "2026-12-25 - 3m"            "Friday, 2026-09-25"    ...
+//   "2026-01-01 to 2026-12-25"   "358 days"              "51 weeks, 1 day · 0 years, 11 months, 24 days"
+//   "hello", "2026-13-01 + 1"    no answer
+//
+// A date that the calculation would take outside 1752-09-14 .. 3999-12-31
+// has no answer either: the search says nothing rather than a refusal.
+
+#include "date/TDate.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct SearchAnswer {
+    std::string title;     // the answer itself (UTF-8)
+    std::string details;   // what else it tells (UTF-8)
+    TDate date;            // the day the window opens on: the answer, or the first of two dates
+};
+
+std::optional<SearchAnswer> answerQuery(std::string_view query);
