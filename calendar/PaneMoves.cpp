@@ -87,8 +87,8 @@ PaneMove chooseDay(const PaneState& state, int day)
 Result<PaneState> typeYear(const PaneState& state, int year)
 {
     const int month = state.monthStart.month();
-    if (const std::optional<Refusal> refusal = checkYear(year, month))
-        return *refusal;
+    if (const Result<void> yearChecked = checkYear(year, month); !yearChecked)
+        return std::unexpected(yearChecked.error());
     return inMonth(state, year, month);
 }
 

@@ -1,6 +1,9 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
+#include "cli/Operands.h"
+#include "core/DateArithmetic.h"
+#include "core/DateMessages.h"
 #include "core/HolidayFile.h"
 
 #include <algorithm>
@@ -67,8 +70,10 @@ std::string helpText()
         line.resize(std::max<std::size_t>(line.size() + 2, 36), ' ');
         text.append(line).append(command.summary).append("\n");
     }
-    text += "\nDATE is YYYY-MM-DD, or the ISO week date YYYY-Www-D, or the ordinal date\n"
-            "YYYY-DDD, or today; from 1752-09-14 to 3999-12-31. COUNT is 0 to 999999.\n"
+    text.append("\nDATE is YYYY-MM-DD, or the ISO week date YYYY-Www-D, or the ordinal date\n"
+                "YYYY-DDD, or today; from ").append(dateRangeText()).append(". COUNT is 0 to ");
+    appendNumber(text, largestDayCount);
+    text += ".\n"
             "\nA working day is a day that is not a weekend day and not a holiday of yours,\n"
             "unless you name it a working day. The rules are read from --holidays FILE,\n"
             "else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config); with no\n"
@@ -327,11 +332,11 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     if (command->usesHolidays) {
         auto rules = holidayFile ? loadHolidayRules(*holidayFile, WhenMissing::refuse)
                                  : loadHolidayRules(defaultHolidayPath(), WhenMissing::useDefaults);
-        if (const auto* problem = std::get_if<HolidayFileError>(&rules)) {
-            writeAll(err, std::string(program).append(": the holiday rules cannot be used: ").append(problem->text).append("\n"));
+        if (!rules) {
+            writeAll(err, std::string(program).append(": the holiday rules cannot be used: ").append(rules.error().text).append("\n"));
             return usageError;
         }
-        workdays = WorkCalendar(std::get<HolidayRules>(std::move(rules)));
+        workdays = WorkCalendar(std::move(*rules));
     }
 
     Run run(*command, workdays, out, err);

@@ -15,7 +15,7 @@ constexpr OperandKind oneDate[] = {date};
 std::optional<Refusal> appendResult(const Result<TDate>& result, std::string& out)
 {
     if (!result)
-        return result.refusal();
+        return result.error();
     appendDate(out, *result);
     return std::nullopt;
 }
@@ -122,12 +122,12 @@ std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Oper
     if (kind == OperandKind::date) {
         const Result<TDate> date = parseDate(text);
         if (!date)
-            return date.refusal();
+            return date.error();
         operand.date = *date;
     } else {
         const Result<long> count = parseCount(text);
         if (!count)
-            return count.refusal();
+            return count.error();
         operand.count = *count;
     }
     return std::nullopt;

@@ -1,11 +1,9 @@
 #pragma once
 // The operands of the commands as text: dates in ISO 8601 and day counts.
 //
-//   parseDate("2000-02-29")  == 29 February 2000
-//   parseDate("2001-02-29")  refused: notADate (no such day)
-//   parseDate("1752-09-13")  refused: dayBeforeEarliest (the window's rule)
-//   parseDate("2021-W32-1"), parseDate("2021-221")   == 9 August 2021 (ISO week and ordinal dates)
-//   parseDate("today")       == the local date, from the same source as the window's
+//   parseDate("2000-02-29")  == 29 February 2000, as readDate reads it (its forms, its refusals)
+//   parseDate("today")       == the local date, from the same source as the window's;
+//                               refused as any date outside the range when the clock is
 //   parseCount("999999")     == 999999;  parseCount("1000000"), "-1", "+5": notACount
 //   formatDate(latestDate)   == "3999-12-31"
 
@@ -15,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-// YYYY-MM-DD, YYYY-Www-D or YYYY-DDD exactly, or "today": a day of the calendar within the range.
+// A date in one of readDate's forms, or "today": a day of the calendar within the range.
 Result<TDate> parseDate(std::string_view text);
 // Decimal digits only (leading zeros allowed), 0 .. largestDayCount.
 Result<long> parseCount(std::string_view text);

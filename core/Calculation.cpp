@@ -21,13 +21,13 @@ Result<TDate> calculateDate(StartSide startSide, Direction direction, std::strin
                             bool startDaySelected, TDate startDate)
 {
     if (startSide == StartSide::none)
-        return Refusal::noStartSide;
+        return std::unexpected(Refusal::noStartSide);
     if (direction == Direction::none)
-        return Refusal::noDirection;
+        return std::unexpected(Refusal::noDirection);
     if (countText.empty())
-        return direction == Direction::plus ? Refusal::noCountToAdd : Refusal::noCountToSubtract;
+        return std::unexpected(direction == Direction::plus ? Refusal::noCountToAdd : Refusal::noCountToSubtract);
     if (!startDaySelected)
-        return Refusal::noStartDay;
+        return std::unexpected(Refusal::noStartDay);
     // The edit's characters: anything beyond them is not part of the count.
     const long count = readDayCount(countText.substr(0, dayCountDigits));
     return direction == Direction::plus ? addDays(startDate, count) : subtractDays(startDate, count);

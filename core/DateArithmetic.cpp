@@ -13,9 +13,9 @@ Result<TDate> step(TDate start, std::int64_t days)
 {
     const std::int64_t day = static_cast<std::int64_t>(start.julianDay()) + days;
     if (day < static_cast<std::int64_t>(earliestDate.julianDay()))
-        return Refusal::beforeEarliest;
+        return std::unexpected(Refusal::beforeEarliest);
     if (day > static_cast<std::int64_t>(latestDate.julianDay()))
-        return Refusal::afterLatest;
+        return std::unexpected(Refusal::afterLatest);
     return TDate::fromJulianDay(static_cast<std::uint32_t>(day));
 }
 }
@@ -34,16 +34,16 @@ Result<TDate> subtractDays(TDate start, long count)
     return step(start, -static_cast<std::int64_t>(count));
 }
 
-std::optional<Refusal> checkYear(int year, int month)
+Result<void> checkYear(int year, int month)
 {
     const CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
     if (year < earliest.year)
-        return Refusal::yearBeforeEarliest;
+        return std::unexpected(Refusal::yearBeforeEarliest);
     if (year > latest.year)
-        return Refusal::yearAfterLatest;
+        return std::unexpected(Refusal::yearAfterLatest);
     if (year == earliest.year && month < earliest.month)
-        return Refusal::monthBeforeEarliest;
-    return std::nullopt;
+        return std::unexpected(Refusal::monthBeforeEarliest);
+    return {};
 }
 
 Result<TDate> dateInRange(int year, int month, int day)
@@ -51,12 +51,12 @@ Result<TDate> dateInRange(int year, int month, int day)
     const bool yearFits = year >= 1 && year <= UINT16_MAX;
     if (!yearFits || !TDate::isValidDayInMonth(static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day),
                                                  static_cast<std::uint16_t>(year)))
-        return yearFits ? Refusal::notADate : *checkYear(year, month);
-    if (const std::optional<Refusal> refusal = checkYear(year, month))
-        return *refusal;
+        return std::unexpected(yearFits ? Refusal::notADate : checkYear(year, month).error());
+    if (const Result<void> yearChecked = checkYear(year, month); !yearChecked)
+        return std::unexpected(yearChecked.error());
     const CivilDate earliest = earliestDate.civil();
     if (year == earliest.year && month == earliest.month && day < earliest.day)
-        return Refusal::dayBeforeEarliest;
+        return std::unexpected(Refusal::dayBeforeEarliest);
     return TDate(static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year));
 }
 
@@ -74,14 +74,14 @@ MonthAndDay dayOfYearToDate(int n, std::uint16_t year)
 
 Result<TDate> dateOfDayOfYear(int n, std::uint16_t year)
 {
-    if (const std::optional<Refusal> refusal = checkYear(year, 12))   // December: never before the earliest month
-        return *refusal;
+    if (const Result<void> yearChecked = checkYear(year, 12); !yearChecked)   // December: never before the earliest month
+        return std::unexpected(yearChecked.error());
     const bool leap = TDate::isLeapYear(year);
     if (n < 1 || n > (leap ? 366 : 365))
-        return leap ? Refusal::noSuchDayOfLeapYear : Refusal::noSuchDayOfCommonYear;
+        return std::unexpected(leap ? Refusal::noSuchDayOfLeapYear : Refusal::noSuchDayOfCommonYear);
     const MonthAndDay monthAndDay = dayOfYearToDate(n, year);
     const TDate date(static_cast<std::uint16_t>(monthAndDay.day), static_cast<std::uint16_t>(monthAndDay.month), year);
     if (date < earliestDate)
-        return Refusal::dayBeforeEarliest;
+        return std::unexpected(Refusal::dayBeforeEarliest);
     return date;
 }

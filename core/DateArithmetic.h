@@ -17,7 +17,6 @@
 #include "date/TDate.h"
 
 #include <cstdint>
-#include <optional>
 
 // The calculator's day count: at most six digits, as its edit holds.
 inline constexpr int dayCountDigits = 6;
@@ -38,7 +37,7 @@ Result<TDate> subtractDays(TDate start, long count);
 
 // Whether a year (with the month it is shown in) lies in the range: the
 // checks of a typed year, in their order.
-std::optional<Refusal> checkYear(int year, int month);
+Result<void> checkYear(int year, int month);
 
 // The date of a year, month and day, if the calendar has it and it lies in
 // the range. Years are taken as given (no 1900 for 0..99).

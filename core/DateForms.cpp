@@ -1,5 +1,7 @@
 #include "core/DateForms.h"
 
+#include "core/DateArithmetic.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -26,13 +28,6 @@ unsigned digitsValue(std::string_view digits)
     for (char c : digits)
         value = value * 10 + static_cast<unsigned>(c - '0');
     return value;
-}
-
-std::optional<TDate> withinLimits(std::optional<TDate> date)
-{
-    if (date && (*date < earliestDate || *date > latestDate))
-        return std::nullopt;
-    return date;
 }
 
 }
@@ -70,36 +65,57 @@ std::string ordinalDateText(TDate date)
     return text;
 }
 
-std::optional<TDate> readIsoDate(std::string_view text) { return withinLimits(readIsoDateAnyYear(text)); }
+namespace {
+// The date of a week date or an ordinal date, checked against the range as
+// the calendar date it names.
+Result<TDate> inRange(std::uint32_t julianDay)
+{
+    const CivilDate c = TDate::fromJulianDay(julianDay).civil();
+    return dateInRange(c.year, c.month, c.day);
+}
 
-std::optional<TDate> readIsoDateAnyYear(std::string_view text)
+Result<TDate> readWeekDate(unsigned year, std::string_view rest)   // Www-D
+{
+    if (rest.size() != 5 || rest[0] != 'W' || !isDigits(rest.substr(1, 2)) || rest[3] != '-' || !isDigits(rest.substr(4)))
+        return std::unexpected(Refusal::notADate);
+    const unsigned week = digitsValue(rest.substr(1, 2)), weekday = digitsValue(rest.substr(4));
+    if (week < 1 || week > 53 || weekday < 1 || weekday > 7)
+        return std::unexpected(Refusal::notADate);
+    if (year < 1)   // the count below starts in year 1; year 0 is before the range anyway
+        return std::unexpected(Refusal::yearBeforeEarliest);
+    const auto weekYear = static_cast<std::uint16_t>(year);
+    // A year has 53 weeks when the Monday of week 1 of the next year is 53 weeks on.
+    const unsigned weeksInYear = (firstMondayOfWeekYear(weekYear + 1) - firstMondayOfWeekYear(weekYear)) / 7;
+    if (week > weeksInYear)
+        return std::unexpected(Refusal::notADate);
+    return inRange(firstMondayOfWeekYear(weekYear) + (week - 1) * 7 + (weekday - 1));
+}
+
+Result<TDate> readOrdinalDate(unsigned year, std::string_view rest)   // DDD
+{
+    if (rest.size() != 3 || !isDigits(rest))
+        return std::unexpected(Refusal::notADate);
+    const unsigned dayOfYear = digitsValue(rest);
+    if (dayOfYear < 1 || dayOfYear > (TDate::isLeapYear(static_cast<std::uint16_t>(year)) ? 366u : 365u))
+        return std::unexpected(Refusal::notADate);
+    if (year < 1)
+        return std::unexpected(Refusal::yearBeforeEarliest);
+    return inRange(dateconv::toJulianDay(31, 12, year - 1) + dayOfYear);
+}
+}
+
+Result<TDate> readDate(std::string_view text)
 {
     if (text.size() < 8 || !isDigits(text.substr(0, 4)) || text[4] != '-')
-        return std::nullopt;
-    const auto year = static_cast<std::uint16_t>(digitsValue(text.substr(0, 4)));
+        return std::unexpected(Refusal::notADate);
+    const unsigned year = digitsValue(text.substr(0, 4));
     const std::string_view rest = text.substr(5);
-    if (year < 1000)   // TDate would read 0..99 as 1900..1999; no such year is in range anyway
-        return std::nullopt;
-
-    if (rest.size() == 5 && isDigits(rest.substr(0, 2)) && rest[2] == '-' && isDigits(rest.substr(3))) {
-        const TDate date(static_cast<std::uint16_t>(digitsValue(rest.substr(3))), static_cast<std::uint16_t>(digitsValue(rest.substr(0, 2))), year);
-        return date.isValid() ? std::optional(date) : std::nullopt;
-    }
-    if (rest.size() == 3 && isDigits(rest)) {
-        const unsigned dayOfYear = digitsValue(rest);
-        if (dayOfYear < 1 || dayOfYear > (TDate::isLeapYear(year) ? 366u : 365u))
-            return std::nullopt;
-        return TDate::fromJulianDay(dateconv::toJulianDay(31, 12, year - 1u) + dayOfYear);
-    }
-    if (rest.size() == 5 && rest[0] == 'W' && isDigits(rest.substr(1, 2)) && rest[3] == '-' && isDigits(rest.substr(4))) {
-        const unsigned week = digitsValue(rest.substr(1, 2)), weekday = digitsValue(rest.substr(4));
-        // A year has 53 weeks when the Monday of week 1 of the next year is 53 weeks on.
-        const unsigned weeksInYear = (firstMondayOfWeekYear(year + 1) - firstMondayOfWeekYear(year)) / 7;
-        if (week < 1 || week > weeksInYear || weekday < 1 || weekday > 7)
-            return std::nullopt;
-        return TDate::fromJulianDay(firstMondayOfWeekYear(year) + (week - 1) * 7 + (weekday - 1));
-    }
-    return std::nullopt;
+    if (rest.size() == 5 && isDigits(rest.substr(0, 2)) && rest[2] == '-' && isDigits(rest.substr(3)))
+        return dateInRange(static_cast<int>(year), static_cast<int>(digitsValue(rest.substr(0, 2))),
+                           static_cast<int>(digitsValue(rest.substr(3))));
+    if (rest.size() == 3)
+        return readOrdinalDate(year, rest);
+    return readWeekDate(year, rest);
 }
 
 namespace {

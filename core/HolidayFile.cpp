@@ -17,7 +17,7 @@ std::string defaultHolidayPath()
     return {};
 }
 
-std::variant<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing)
+Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing)
 {
     if (path.empty())
         return HolidayRules{};
@@ -26,18 +26,18 @@ std::variant<HolidayRules, HolidayFileError> loadHolidayRules(const std::string&
     if (type == std::filesystem::file_type::not_found && whenMissing == WhenMissing::useDefaults)
         return HolidayRules{};
     if (type == std::filesystem::file_type::not_found)
-        return HolidayFileError{path + ": no such file"};
+        return std::unexpected(HolidayFileError{path + ": no such file"});
     if (type == std::filesystem::file_type::directory)
-        return HolidayFileError{path + ": is a folder, not a file"};
+        return std::unexpected(HolidayFileError{path + ": is a folder, not a file"});
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return HolidayFileError{path + ": " + std::strerror(errno)};
+        return std::unexpected(HolidayFileError{path + ": " + std::strerror(errno)});
     std::ostringstream text;
     text << file.rdbuf();
     if (file.bad())
-        return HolidayFileError{path + ": cannot be read"};
+        return std::unexpected(HolidayFileError{path + ": cannot be read"});
     auto rules = readHolidayRules(text.str());
-    if (const auto* error = std::get_if<HolidayRulesError>(&rules))
-        return HolidayFileError{path + ", line " + std::to_string(error->line) + ": " + error->message};
-    return std::get<HolidayRules>(std::move(rules));
+    if (!rules)
+        return std::unexpected(HolidayFileError{path + ", line " + std::to_string(rules.error().line) + ": " + rules.error().message});
+    return std::move(*rules);
 }

@@ -7,7 +7,6 @@
 #include "core/HolidayRules.h"
 
 #include <string>
-#include <variant>
 
 std::string defaultHolidayPath();   // empty when neither variable is set
 
@@ -17,4 +16,4 @@ struct HolidayFileError {
 
 enum class WhenMissing { useDefaults, refuse };
 
-std::variant<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing);
+Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing);

@@ -2,6 +2,7 @@
 
 #include "core/Easter.h"
 #include "core/DateForms.h"
+#include "core/DateMessages.h"
 
 #include <array>
 #include <cctype>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> weekdayWords = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
-constexpr std::string_view limitsText = "1752-09-14 to 3999-12-31";
 
 std::string lowered(std::string_view word)
 {
@@ -85,10 +85,12 @@ struct LineReader {
 
     std::optional<TDate> readDate(std::string_view word)
     {
-        const std::optional<TDate> date = readIsoDate(word);
-        if (!date)
-            fail("not a date from " + std::string(limitsText) + " in the form YYYY-MM-DD: " + quoted(word));
-        return date;
+        const Result<TDate> date = ::readDate(word);
+        if (!date) {
+            fail("not a date from " + dateRangeText() + " in the form YYYY-MM-DD: " + quoted(word));
+            return std::nullopt;
+        }
+        return *date;
     }
 
     bool read(const std::vector<std::string>& words)
@@ -215,7 +217,7 @@ std::vector<TDate> HolidayRules::yearlyDaysOffIn(std::uint16_t year) const
     return days;
 }
 
-std::variant<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text)
+Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text)
 {
     HolidayRules rules;
     bool weekendGiven = false;
@@ -234,7 +236,7 @@ std::variant<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view 
             continue;
         LineReader reader{rules, weekendGiven, trimmed(line), {}};
         if (!reader.read(words))
-            return HolidayRulesError{lineNumber, reader.error};
+            return std::unexpected(HolidayRulesError{lineNumber, reader.error});
     }
     return rules;
 }

@@ -12,6 +12,7 @@
 // Names and words may be in any case. A line that cannot be read is refused
 // with its number and what is wrong with it; nothing of the file is used then.
 
+#include "core/Result.h"
 #include "date/TDate.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ struct HolidayRulesError {
 };
 
 // The rules, or the first line that cannot be read.
-std::variant<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text);
+Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text);
 
 // Largest distance from Easter that a rule may give, in days.
 inline constexpr int easterOffsetLimit = 365;

@@ -25,12 +25,12 @@ const WorkCalendar& HolidaySource::calendar()
     stamp_ = now;
     loaded_ = true;
     auto rules = loadHolidayRules(path_, WhenMissing::useDefaults);
-    if (const auto* error = std::get_if<HolidayFileError>(&rules)) {
-        problem_ = error->text;
+    if (!rules) {
+        problem_ = rules.error().text;
         calendar_ = WorkCalendar();
     } else {
         problem_.clear();
-        calendar_ = WorkCalendar(std::get<HolidayRules>(std::move(rules)));
+        calendar_ = WorkCalendar(std::move(*rules));
     }
     return calendar_;
 }

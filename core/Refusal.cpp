@@ -1,5 +1,9 @@
 #include "core/Refusal.h"
 
+#include "core/DateMessages.h"
+
+#include <string>
+
 namespace {
 // The words of the range's ends, shared by several rules.
 constexpr const char* earliestText = "Earliest Gregorian date is Sept. 14, 1752";
@@ -26,7 +30,10 @@ const char* refusalText(Refusal refusal)
     case Refusal::dayBeforeEarliest: return earliestText;
     case Refusal::noSuchDayOfCommonYear: return "Invalid julian day - value must be between 001 & 365";
     case Refusal::noSuchDayOfLeapYear: return "Invalid julian day - value must be between 001 & 366";
-    case Refusal::notADate: return "Not a date: give YYYY-MM-DD, YYYY-Www-D, YYYY-DDD or today, from 1752-09-14 to 3999-12-31";
+    case Refusal::notADate: {
+        static const std::string text = "Not a date: give " + dateFormsText("today") + ", from " + dateRangeText();
+        return text.c_str();
+    }
     case Refusal::notACount: return "Not a count of days: give 0 to 999999 in digits";
     }
     return "";

@@ -7,6 +7,7 @@
 //   TDate(29, 2, 1900).julianDay()  == 0         (no such day: the invalid date)
 //   TDate(1, 1, 99)                 == 1 January 1999 (years 0..99 mean 1900..1999)
 //   TDate()                         == today, the local date of the system clock
+//                                      (the nearer end of the range for a year outside it)
 //
 // The calendar is proleptic Gregorian throughout; the program's own limits
 // (earliestDate .. latestDate) are kept by the dialog, not by this type, so

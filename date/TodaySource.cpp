@@ -8,13 +8,13 @@ std::optional<CivilDate> fixedToday;
 
 void setFixedToday(std::optional<CivilDate> date) { fixedToday = date; }
 
-CivilDate localToday()
+LocalDate localToday()
 {
     if (fixedToday)
-        return *fixedToday;
+        return {fixedToday->year, fixedToday->month, fixedToday->day};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
-    return {static_cast<std::uint16_t>(local.tm_mday), static_cast<std::uint16_t>(local.tm_mon + 1),
-            static_cast<std::uint16_t>(local.tm_year + 1900)};
+    if (!localtime_r(&now, &local))   // a year beyond what an int counts: far past any range
+        return {now < 0 ? INT64_MIN : INT64_MAX, 1, 1};
+    return {std::int64_t{local.tm_year} + 1900, local.tm_mon + 1, local.tm_mday};
 }

@@ -32,10 +32,10 @@ void PenvoryDlg::onCalculate()
             startWithButton[start].setChecked(false);
         }
     } else {
-        refuse(answer.refusal());
+        refuse(answer.error());
         // An answer out of the range leaves the target as it was and ends as
         // a calculation does; a missing input ends here.
-        if (refusalMessage(answer.refusal()).focus != RefusalFocus::dayCountSelected)
+        if (refusalMessage(answer.error()).focus != RefusalFocus::dayCountSelected)
             return;
     }
     daysEdit.setFocus();

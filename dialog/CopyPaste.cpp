@@ -49,19 +49,20 @@ void PenvoryDlg::onCopyKey()
 void PenvoryDlg::onPasteKey()
 {
     const std::string text = clipboardText().trimmed().toStdString();
-    std::optional<TDate> date = readIsoDateAnyYear(text);
-    if (!date)
-        date = readLongDate(text);
-    if (!date) {
+    Result<TDate> date = readDate(text);
+    if (!date && date.error() == Refusal::notADate)
+        if (const std::optional<TDate> longDate = readLongDate(text)) {
+            const CivilDate civil = longDate->civil();
+            date = dateInRange(civil.year, civil.month, civil.day);
+        }
+    if (!date && date.error() == Refusal::notADate) {
         messageBeep(MB_ICONEXCLAMATION);
         announce(widget(), QStringLiteral("The clipboard holds no date"));
         return;
     }
-    const CivilDate civil = date->civil();
-    const Result<TDate> inRange = dateInRange(civil.year, civil.month, civil.day);
-    if (!inRange) {
-        refuse(inRange.refusal());
+    if (!date) {
+        refuse(date.error());
         return;
     }
-    show(focusedPane() >= 0 ? focusedPane() : 0, paneOn(*inRange));
+    show(focusedPane() >= 0 ? focusedPane() : 0, paneOn(*date));
 }

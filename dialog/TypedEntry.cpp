@@ -28,7 +28,7 @@ void PenvoryDlg::onYearEditChanged(int pane)
         return;   // still being typed
     const Result<PaneState> next = typeYear(panes[pane].state, leadingDigits(text));
     if (!next) {
-        refuse(next.refusal(), &yearEdit[pane]);
+        refuse(next.error(), &yearEdit[pane]);
         return;
     }
     show(pane, *next, {.typedInto = &yearEdit[pane]});
@@ -56,15 +56,15 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
             return;   // "0" and "00" may still become a day; "000" is refused below
     }
     const Result<TDate> date = dateOfDayOfYear(value, year);
-    if (!date && date.refusal() == Refusal::dayBeforeEarliest) {
+    if (!date && date.error() == Refusal::dayBeforeEarliest) {
         // Not refused outright: the calendar goes to the earliest date, its
         // day of the year written in place of the typed one.
-        refuse(date.refusal());
+        refuse(date.error());
         show(pane, paneOn(earliestDate));
         return;
     }
     if (!date) {
-        refuse(date.refusal(), &dayOfYearEdit[pane]);
+        refuse(date.error(), &dayOfYearEdit[pane]);
         return;
     }
     show(pane, paneOn(*date), {.typedInto = &dayOfYearEdit[pane]});

@@ -39,7 +39,7 @@ PaneMove act(const PaneState& state, const QString& action)
     if (verb == "end") return {lastDayOfMonth(state), {}};
     if (verb == "year") {
         const Result<PaneState> typed = typeYear(state, n);
-        return typed ? PaneMove{*typed, {}} : PaneMove{state, typed.refusal()};
+        return typed ? PaneMove{*typed, {}} : PaneMove{state, typed.error()};
     }
     qFatal("unknown action %s", qPrintable(action));
 }

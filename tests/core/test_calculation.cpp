@@ -56,11 +56,11 @@ TEST_P(Calculation, answersOrRefuses)
     const CalculationCase& c = GetParam();
     const Result<TDate> answer = calculateDate(c.side, c.direction, c.count, c.startDaySelected, dateOf(c.start));
     if (c.answer) {
-        ASSERT_TRUE(answer) << "refused: " << refusalText(answer.refusal());
+        ASSERT_TRUE(answer) << "refused: " << refusalText(answer.error());
         EXPECT_EQ(answer->julianDay(), dateOf(*c.answer).julianDay());
     } else {
         ASSERT_FALSE(answer) << "answered JDN " << answer->julianDay();
-        EXPECT_EQ(answer.refusal(), c.refusal) << refusalText(answer.refusal());
+        EXPECT_EQ(answer.error(), c.refusal) << refusalText(answer.error());
     }
 }
 

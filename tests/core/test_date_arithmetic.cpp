@@ -50,10 +50,10 @@ TEST(AddAndSubtract, agreeWithTheStandardCalendar)
             const Result<TDate> answer = plus ? addDays(start, n) : subtractDays(start, n);
             if (expected < first) {
                 ASSERT_FALSE(answer);
-                ASSERT_EQ(answer.refusal(), Refusal::beforeEarliest);
+                ASSERT_EQ(answer.error(), Refusal::beforeEarliest);
             } else if (expected > last) {
                 ASSERT_FALSE(answer);
-                ASSERT_EQ(answer.refusal(), Refusal::afterLatest);
+                ASSERT_EQ(answer.error(), Refusal::afterLatest);
             } else {
                 ASSERT_TRUE(answer);
                 ASSERT_EQ(sys_days{civilOf(*answer)}, expected);
@@ -65,11 +65,11 @@ TEST(AddAndSubtract, agreeWithTheStandardCalendar)
 TEST(AddAndSubtract, theRangesEnds)
 {
     EXPECT_EQ(*addDays(earliestDate, 820807), latestDate);
-    EXPECT_EQ(addDays(earliestDate, 820808).refusal(), Refusal::afterLatest);
+    EXPECT_EQ(addDays(earliestDate, 820808).error(), Refusal::afterLatest);
     EXPECT_EQ(*subtractDays(latestDate, 820807), earliestDate);
-    EXPECT_EQ(subtractDays(latestDate, 820808).refusal(), Refusal::beforeEarliest);
-    EXPECT_EQ(subtractDays(earliestDate, 1).refusal(), Refusal::beforeEarliest);
-    EXPECT_EQ(addDays(latestDate, 1).refusal(), Refusal::afterLatest);
+    EXPECT_EQ(subtractDays(latestDate, 820808).error(), Refusal::beforeEarliest);
+    EXPECT_EQ(subtractDays(earliestDate, 1).error(), Refusal::beforeEarliest);
+    EXPECT_EQ(addDays(latestDate, 1).error(), Refusal::afterLatest);
     // A count of 0 or less gives the start itself, even one outside the range.
     const TDate outside = TDate(13, 9, 1752);
     EXPECT_EQ(*addDays(outside, 0), outside);
@@ -89,11 +89,11 @@ TEST_P(DateInRange, givesTheDateOrTheRuleItBreaks)
     const InRangeCase& c = GetParam();
     const Result<TDate> date = dateInRange(c.year, c.month, c.day);
     if (!c.refusal) {
-        ASSERT_TRUE(date) << refusalText(date.refusal());
+        ASSERT_TRUE(date) << refusalText(date.error());
         EXPECT_EQ(*date, fromChrono(year{c.year} / month{unsigned(c.month)} / day{unsigned(c.day)}));
     } else {
         ASSERT_FALSE(date);
-        EXPECT_EQ(date.refusal(), *c.refusal) << refusalText(date.refusal());
+        EXPECT_EQ(date.error(), *c.refusal) << refusalText(date.error());
     }
 }
 
@@ -119,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckYear, theTypedYearsRulesInOrder)
 {
-    EXPECT_EQ(checkYear(1751, 12), Refusal::yearBeforeEarliest);
-    EXPECT_EQ(checkYear(4000, 1), Refusal::yearAfterLatest);
-    EXPECT_EQ(checkYear(1752, 8), Refusal::monthBeforeEarliest);
-    EXPECT_EQ(checkYear(1752, 9), std::nullopt);
-    EXPECT_EQ(checkYear(3999, 12), std::nullopt);
-    EXPECT_EQ(checkYear(0, 1), Refusal::yearBeforeEarliest);
+    EXPECT_EQ(checkYear(1751, 12).error(), Refusal::yearBeforeEarliest);
+    EXPECT_EQ(checkYear(4000, 1).error(), Refusal::yearAfterLatest);
+    EXPECT_EQ(checkYear(1752, 8).error(), Refusal::monthBeforeEarliest);
+    EXPECT_TRUE(checkYear(1752, 9));
+    EXPECT_TRUE(checkYear(3999, 12));
+    EXPECT_EQ(checkYear(0, 1).error(), Refusal::yearBeforeEarliest);
 }
 
 // Every day of the range: its day of the year leads back to it.
@@ -136,19 +136,19 @@ TEST(DayOfYear, everyDayOfTheRangeRoundTrips)
         const int expected = (sys_days{ymd} - sys_days{ymd.year() / January / 1}).count() + 1;
         ASSERT_EQ(date.dayOfYear(), expected);
         const Result<TDate> back = dateOfDayOfYear(expected, date.year());
-        ASSERT_TRUE(back) << refusalText(back.refusal());
+        ASSERT_TRUE(back) << refusalText(back.error());
         ASSERT_EQ(*back, date);
     }
 }
 
 TEST(DayOfYear, daysTheYearDoesNotHave)
 {
-    EXPECT_EQ(dateOfDayOfYear(0, 2001).refusal(), Refusal::noSuchDayOfCommonYear);
-    EXPECT_EQ(dateOfDayOfYear(366, 2001).refusal(), Refusal::noSuchDayOfCommonYear);
-    EXPECT_EQ(dateOfDayOfYear(366, 1900).refusal(), Refusal::noSuchDayOfCommonYear);
+    EXPECT_EQ(dateOfDayOfYear(0, 2001).error(), Refusal::noSuchDayOfCommonYear);
+    EXPECT_EQ(dateOfDayOfYear(366, 2001).error(), Refusal::noSuchDayOfCommonYear);
+    EXPECT_EQ(dateOfDayOfYear(366, 1900).error(), Refusal::noSuchDayOfCommonYear);
     EXPECT_EQ(*dateOfDayOfYear(366, 2000), TDate(31, 12, 2000));
-    EXPECT_EQ(dateOfDayOfYear(367, 2000).refusal(), Refusal::noSuchDayOfLeapYear);
-    EXPECT_EQ(dateOfDayOfYear(0, 2000).refusal(), Refusal::noSuchDayOfLeapYear);
+    EXPECT_EQ(dateOfDayOfYear(367, 2000).error(), Refusal::noSuchDayOfLeapYear);
+    EXPECT_EQ(dateOfDayOfYear(0, 2000).error(), Refusal::noSuchDayOfLeapYear);
     EXPECT_EQ(*dateOfDayOfYear(60, 2000), TDate(29, 2, 2000));
     EXPECT_EQ(*dateOfDayOfYear(60, 2001), TDate(1, 3, 2001));
     EXPECT_EQ(*dateOfDayOfYear(60, 1900), TDate(1, 3, 1900));
@@ -157,11 +157,11 @@ TEST(DayOfYear, daysTheYearDoesNotHave)
 TEST(DayOfYear, the1752Edge)
 {
     EXPECT_EQ(*dateOfDayOfYear(258, 1752), earliestDate);
-    EXPECT_EQ(dateOfDayOfYear(257, 1752).refusal(), Refusal::dayBeforeEarliest);
-    EXPECT_EQ(dateOfDayOfYear(1, 1752).refusal(), Refusal::dayBeforeEarliest);
+    EXPECT_EQ(dateOfDayOfYear(257, 1752).error(), Refusal::dayBeforeEarliest);
+    EXPECT_EQ(dateOfDayOfYear(1, 1752).error(), Refusal::dayBeforeEarliest);
     EXPECT_EQ(*dateOfDayOfYear(300, 1752), TDate(26, 10, 1752));
     EXPECT_EQ(*dateOfDayOfYear(366, 1752), TDate(31, 12, 1752));
-    EXPECT_EQ(dateOfDayOfYear(1, 1751).refusal(), Refusal::yearBeforeEarliest);
-    EXPECT_EQ(dateOfDayOfYear(1, 4000).refusal(), Refusal::yearAfterLatest);
+    EXPECT_EQ(dateOfDayOfYear(1, 1751).error(), Refusal::yearBeforeEarliest);
+    EXPECT_EQ(dateOfDayOfYear(1, 4000).error(), Refusal::yearAfterLatest);
 }
 }

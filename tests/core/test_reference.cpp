@@ -25,7 +25,7 @@ namespace {
 
 TDate dateOf(const std::string& text)
 {
-    const std::optional<TDate> date = readIsoDate(text);
+    const Result<TDate> date = readDate(text);
     if (!date) {
         ADD_FAILURE() << "the reference gave a date that does not read: " << text;
         return earliestDate;
@@ -34,6 +34,7 @@ TDate dateOf(const std::string& text)
 }
 
 std::string textOf(std::optional<TDate> date) { return date ? isoDateText(*date) : "none"; }
+std::string textOf(const Result<TDate>& date) { return date ? isoDateText(*date) : "none"; }
 
 template <typename A, typename B>
 void expectSame(const A& actual, const B& expected, const std::string& line)
@@ -51,10 +52,11 @@ struct Cases {
         auto& slot = calendars[name];
         if (!slot) {
             auto rules = loadHolidayRules((folder / name).string(), WhenMissing::refuse);
-            if (const auto* error = std::get_if<HolidayFileError>(&rules)) {
-                ADD_FAILURE() << "rule set " << name << " refused: " << error->text;
+            if (!rules) {
+                ADD_FAILURE() << "rule set " << name << " refused: " << rules.error().text;
+                rules = HolidayRules{};
             }
-            slot = std::make_unique<WorkCalendar>(std::get<HolidayRules>(rules));
+            slot = std::make_unique<WorkCalendar>(*rules);
         }
         return *slot;
     }
@@ -86,11 +88,11 @@ struct Cases {
             in >> date >> week >> ordinal;
             const TDate d = dateOf(date);
             expectSame(isoWeekText(d) + ' ' + ordinalDateText(d), week + ' ' + ordinal, line);
-            expectSame(textOf(readIsoDate(week)) + ' ' + textOf(readIsoDate(ordinal)), date + ' ' + date, line);
+            expectSame(textOf(readDate(week)) + ' ' + textOf(readDate(ordinal)), date + ' ' + date, line);
         } else if (kind == "read") {
             std::string text, expected;
             in >> text >> expected;
-            expectSame(textOf(readIsoDate(text)), expected, line);
+            expectSame(textOf(readDate(text)), expected, line);
         } else if (kind == "workdays") {
             std::string name, a, b;
             std::uint32_t expected;
@@ -107,8 +109,8 @@ struct Cases {
             int expectedLine;
             in >> name >> expectedLine;
             auto rules = loadHolidayRules((folder / name).string(), WhenMissing::refuse);
-            const auto* error = std::get_if<HolidayFileError>(&rules);
-            expectSame(error ? error->text.substr(0, error->text.find(':')) : std::string("accepted"),
+            const std::string& text = rules ? std::string() : rules.error().text;
+            expectSame(rules ? std::string("accepted") : text.substr(0, text.find(':')),
                          (folder / name).string() + ", line " + std::to_string(expectedLine), line);
         } else {
             ADD_FAILURE() << "unknown case: " << line;

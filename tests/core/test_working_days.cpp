@@ -17,14 +17,13 @@
 
 namespace {
 
-TDate d(const char* text) { return *readIsoDate(text); }
+TDate d(const char* text) { return *readDate(text); }
 std::string textOf(std::optional<TDate> date) { return date ? isoDateText(*date) : "none"; }
 
 std::string errorOf(const char* text)
 {
     const auto rules = readHolidayRules(text);
-    const auto* error = std::get_if<HolidayRulesError>(&rules);
-    return error ? std::to_string(error->line) + ": " + error->message : "accepted";
+    return rules ? "accepted" : std::to_string(rules.error().line) + ": " + rules.error().message;
 }
 
 }
@@ -77,7 +76,7 @@ TEST(WorkingDays, countTheLaterEnd)
 TEST(WorkingDays, aWorkDayWinsOverEverything)
 {
     const auto rules = readHolidayRules("weekend fri sat\n--10-09\nwork 2026-10-09\nwork 2026-10-10\n2026-10-11\n");
-    const WorkCalendar calendar(std::get<HolidayRules>(rules));
+    const WorkCalendar calendar(*rules);
     EXPECT_TRUE(calendar.isWorkingDay(d("2026-10-09")));    // a Friday, also a yearly day off
     EXPECT_TRUE(calendar.isWorkingDay(d("2026-10-10")));    // a Saturday
     EXPECT_TRUE(!calendar.isWorkingDay(d("2026-10-11")));   // a Sunday, off by its date
@@ -124,19 +123,19 @@ TEST(HolidayFile, isFoundReadAndFollowed)
     EXPECT_EQ(defaultHolidayPath(), "/nowhere/.config/tarvin/holidays");
 
     const std::string path = (folder / "tarvin/holidays").string();
-    EXPECT_TRUE(std::holds_alternative<HolidayRules>(loadHolidayRules(path, WhenMissing::useDefaults)));
+    EXPECT_TRUE(loadHolidayRules(path, WhenMissing::useDefaults));
     const auto missing = loadHolidayRules(path, WhenMissing::refuse);
-    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(missing));
+    EXPECT_FALSE(missing);
     const auto folderItself = loadHolidayRules(folder.string(), WhenMissing::useDefaults);
-    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(folderItself));
+    EXPECT_FALSE(folderItself);
 
     std::ofstream(path) << "weekend fri sat\n--12-25\nwork 2026-10-30\n1 mon 7\n";
     const auto bad = loadHolidayRules(path, WhenMissing::useDefaults);
-    EXPECT_EQ(std::get<HolidayFileError>(bad).text,
+    EXPECT_EQ(bad.error().text,
              path + ", line 4: the week must be 1 to 5, or -1 to -5 counted from the month's end: \"7\"");
     std::ofstream(path) << "weekend fri sat\n--12-25\nwork 2026-10-30\n";
     const auto good = loadHolidayRules(path, WhenMissing::refuse);
-    EXPECT_TRUE(WorkCalendar(std::get<HolidayRules>(good)).isWorkingDay(d("2026-10-30")));
+    EXPECT_TRUE(WorkCalendar(*good).isWorkingDay(d("2026-10-30")));
 
     // The window's source follows the file as the user edits it.
     std::filesystem::remove(path);
