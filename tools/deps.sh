@@ -12,7 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils libxcb1-dev
   desktop-file-utils appstream man-db
-  python3-dateutil
+  python3-dateutil faketime
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi
   weston qt6-wayland

@@ -215,6 +215,32 @@ class Lines(unittest.TestCase):
         self.assertIn("cannot write the answers", result.stderr)
 
 
+class Clock(unittest.TestCase):
+    """A system clock outside the range: today is refused, never cut to fit."""
+
+    def at(self, clock, args):
+        if not shutil.which("faketime"):
+            self.skipTest("faketime is missing (tools/deps.sh installs it)")
+        # faketime comes in by LD_PRELOAD, ahead of the sanitizers' runtime.
+        env = dict(no_display_env(), ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1")
+        return subprocess.run(["faketime", clock, PROGRAM] + args, capture_output=True, text=True, timeout=60, env=env)
+
+    def test_today_outside_the_range_is_refused(self):
+        rows = [("1752-09-13 12:00:00", "Earliest Gregorian date is Sept. 14, 1752"),
+                ("4000-01-01 12:00:00", "Maximum date of Dec. 31, 3999 exceeded"),
+                ("67536-01-01 12:00:00", "Maximum date of Dec. 31, 3999 exceeded"),   # 2000-01-01 in 16 bits
+                ("@-62198755200", "Invalid year - Earliest Gregorian date is Sept. 14, 1752")]   # year -1
+        for clock, words in rows:
+            result = self.at(clock, ["between", "today", "2000-01-01"])
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (1, "", f"tarvin: today: {words}\n"),
+                             clock)
+
+    def test_today_at_the_ranges_ends(self):
+        for clock, answer in [("1752-09-14 12:00:00", "1752-09-14"), ("3999-12-31 12:00:00", "3999-12-31")]:
+            result = self.at(clock, ["add", "today", "0"])
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, answer + "\n", ""), clock)
+
+
 class TheWindowsProgram(unittest.TestCase):
     def test_missing_it_is_said_not_hidden(self):
         with tempfile.TemporaryDirectory() as folder:
