@@ -91,9 +91,9 @@ void PenvoryDlg::setupWindow()
 
 bool PenvoryDlg::startOn(std::string_view isoDate)
 {
-    const std::optional<TDate> date = readIsoDate(isoDate);
+    const Result<TDate> date = readDate(isoDate);
     if (date)
-        startDate = date;
+        startDate = *date;
     return date.has_value();
 }
 

@@ -20,11 +20,14 @@ std::string_view trimmed(std::string_view text)
 std::optional<TDate> readQueryDate(std::string_view text)
 {
     if (text == "today") {
-        const CivilDate today = localToday();
-        const Result<TDate> date = dateInRange(today.year, today.month, today.day);
+        const LocalDate today = localToday();
+        if (today.year < earliestDate.year() || today.year > latestDate.year())
+            return std::nullopt;   // never cut to fit a narrower year
+        const Result<TDate> date = dateInRange(static_cast<int>(today.year), today.month, today.day);
         return date ? std::optional(*date) : std::nullopt;
     }
-    return readIsoDate(text);
+    const Result<TDate> date = readDate(text);
+    return date ? std::optional(*date) : std::nullopt;
 }
 
 std::optional<long> readQuerySpan(std::string_view text)
