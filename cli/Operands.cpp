@@ -2,24 +2,18 @@
 
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
-#include "date/TodaySource.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The year is clamped, not cut: a year far outside the range is still outside it.
-int yearForRange(std::int64_t year) { return static_cast<int>(std::clamp<std::int64_t>(year, 0, 100000)); }
 }
 
 Result<TDate> parseDate(std::string_view text)
 {
-    if (text == "today") {
-        const LocalDate today = localToday();
-        return dateInRange(yearForRange(today.year), today.month, today.day);
-    }
+    if (text == "today")
+        return todayInRange();
     return readDate(text);
 }
 

@@ -1,5 +1,8 @@
 #include "core/DateArithmetic.h"
 
+#include "date/TodaySource.h"
+
+#include <algorithm>
 #include <cstdint>
 
 std::uint32_t daysBetween(TDate a, TDate b)
@@ -84,4 +87,12 @@ Result<TDate> dateOfDayOfYear(int n, std::uint16_t year)
     if (date < earliestDate)
         return std::unexpected(Refusal::dayBeforeEarliest);
     return date;
+}
+
+Result<TDate> todayInRange()
+{
+    const LocalDate today = localToday();
+    // Clamped, not cut: a year far outside the range is still outside it.
+    const int year = static_cast<int>(std::clamp<std::int64_t>(today.year, 0, 100000));
+    return dateInRange(year, today.month, today.day);
 }

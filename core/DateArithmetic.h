@@ -43,6 +43,10 @@ Result<void> checkYear(int year, int month);
 // the range. Years are taken as given (no 1900 for 0..99).
 Result<TDate> dateInRange(int year, int month, int day);
 
+// The local date of the system clock, refused as dateInRange refuses it when
+// the clock lies outside the range (its year is never cut to fit).
+Result<TDate> todayInRange();
+
 // The n-th day of a year (1 = 1 January) as a month and a day, for n in
 // 1 .. 365, or 366 in a leap year.
 struct MonthAndDay {

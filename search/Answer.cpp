@@ -4,7 +4,6 @@
 #include "core/DateForms.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
-#include "date/TodaySource.h"
 
 #include <array>
 
@@ -19,14 +18,7 @@ std::string_view trimmed(std::string_view text)
 
 std::optional<TDate> readQueryDate(std::string_view text)
 {
-    if (text == "today") {
-        const LocalDate today = localToday();
-        if (today.year < earliestDate.year() || today.year > latestDate.year())
-            return std::nullopt;   // never cut to fit a narrower year
-        const Result<TDate> date = dateInRange(static_cast<int>(today.year), today.month, today.day);
-        return date ? std::optional(*date) : std::nullopt;
-    }
-    const Result<TDate> date = readDate(text);
+    const Result<TDate> date = text == "today" ? todayInRange() : readDate(text);
     return date ? std::optional(*date) : std::nullopt;
 }
 
