@@ -37,6 +37,6 @@ enum class Refusal {
     notACount,   // not a count of days from 0 to largestDayCount in digits
 };
 
-// The text that tells the refusal, with line breaks where the window's
-// message box breaks it.
+// The text that tells the refusal in the user's language, with line breaks
+// where the window's message box breaks it.
 const char* refusalText(Refusal refusal);

@@ -3,6 +3,7 @@
 #include "platform/AccessibleTable.h"
 #include "platform/ControlWidgets.h"
 #include "platform/MessageBox.h"
+#include "platform/TemplateText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -129,14 +130,14 @@ TDialog::~TDialog() { destroyWindow(); }
 namespace {
 QString withoutMnemonic(const char* text)
 {
-    QString s = QString::fromUtf8(text ? text : "");
+    QString s = templateText(text);
     s.remove(QLatin1Char('&'));
     return s;
 }
 
 QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
 {
-    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    const QString text = templateText(control.text);
     switch (control.kind) {
     case ControlKind::LeftText:
     case ControlKind::CenteredText: {
@@ -232,7 +233,7 @@ void TDialog::create(QWidget* parentWidget, bool modalWindow)
     window->setObjectName(QString::fromUtf8(template_.name));
     window->setFixedSize(units_.x(template_.cx), units_.y(template_.cy));
     if (template_.caption)
-        window->setWindowTitle(QString::fromUtf8(template_.caption));
+        window->setWindowTitle(templateText(template_.caption));
     buildControls(window);
     for (TControl* control : controls())
         control->bind(controlWidget(control->id()));
@@ -247,7 +248,7 @@ void TDialog::buildControls(QWidget* window)
         QWidget* w = makeWidget(control, window);
         w->setObjectName(objectNameOf(control.id));
         const QString name = withoutMnemonic(control.text).trimmed();
-        w->setAccessibleName(control.description ? QString::fromUtf8(control.description) : name);
+        w->setAccessibleName(control.description ? templateText(control.description) : name);
         if (w->accessibleName().isEmpty())
             markAsDecoration(w);
         int width = units_.x(control.cx);

@@ -1,5 +1,6 @@
 #include "platform/Frame.h"
 
+#include "platform/TemplateText.h"
 #include "platform/WindowSystem.h"
 
 #include <QAction>
@@ -185,13 +186,13 @@ void TFrameWindow::buildMenu(FrameWidget* window)
     QMenu* current = nullptr;
     QString currentTitle;
     for (const MenuItemTemplate& item : menu_->items) {
-        const QString popup = QString::fromUtf8(item.popup);
+        const QString popup = templateText(item.popup);
         if (!current || popup != currentTitle) {
             current = bar->addMenu(popup);
             currentTitle = popup;
             QObject::connect(current, &QMenu::aboutToShow, window, [this, current] { enableItems(current->actions()); });
         }
-        QAction* action = current->addAction(QString::fromUtf8(item.text));
+        QAction* action = current->addAction(templateText(item.text));
         action->setObjectName(objectNameOf(item.command));
         if (item.accelerator)
             action->setShortcut(QKeySequence(QString::fromUtf8(item.accelerator)));

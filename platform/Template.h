@@ -6,6 +6,12 @@
 
 #include <span>
 
+// Marks a template's text for the program's catalog; the layer translates it
+// as it makes the control (templateText).
+#ifndef N_
+#define N_(text) text
+#endif
+
 namespace style {
 constexpr unsigned WS_GROUP = 0x00020000;
 constexpr unsigned WS_TABSTOP = 0x00010000;

@@ -10,22 +10,22 @@ using A = AboutControl;
 // labels themselves are left to the eye.
 namespace {
 constexpr ControlTemplate controls[] = {
-    {A::Picture, K::WhiteRect, "", 19, 11, 16, 16, 0, "Picture"},
+    {A::Picture, K::WhiteRect, "", 19, 11, 16, 16, 0, N_("Picture")},
     {unnamedControl, K::CenteredText, "Tarvin v1.0", 76, 11, 88, 10, 0, nullptr},
-    {unnamedControl, K::CenteredText, "A date calculator", 80, 21, 80, 10, 0, nullptr},
-    {unnamedControl, K::CenteredText, "for days between dates", 80, 31, 80, 10, 0, nullptr},
-    {unnamedControl, K::CenteredText, "and dates plus days", 80, 41, 80, 10, 0, nullptr},
-    {unnamedControl, K::GroupBox, "System Information", 5, 62, 163, 58, 0, nullptr},
-    {unnamedControl, K::LeftText, "Qt Version", 10, 75, 90, 10, 0, ""},
-    {A::ToolkitVersion, K::LeftText, "", 130, 75, 40, 10, 0, "Qt version"},
-    {unnamedControl, K::LeftText, "Kernel Version", 10, 85, 90, 10, 0, ""},
-    {A::KernelVersion, K::LeftText, "", 130, 85, 40, 10, 0, "Kernel version"},
-    {unnamedControl, K::LeftText, "Memory Available", 10, 95, 120, 10, 0, ""},
-    {A::MemoryAvailable, K::LeftText, "", 130, 95, 40, 10, 0, "Memory available"},
-    {unnamedControl, K::LeftText, "Memory Free", 10, 105, 90, 10, 0, ""},
-    {A::MemoryFree, K::LeftText, "", 130, 105, 40, 10, 0, "Memory free"},
-    {A::Ok, K::DefPushButton, "&OK", 68, 128, 40, 15, WS_TABSTOP, nullptr},
+    {unnamedControl, K::CenteredText, N_("A date calculator"), 80, 21, 80, 10, 0, nullptr},
+    {unnamedControl, K::CenteredText, N_("for days between dates"), 80, 31, 80, 10, 0, nullptr},
+    {unnamedControl, K::CenteredText, N_("and dates plus days"), 80, 41, 80, 10, 0, nullptr},
+    {unnamedControl, K::GroupBox, N_("System Information"), 5, 62, 163, 58, 0, nullptr},
+    {unnamedControl, K::LeftText, N_("Qt Version"), 10, 75, 90, 10, 0, ""},
+    {A::ToolkitVersion, K::LeftText, "", 130, 75, 40, 10, 0, N_("Qt version")},
+    {unnamedControl, K::LeftText, N_("Kernel Version"), 10, 85, 90, 10, 0, ""},
+    {A::KernelVersion, K::LeftText, "", 130, 85, 40, 10, 0, N_("Kernel version")},
+    {unnamedControl, K::LeftText, N_("Memory Available"), 10, 95, 120, 10, 0, ""},
+    {A::MemoryAvailable, K::LeftText, "", 130, 95, 40, 10, 0, N_("Memory available")},
+    {unnamedControl, K::LeftText, N_("Memory Free"), 10, 105, 90, 10, 0, ""},
+    {A::MemoryFree, K::LeftText, "", 130, 105, 40, 10, 0, N_("Memory free")},
+    {A::Ok, K::DefPushButton, N_("&OK"), 68, 128, 40, 15, WS_TABSTOP, nullptr},
 };
 }
 
-const DialogTemplate aboutTemplate{"About", "About", "MS Sans Serif", 8, 60, 77, 174, 149, controls};
+const DialogTemplate aboutTemplate{"About", N_("About"), "MS Sans Serif", 8, 60, 77, 174, 149, controls};

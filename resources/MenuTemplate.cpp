@@ -6,11 +6,11 @@ namespace {
 using M = MenuCommand;
 
 constexpr MenuItemTemplate items[] = {
-    {"&File", "&Exit", M::Exit, "Ctrl+Q"},
-    {"&Options", "&Always On Top", M::AlwaysOnTop},
-    {"&Options", "&Toggle 'Start With' After Calculation", M::ToggleStartWith},
-    {"&Help", "&Help...", M::Help, "F1"},
-    {"&Help", "&About...", M::About},
+    {N_("&File"), N_("&Exit"), M::Exit, "Ctrl+Q"},
+    {N_("&Options"), N_("&Always On Top"), M::AlwaysOnTop},
+    {N_("&Options"), N_("&Toggle 'Start With' After Calculation"), M::ToggleStartWith},
+    {N_("&Help"), N_("&Help..."), M::Help, "F1"},
+    {N_("&Help"), N_("&About..."), M::About},
 };
 }
 

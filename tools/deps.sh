@@ -16,14 +16,47 @@ packages=(
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi
   weston qt6-wayland
+  gettext locales
 )
+
+# The languages the tests run the program in.
+test_locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_GB.UTF-8 en_US.UTF-8)
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1 && { [[ -t 0 ]] || sudo -n true 2>/dev/null; }; then
+    sudo "$@"
+  else
+    echo "Run as root: $*" >&2
+    return 1
+  fi
+}
+
+# Generates the test locales that the C library does not have yet.
+generate_locales() {
+  local wanted=() name
+  for name in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || wanted+=("$name")
+  done
+  [[ ${#wanted[@]} -eq 0 ]] && return 0
+  echo "Generating locales: ${wanted[*]}"
+  for name in "${wanted[@]}"; do
+    as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
+  as_root locale-gen
+}
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  generate_locales
+  exit 0
+fi
 
 if [[ $(id -u) -eq 0 ]]; then
   apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
@@ -38,3 +71,4 @@ fi
 echo "Installing: ${missing[*]}"
 "${apt[@]}" update -q
 "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+generate_locales

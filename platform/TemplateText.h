@@ -1,0 +1,9 @@
+#pragma once
+// A template's words in the user's language. The templates mark their texts
+// with N_ for the catalog; the layer looks each up in the program's catalog
+// (the text domain the program set) as it makes the control. A text the
+// catalog lacks, or an empty one, stays as it is.
+
+#include <QString>
+
+QString templateText(const char* text);
