@@ -8,6 +8,7 @@
 // the window's own is refused.
 #include "app/PenvoryApp.h"
 #include "platform/WindowSystem.h"
+#include "core/Translate.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,6 +27,7 @@ int refuseArgument(const char* what, const QString& argument)
 
 int main(int argc, char** argv)
 {
+    startTranslations(TARVIN_LOCALE_DIR_FROM_PROGRAM);
     if (!chooseWindowSystem(argc, argv))
         return 1;
     PenvoryApp app(argc, argv);

@@ -35,13 +35,23 @@ namespace {
 bool sameMonth(CivilDate a, CivilDate b) { return a.month == b.month && a.year == b.year; }
 }
 
-PaneView paneView(const PaneState& state, TDate today)
+const CalendarLocale& CalendarLocale::english()
+{
+    static const CalendarLocale locale = [] {
+        CalendarLocale english{7, {}, ", "};
+        for (std::uint16_t month = 1; month <= 12; ++month)
+            english.monthNames[month - 1] = TDate::monthName(month);
+        return english;
+    }();
+    return locale;
+}
+
+PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& locale)
 {
     const CivilDate shown = state.monthStart.civil(), t = today.civil(), earliest = earliestDate.civil();
     PaneView view;
     char text[32];
-    std::snprintf(text, sizeof text, "%s, %i", TDate::monthName(shown.month), int(shown.year));
-    view.title = text;
+    view.title = locale.title(shown.month, shown.year);
     view.monthIndex = shown.month - 1;
     view.dayCount = daysInMonth(state.monthStart);
     view.dayIndex = state.selectedDay ? *state.selectedDay - 1 : -1;
@@ -50,7 +60,7 @@ PaneView paneView(const PaneState& state, TDate today)
         std::snprintf(text, sizeof text, "%03i", int(selected->dayOfYear()));
         view.dayOfYearText = text;
     }
-    view.cells = monthCells(sundayBasedWeekday(state.monthStart), view.dayCount, sameMonth(shown, t) ? t.day : -1,
+    view.cells = monthCells(locale.columnOf(state.monthStart.weekday()), view.dayCount, sameMonth(shown, t) ? t.day : -1,
                             sameMonth(shown, earliest) ? earliest.day : -1, state.selectedDay.value_or(-1));
     return view;
 }

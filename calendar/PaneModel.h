@@ -13,6 +13,7 @@
 //   paneView({TDate(1, 9, 1752), {}}, today):
 //     dayIndex -1, dayOfYearText "", the 1st to 13th disabled
 
+#include "calendar/CalendarLocale.h"
 #include "date/TDate.h"
 
 #include <array>
@@ -42,12 +43,12 @@ struct DayMarks {
     friend bool operator==(const DayMarks&, const DayMarks&) = default;
 };
 
-inline constexpr int gridColumns = 7;   // Sunday first
+inline constexpr int gridColumns = 7;   // the locale's first day of the week first
 inline constexpr int gridRows = 6;
 using MonthCells = std::array<DayMarks, gridColumns * gridRows>;   // row-major
 
 // The squares of a month whose day 1 lies in column `firstWeekday` (0 =
-// Sunday). todayDay, firstValidDay and selectedDay are days of the month, -1
+// the first column). todayDay, firstValidDay and selectedDay are days of the month, -1
 // for none; the days below firstValidDay, and the blank squares with them,
 // are disabled.
 MonthCells monthCells(int firstWeekday, int monthLength, int todayDay, int firstValidDay, int selectedDay);
@@ -64,7 +65,8 @@ struct PaneView {
     friend bool operator==(const PaneView&, const PaneView&) = default;
 };
 
-PaneView paneView(const PaneState& state, TDate today);
+// For today and the locale's week and words.
+PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& locale = CalendarLocale::english());
 
 // The text of the days-between readout: the distance of the two selected
 // days, or empty while either pane has none.

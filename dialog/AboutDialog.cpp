@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/Translate.h"
+
 QString versionText(int major, int minor) { return QString::asprintf("%d.%d", major, minor); }
 QString memoryText(unsigned long bytes) { return QString::asprintf("%lu KB", bytes >> 10); }
 QString memoryText(unsigned long bytes, const std::function<bool(const QString&)>& fits)
@@ -77,7 +79,7 @@ void AboutDialog::setupWindow()
     try {
         pictureDib = std::make_unique<TDib>(bitmapPath_);
     } catch (const TXOwl&) {
-        messageBox(this, QStringLiteral("Unable to load bitmap"), QString(), MB_OK);
+        messageBox(this, QString::fromUtf8(_("Unable to load bitmap")), QString(), MB_OK);
     }
 
     const SystemFigures figures = systemFigures();

@@ -2,6 +2,7 @@
 #include "dialog/PenvoryDlg.h"
 
 #include "platform/MessageBox.h"  // IDOK
+#include "core/Translate.h"
 
 void PenvoryDlg::onDayCountChanged()
 {
@@ -41,7 +42,6 @@ void PenvoryDlg::onCalculate()
     daysEdit.setFocus();
     daysEdit.setSelection(0, -1);
     if (answer)
-        announcePane(target, toggleStartWith ? QStringLiteral("Start with the %1 calendar.")
-                                                   .arg(target == 0 ? QStringLiteral("left") : QStringLiteral("right"))
-                                             : QString());
+        announcePane(target, !toggleStartWith ? QString()
+                             : QString::fromUtf8(target == 0 ? _("Start with the left calendar.") : _("Start with the right calendar.")));
 }

@@ -8,6 +8,7 @@
 #include "platform/Announcement.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "core/Translate.h"
 
 void PenvoryDlg::setUpCopyAndPaste()
 {
@@ -41,7 +42,7 @@ void PenvoryDlg::onCopyKey()
     if (text.isEmpty())
         return;
     setClipboardText(text);
-    announce(widget(), QStringLiteral("Copied %1").arg(text));
+    announce(widget(), QString::fromUtf8(_("Copied %1")).arg(text));
 }
 
 // A date on the clipboard goes to the focused pane (the left one when the
@@ -57,7 +58,7 @@ void PenvoryDlg::onPasteKey()
         }
     if (!date && date.error() == Refusal::notADate) {
         messageBeep(MB_ICONEXCLAMATION);
-        announce(widget(), QStringLiteral("The clipboard holds no date"));
+        announce(widget(), QString::fromUtf8(_("The clipboard holds no date")));
         return;
     }
     if (!date) {

@@ -7,17 +7,19 @@
 #include "core/Span.h"
 #include "core/SpanText.h"
 #include "platform/Hints.h"
+#include "platform/TimeLocale.h"
+#include "core/Translate.h"
 
 QString PenvoryDlg::dayDetails(TDate date)
 {
-    return QString::fromUtf8(TDate::dayName(date.weekday())) + QStringLiteral(" \u00B7 ")
-           + QString::fromStdString(isoWeekText(date)) + QStringLiteral(" \u00B7 day %1 of the year").arg(date.dayOfYear());
+    return TimeLocale::user().dayName(date.weekday()) + QStringLiteral(" \u00B7 ") + QString::fromStdString(isoWeekText(date))
+           + QStringLiteral(" \u00B7 ") + QString::fromUtf8(_("day %1 of the year")).arg(date.dayOfYear());
 }
 
 QString PenvoryDlg::longDateText(TDate date)
 {
     const CivilDate c = date.civil();
-    return QString::asprintf("%s, %s %i, %i", TDate::dayName(date.weekday()), TDate::monthName(c.month), c.day, c.year);
+    return TimeLocale::user().longDate(c.year, c.month, c.day);
 }
 
 void PenvoryDlg::showDaysBetween(const QString& text)
@@ -32,8 +34,9 @@ void PenvoryDlg::showDaysBetween(const QString& text)
     const WorkCalendar& workdays = holidays.calendar();
     QString hint = QString::fromStdString(spanSummary(spanBetween(left, right), workdays.workingDaysBetween(left, right)));
     if (!holidays.problem().empty())
-        hint += QStringLiteral("\nThe holiday file was not used: %1. Working days are counted with Saturday and Sunday off.")
-                    .arg(QString::fromStdString(holidays.problem()));
+        hint += QStringLiteral("\n")
+                + QString::fromUtf8(_("The holiday file was not used: %1. Working days are counted with Saturday and Sunday off."))
+                      .arg(QString::fromStdString(holidays.problem()));
     setHint(daysBetweenText, hint);
 }
 

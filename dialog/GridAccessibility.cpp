@@ -2,16 +2,20 @@
 #include "dialog/PenvoryDlg.h"
 
 #include "platform/Announcement.h"
+#include "platform/TimeLocale.h"
+#include "core/Translate.h"
 
 QString PenvoryDlg::GridTable::tableName() const
 {
-    return QString::fromStdString(dialog_.panes[pane_].view.title) + (pane_ == 0 ? QStringLiteral(", left calendar") : QStringLiteral(", right calendar"));
+    return QString::fromStdString(dialog_.panes[pane_].view.title)
+           + QString::fromUtf8(pane_ == 0 ? _(", left calendar") : _(", right calendar"));
 }
 
-// Columns run Sunday to Saturday.
+// Columns start on the locale's first day of the week.
 QString PenvoryDlg::GridTable::columnHeader(int column) const
 {
-    return QString::fromUtf8(TDate::dayName(static_cast<std::uint16_t>(column == 0 ? 7 : column)));
+    const TimeLocale& locale = TimeLocale::user();
+    return locale.dayName(locale.weekdayOfColumn(column));
 }
 
 AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
@@ -33,17 +37,17 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     const CivilDate shown = dialog_.panes[pane_].state.monthStart.civil();
     told.description = dayDetails(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
     if (cell.isToday) {
-        told.text += QStringLiteral(", today");
-        told.description = QStringLiteral("today \u00B7 ") + told.description;
+        told.text += QString::fromUtf8(_(", today"));
+        told.description = QString::fromUtf8(_("today")) + QStringLiteral(" \u00B7 ") + told.description;
     } else if (cell.isDisabled) {
-        told.description = QStringLiteral("before the first Gregorian day \u00B7 ") + told.description;
+        told.description = QString::fromUtf8(_("before the first Gregorian day")) + QStringLiteral(" \u00B7 ") + told.description;
     }
     return told;
 }
 
 QString PenvoryDlg::calendarName(int pane)
 {
-    return pane == 0 ? QStringLiteral("Left calendar") : QStringLiteral("Right calendar");
+    return QString::fromUtf8(pane == 0 ? _("Left calendar") : _("Right calendar"));
 }
 
 // One sentence a change, in the order a listener needs it: which calendar,
@@ -51,14 +55,14 @@ QString PenvoryDlg::calendarName(int pane)
 void PenvoryDlg::announcePane(int pane, const QString& after)
 {
     const Pane& p = panes[pane];
-    QString message = calendarName(pane) + QStringLiteral(": ");
+    // Translators: which calendar, then what it shows ("Left calendar: Friday, December 25, 2026.").
+    QString message = QString::fromUtf8(_("%1: ")).arg(calendarName(pane));
     if (const std::optional<TDate> date = selectedDate(p.state))
         message += longDateText(*date) + QLatin1Char('.');
     else
-        message += QString::fromStdString(p.view.title) + QStringLiteral(", no day selected.");
+        message += QString::fromUtf8(_("%1, no day selected.")).arg(QString::fromStdString(p.view.title));
     if (const QString between = daysBetweenText.windowText(); !between.isEmpty())
-        message += between == QStringLiteral("1") ? QStringLiteral(" 1 day between.")
-                                                  : QStringLiteral(" %1 days between.").arg(between);
+        message += QLatin1Char(' ') + QString::fromUtf8(ngettext("%1 day between.", "%1 days between.", between.toULong())).arg(between);
     if (!after.isEmpty())
         message += QLatin1Char(' ') + after;
     announce(widget(), message);

@@ -7,17 +7,28 @@
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
 #include "dialog/AboutDialog.h"
+#include "platform/TimeLocale.h"
+#include "core/Translate.h"
 
 namespace {
-const QString errorCaption = QStringLiteral("Error");
+CalendarLocale calendarLocaleOf(const TimeLocale& locale)
+{
+    CalendarLocale words{locale.firstWeekday(), {}, locale.titleSeparator().toStdString()};
+    for (int month = 1; month <= 12; ++month)
+        words.monthNames[month - 1] = locale.monthName(month).toStdString();
+    return words;
+}
 }
 
 void fillMonthList(TComboBox& list)
 {
-    list.addStrings({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
-    QStringList spoken;
-    for (std::uint16_t month = 1; month <= 12; ++month)
-        spoken << QString::fromUtf8(TDate::monthName(month));
+    const TimeLocale& locale = TimeLocale::user();
+    QStringList shown, spoken;
+    for (int month = 1; month <= 12; ++month) {
+        shown << locale.monthAbbreviation(month);
+        spoken << locale.monthName(month);
+    }
+    list.addStrings(shown);
     list.setSpokenTexts(spoken);
 }
 
@@ -32,8 +43,12 @@ void fillDayList(TComboBox& list, int count)
     list.resetStrings(allDays.mid(0, count));
 }
 
-PenvoryDlg::PenvoryDlg(TWindow* parent) : TDialog(parent, ::dialogTemplate("penvory"))
+PenvoryDlg::PenvoryDlg(TWindow* parent)
+    : TDialog(parent, ::dialogTemplate("penvory")), calendarLocale(calendarLocaleOf(TimeLocale::user()))
 {
+    for (int pane : {0, 1})
+        for (int column = 0; column < CalendarWindow::columns; ++column)
+            weekdayHeading[pane][column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
     // today was read from the clock as the object was built; it stays for the whole run.
     panes[0].state = panes[1].state = paneOn(today);
     buildResponseTable();
@@ -69,6 +84,7 @@ void PenvoryDlg::buildResponseTable()
 
 void PenvoryDlg::setupWindow()
 {
+    setUpWeekdayHeadings();
     for (int pane : {0, 1}) {
         // The grid goes where its placeholder was, at the grid's own size.
         const TRect placeholder = gridPlaceholder[pane].windowRect();
@@ -89,6 +105,17 @@ void PenvoryDlg::setupWindow()
         show(0, paneOn(*startDate));
 }
 
+// The columns start on the locale's first day of the week.
+void PenvoryDlg::setUpWeekdayHeadings()
+{
+    const TimeLocale& locale = TimeLocale::user();
+    for (int pane : {0, 1})
+        for (int column = 0; column < CalendarWindow::columns; ++column) {
+            const int weekday = locale.weekdayOfColumn(column);
+            weekdayHeading[pane][column]->setText(locale.dayLetter(weekday), locale.dayName(weekday));
+        }
+}
+
 bool PenvoryDlg::startOn(std::string_view isoDate)
 {
     const Result<TDate> date = readDate(isoDate);
@@ -101,7 +128,7 @@ void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
 {
     Pane& p = panes[pane];
     p.state = next;
-    p.view = paneView(next, today);
+    p.view = paneView(next, today, calendarLocale);
     const PaneView& view = p.view;
     if (!p.grid || p.grid->marks() != view.cells) {
         p.grid = std::make_unique<CalendarWindow>(p.gridRect.topLeft(), view.cells);
@@ -144,7 +171,7 @@ void PenvoryDlg::apply(int pane, const PaneMove& move)
 void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
 {
     const RefusalMessage message = refusalMessage(refusal);
-    messageBox(this, QString::fromUtf8(message.text), errorCaption, message.icon, QString::fromUtf8(message.spoken));
+    messageBox(this, QString::fromUtf8(message.text), QString::fromUtf8(_("Error")), message.icon, QString::fromUtf8(message.spoken));
     switch (message.focus) {
     case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); break;
     case RefusalFocus::plus: plusButton.setFocus(); break;
@@ -165,8 +192,8 @@ void PenvoryDlg::onExit() { evClose(); }
 void PenvoryDlg::onToggleStartWith()
 {
     toggleStartWith = !toggleStartWith;
-    announce(widget(), toggleStartWith ? QStringLiteral("Toggle 'Start With' After Calculation: on")
-                                       : QStringLiteral("Toggle 'Start With' After Calculation: off"));
+    announce(widget(), QString::fromUtf8(toggleStartWith ? _("Toggle 'Start With' After Calculation: on")
+                                                         : _("Toggle 'Start With' After Calculation: off")));
 }
 
 void PenvoryDlg::destroy(int result)

@@ -71,6 +71,7 @@ private:
         int pane_;
     };
 
+    void setUpWeekdayHeadings();
     void buildResponseTable();
     // The one way a pane changes: it takes the state and writes every control
     // of the pane whose text or selection differs from the state's view, the
@@ -99,7 +100,7 @@ private:
 
     // Details for tooltips and screen readers (DateDetails.cpp).
     static QString dayDetails(TDate date);
-    static QString longDateText(TDate date);   // "Tuesday, December 21, 1999"
+    static QString longDateText(TDate date);   // in the locale's form: "Tuesday, December 21, 1999"
     // The readout's text and its hint: the span told several ways.
     void showDaysBetween(const QString& text);
     void setUpGridToolTips();
@@ -134,6 +135,7 @@ private:
     using C = PenvoryControl;
     TStatic gridPlaceholder[2]{{*this, C::LeftGrid}, {*this, C::RightGrid}};
     TStatic monthTitle[2]{{*this, C::LeftTitle}, {*this, C::RightTitle}};
+    std::unique_ptr<TStatic> weekdayHeading[2][7];   // above each grid's columns, left to right
     RepeatButton prevMonthButton[2]{{*this, C::LeftPrevMonth}, {*this, C::RightPrevMonth}};
     RepeatButton nextMonthButton[2]{{*this, C::LeftNextMonth}, {*this, C::RightNextMonth}};
     TComboBox monthList[2]{{*this, C::LeftMonthList}, {*this, C::RightMonthList}};
@@ -152,6 +154,7 @@ private:
     TButton calculateButton{*this, C::Calculate};
 
     TDate today;
+    const CalendarLocale calendarLocale;   // the week and words the panes are shown in
     // One calendar: the state it shows, the view of it last shown, and its
     // grid and where that lies.
     struct Pane {

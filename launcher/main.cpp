@@ -5,9 +5,11 @@
 #include "cli/CommandLine.h"
 #include "launcher/StartWindow.h"
 #include "launcher/WindowOptions.h"
+#include "core/Translate.h"
 
 int main(int argc, char** argv)
 {
+    startTranslations(TARVIN_LOCALE_DIR_FROM_PROGRAM);
     // "show DATE" is the window's, not a command of the command line.
     const bool show = argc > 1 && argv[1] == showCommand;
     if (!show)

@@ -38,6 +38,13 @@ void TStatic::setWindowText(const QString& text)
         label->resize(std::min(wanted, room), label->height());
 }
 
+void TStatic::setText(const QString& text, const QString& spokenName)
+{
+    TControl::setWindowText(text);
+    if (widget())
+        widget()->setAccessibleName(spokenName);
+}
+
 int TStatic::textExtent(const QString& text) const
 {
     const QWidget* w = widget();

@@ -51,6 +51,8 @@ public:
     // A left-aligned text longer than its box widens it, as far as the
     // dialog's right edge, rather than lose its end.
     void setWindowText(const QString& text);
+    // A fixed text and the name screen readers hear for it ("F", "Friday").
+    void setText(const QString& text, const QString& spokenName);
     // Pixels across the text in the control's font (GetTextExtentPoint).
     int textExtent(const QString& text) const;
     // What screen readers say of it instead, until the text is set again.

@@ -35,7 +35,17 @@ enum class PenvoryControl {
     Calculate = 127,
     DaysBetween = 128,
     TodayText = 129,
+    // The headings above the grids' seven columns, left to right: 130..136
+    // over the left grid, 140..146 over the right.
+    LeftWeekdayHeadings = 130,
+    RightWeekdayHeadings = 140,
 };
+
+// The heading above a grid's column, 0 the first.
+constexpr int weekdayHeadingId(int pane, int column)
+{
+    return static_cast<int>(pane == 0 ? PenvoryControl::LeftWeekdayHeadings : PenvoryControl::RightWeekdayHeadings) + column;
+}
 
 // One pane's controls, for code that does the same in either pane.
 struct PaneControls {

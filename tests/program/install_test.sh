@@ -20,6 +20,9 @@ expected_files() {   # the installed files, relative to the prefix
     "share/dbus-1/services/$id.SearchProvider.service" "share/gnome-shell/search-providers/$id.search-provider.ini" \
     "share/krunner/dbusplugins/$id.desktop"
   for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
+  grep -v '^#' "$(dirname "$0")/../../po/LINGUAS" | while read -r language; do
+    echo "share/locale/$language/LC_MESSAGES/tarvin.mo"
+  done
 }
 
 # As a package is built: everything under DESTDIR, nothing outside it.

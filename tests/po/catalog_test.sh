@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The catalogs against the sources: tarvin.pot holds exactly the texts the
+# sources mark, and every language's catalog compiles with its checks.
+set -euo pipefail
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake -DSOURCE_DIR="$source_dir" -DOUTPUT="$work/fresh.pot" -DVERSION=0 -P "$source_dir/po/ExtractTexts.cmake" \
+  2>"$work/extract.log" || { cat "$work/extract.log"; fail "gathering the marked texts"; }
+kept=$source_dir/po/tarvin.pot
+msgcmp --use-untranslated "$kept" "$work/fresh.pot" 2>"$work/cmp.log" \
+  || { cat "$work/cmp.log"; fail "po/tarvin.pot lacks marked texts: run cmake --build build --target pot and translate them"; }
+msgcmp --use-untranslated "$work/fresh.pot" "$kept" 2>"$work/cmp.log" \
+  || { cat "$work/cmp.log"; fail "po/tarvin.pot holds texts the sources no longer mark: run cmake --build build --target pot"; }
+
+grep -v '^#' "$source_dir/po/LINGUAS" | while read -r language; do
+  msgfmt --check -o /dev/null "$source_dir/po/$language.po" || fail "$language.po does not compile"
+done
+echo "the template holds the marked texts; the catalogs compile"
