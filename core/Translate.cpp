@@ -27,12 +27,17 @@ bool isFolder(const std::string& path)
 }
 }
 
-void startTranslations()
+void startTranslations(const char* localeDirFromProgram)
 {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    const std::string beside = programFolder() + TARVIN_LOCALE_DIR_FROM_PROGRAM;
-    ::bindtextdomain(textDomain, isFolder(beside) ? beside.c_str() : TARVIN_LOCALE_DIR);
+    const std::string folder = programFolder();
+    std::string catalogs = TARVIN_LOCALE_DIR;
+    if (folder == TARVIN_BUILD_PROGRAM_DIR "/")
+        catalogs = TARVIN_BUILD_LOCALE_DIR;
+    else if (!folder.empty() && isFolder(folder + localeDirFromProgram))
+        catalogs = folder + localeDirFromProgram;
+    ::bindtextdomain(textDomain, catalogs.c_str());
     ::bind_textdomain_codeset(textDomain, "UTF-8");
     ::textdomain(textDomain);
 }

@@ -17,8 +17,9 @@ inline constexpr const char* textDomain = "tarvin";
 #define N_(text) text
 
 // Takes the user's locale from the environment (LC_ALL, LC_TIME, LC_MESSAGES,
-// LANG …) and binds the catalog: from the share/locale folder that lies where
-// an install puts it relative to this program (the build tree keeps the same
-// shape), else from the installed one. Texts come out in UTF-8 whatever the
-// locale's own character set. Numbers keep the C locale's form.
-void startTranslations();
+// LANG …) and binds the catalog: the build tree's for a program run from the
+// build tree; else the folder at localeDirFromProgram from the program's own
+// folder, where an install puts it (so that an install can be moved); else
+// the folder the install was configured for. Texts come out in UTF-8 whatever
+// the locale's own character set. Numbers keep the C locale's form.
+void startTranslations(const char* localeDirFromProgram);

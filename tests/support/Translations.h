@@ -5,6 +5,6 @@
 
 inline void useBuiltTranslations()
 {
-    startTranslations();
+    startTranslations("");
     ::bindtextdomain(textDomain, TARVIN_BUILD_LOCALE_DIR);
 }
