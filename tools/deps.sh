@@ -14,7 +14,7 @@ packages=(
   desktop-file-utils appstream man-db
   python3-dateutil faketime
   openbox xdotool
-  dbus dbus-daemon at-spi2-core python3-pyatspi
+  dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
   weston qt6-wayland
   gettext locales
 )

@@ -9,6 +9,8 @@ class TstPenvoryDlg : public QObject {
 private slots:
     void firstScreen_data();
     void firstScreen();
+    void startsOnAGivenDay_data();
+    void startsOnAGivenDay();
     void gridsLieWhereThePlaceholdersWere();
     void clickSelectsADay_data();
     void clickSelectsADay();
@@ -79,6 +81,44 @@ void TstPenvoryDlg::firstScreen()
     QVERIFY(!f.control(C::Calculate)->isEnabled());
     QCOMPARE(f.dialog->defaultId(), IDOK);
     QVERIFY(!qobject_cast<QPushButton*>(f.control(C::Calculate))->isDefault());
+    QVERIFY(f.boxes.empty());
+}
+
+void TstPenvoryDlg::startsOnAGivenDay_data()
+{
+    // Today is 22 December 2026 in every row; the right calendar stays on it.
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("dayOfYear");
+    QTest::addColumn<QString>("daysBetween");
+    QTest::newRow("another year") << "2030-02-14" << true << "February, 2030" << 14 << "045" << "1150";
+    QTest::newRow("today") << "2026-12-22" << true << "December, 2026" << 22 << "356" << "0";
+    QTest::newRow("the earliest date") << "1752-09-14" << true << "September, 1752" << 14 << "258" << "100175";
+    QTest::newRow("the latest date") << "3999-12-31" << true << "December, 3999" << 31 << "365" << "720632";
+    QTest::newRow("no such day: today kept") << "2026-02-29" << false << "December, 2026" << 22 << "356" << "0";
+    QTest::newRow("before the range: today kept") << "1752-09-13" << false << "December, 2026" << 22 << "356" << "0";
+    QTest::newRow("no date: today kept") << "tomorrow" << false << "December, 2026" << 22 << "356" << "0";
+}
+
+void TstPenvoryDlg::startsOnAGivenDay()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, taken);
+    QFETCH(QString, title);
+    QFETCH(int, day);
+    QFETCH(QString, dayOfYear);
+    QFETCH(QString, daysBetween);
+    DialogFixture f({22, 12, 2026}, true, date.toStdString());
+    QCOMPARE(f.startedOn, taken);
+    QCOMPARE(f.text(paneControls[0].title), title);
+    QCOMPARE(f.text(paneControls[0].dayList), QString::number(day));
+    QCOMPARE(f.gridSelection(0), day);
+    QCOMPARE(f.text(paneControls[0].dayOfYear), dayOfYear);
+    QCOMPARE(f.text(paneControls[1].title), QStringLiteral("December, 2026"));
+    QCOMPARE(f.gridSelection(1), 22);
+    QCOMPARE(f.text(C::DaysBetween), daysBetween);
     QVERIFY(f.boxes.empty());
 }
 

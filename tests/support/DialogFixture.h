@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The main dialog's controls, as the tests name them.
@@ -28,8 +29,10 @@ struct DialogFixture {
     std::vector<MessageBoxRequest> boxes;
     int beeps = 0;
     const CivilDate today;
+    bool startedOn = false;   // what startOn answered
 
-    explicit DialogFixture(CivilDate today, bool show = true) : today(today)
+    // startOn: the day the left calendar starts on instead of today (YYYY-MM-DD), if any.
+    explicit DialogFixture(CivilDate today, bool show = true, std::string_view startOn = {}) : today(today)
     {
         setFixedToday(today);
         setMessageBoxHandler([this](const MessageBoxRequest& r) {
@@ -38,6 +41,8 @@ struct DialogFixture {
         });
         setBeepHandler([this](unsigned) { ++beeps; });
         dialog = std::make_unique<PenvoryDlg>(nullptr);
+        if (!startOn.empty())
+            startedOn = dialog->startOn(startOn);
         dialog->create();
         if (show) {
             dialog->widget()->show();
