@@ -23,6 +23,7 @@ constexpr std::string_view program = "tarvin";
 constexpr std::size_t outputBlock = 64 * 1024;
 constexpr std::size_t inputBlock = 64 * 1024;
 constexpr std::size_t mostOperands = 4;
+constexpr std::size_t mostOptions = 2;   // the most that one variant of a command has
 
 // Writes all of text; false (errno set) when the stream refuses it.
 bool writeAll(int fd, std::string_view text)
@@ -74,6 +75,11 @@ std::string helpText()
                 "YYYY-DDD, or today; from ").append(dateRangeText()).append(". COUNT is 0 to ");
     appendNumber(text, largestDayCount);
     text += ".\n"
+            "SPAN is such a count of days, or years, months, weeks and days written Ny,\n"
+            "Nm, Nw, Nd, in that order, each at most once (3m, 1y2m, 2w3d, 1y2m3w4d).\n"
+            "Years and months are applied first, and a day past the end of the month\n"
+            "reached becomes its last day; then weeks and days: 2026-01-31 plus 1m is\n"
+            "2026-02-28, 2024-02-29 plus 1y is 2025-02-28.\n"
             "\nA working day is a day that is not a weekend day and not a holiday of yours,\n"
             "unless you name it a working day. The rules are read from --holidays FILE,\n"
             "else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config); with no\n"
@@ -273,6 +279,15 @@ int answerLines(Run& run, int in)
     return run.status();
 }
 
+// "--detail and --workdays do not go together"
+std::string optionsTogether(std::span<const std::string_view> options, std::string_view last)
+{
+    std::string text;
+    for (std::string_view option : options)
+        text.append(option).append(" and ");
+    return text.append(last).append(" do not go together");
+}
+
 int usage(int err, std::string_view problem)
 {
     std::string text(program);
@@ -301,7 +316,8 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
 
     // Options come between the command and its operands.
     int next = 2;
-    std::string_view variant;
+    std::array<std::string_view, mostOptions> options;
+    std::size_t optionsGiven = 0;
     std::optional<std::string> holidayFile;
     for (; next < argc && std::string_view(argv[next]).starts_with("--"); ++next) {
         const std::string_view option = argv[next];
@@ -316,15 +332,19 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
                 return usage(err, "--holidays takes a FILE");
             if (holidayFile->empty())
                 return usage(err, "--holidays takes a FILE");
-        } else if (!variant.empty()) {
-            return usage(err, std::string(variant).append(" and ").append(option).append(" do not go together"));
-        } else if (!findCommand(first, option)) {
+        } else if (!hasOption(first, option)) {
             return usage(err, std::string(first).append(" has no option ").append(option));
+        } else if (std::find(options.begin(), options.begin() + optionsGiven, option) != options.begin() + optionsGiven) {
+            return usage(err, std::string(option).append(" is given twice"));
+        } else if (optionsGiven == options.size()) {
+            return usage(err, optionsTogether({options.data(), optionsGiven}, option));
         } else {
-            variant = option;
+            options[optionsGiven++] = option;
         }
     }
-    const Command* command = findCommand(first, variant);
+    const Command* command = findCommand(first, {options.data(), optionsGiven});
+    if (!command)
+        return usage(err, optionsTogether({options.data(), optionsGiven - 1}, options[optionsGiven - 1]));
     if (holidayFile && !command->usesHolidays)
         return usage(err, "--holidays goes with --workdays");
 

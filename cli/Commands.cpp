@@ -10,6 +10,7 @@ namespace {
 using enum OperandKind;
 constexpr OperandKind twoDates[] = {date, date};
 constexpr OperandKind dateAndCount[] = {date, count};
+constexpr OperandKind dateAndSpan[] = {date, span};
 constexpr OperandKind oneDate[] = {date};
 
 std::optional<Refusal> appendResult(const Result<TDate>& result, std::string& out)
@@ -26,14 +27,20 @@ std::optional<Refusal> between(std::span<const Operand> operands, const WorkCale
     return std::nullopt;
 }
 
+std::optional<Refusal> betweenBothEnds(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+{
+    appendNumber(out, daysBetween(operands[0].date, operands[1].date) + 1);
+    return std::nullopt;
+}
+
 std::optional<Refusal> add(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
-    return appendResult(addDays(operands[0].date, operands[1].count), out);
+    return appendResult(addSpan(operands[0].date, operands[1].span), out);
 }
 
 std::optional<Refusal> subtract(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
-    return appendResult(subtractDays(operands[0].date, operands[1].count), out);
+    return appendResult(subtractSpan(operands[0].date, operands[1].span), out);
 }
 
 std::optional<Refusal> dayOfYear(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
@@ -53,6 +60,14 @@ std::optional<Refusal> betweenInDetail(std::span<const Operand> operands, const 
 std::optional<Refusal> workingDaysBetween(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
 {
     appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date));
+    return std::nullopt;
+}
+
+std::optional<Refusal> workingDaysBothEnds(std::span<const Operand> operands, const WorkCalendar& workdays,
+                                           std::string& out)
+{
+    const TDate earlier = operands[0].date < operands[1].date ? operands[0].date : operands[1].date;
+    appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date) + (workdays.isWorkingDay(earlier) ? 1 : 0));
     return std::nullopt;
 }
 
@@ -90,12 +105,17 @@ constexpr Command table[] = {
      "the days, then years, months and days and weeks and days",
      "tarvin between --detail 2026-03-01 2026-05-30   prints 90 and 0 years, 2 months, 29 days; 12 weeks, 6 days",
      betweenInDetail},
+    {"between", "--inclusive", false, 1, twoDates, "--inclusive DATE DATE", "the days from one date to the other, both counted",
+     "tarvin between --inclusive 2026-12-24 2026-12-26   prints 3", betweenBothEnds},
     {"between", "--workdays", true, 1, twoDates, "--workdays DATE DATE", "the working days after the earlier date up to the later",
      "tarvin between --workdays 2026-12-18 2026-12-21   prints 1", workingDaysBetween},
-    {"add", {}, false, 1, dateAndCount, "DATE COUNT", "the date COUNT days later", "tarvin add 2000-02-28 1   prints 2000-02-29", add},
+    {"between", "--inclusive --workdays", true, 1, twoDates, "--inclusive --workdays DATE DATE",
+     "the same, the earlier date too when it is a working day",
+     "tarvin between --inclusive --workdays 2026-12-18 2026-12-21   prints 2", workingDaysBothEnds},
+    {"add", {}, false, 1, dateAndSpan, "DATE SPAN", "the date SPAN later", "tarvin add 2026-01-31 1m   prints 2026-02-28", add},
     {"add", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", "the date COUNT working days later",
      "tarvin add --workdays 2026-12-19 1   prints 2026-12-21", addWorkingDays},
-    {"subtract", {}, false, 1, dateAndCount, "DATE COUNT", "the date COUNT days earlier",
+    {"subtract", {}, false, 1, dateAndSpan, "DATE SPAN", "the date SPAN earlier",
      "tarvin subtract 2000-03-01 1   prints 2000-02-29", subtract},
     {"subtract", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", "the date COUNT working days earlier",
      "tarvin subtract --workdays 2026-12-20 1   prints 2026-12-18", subtractWorkingDays},
@@ -107,15 +127,60 @@ constexpr Command table[] = {
 
 std::span<const Command> commands() { return table; }
 
-const Command* findCommand(std::string_view name, std::string_view option)
+namespace {
+// The variant's options, one at a time.
+bool nextOption(std::string_view& options, std::string_view& option)
 {
-    for (const Command& command : table)
-        if (command.name == name && command.option == option)
+    if (options.empty())
+        return false;
+    const std::size_t blank = options.find(' ');
+    option = options.substr(0, blank);
+    options = blank == std::string_view::npos ? std::string_view() : options.substr(blank + 1);
+    return true;
+}
+
+bool variantHas(const Command& command, std::string_view wanted)
+{
+    std::string_view options = command.option, option;
+    while (nextOption(options, option))
+        if (option == wanted)
+            return true;
+    return false;
+}
+
+std::size_t optionCount(const Command& command)
+{
+    std::string_view options = command.option, option;
+    std::size_t count = 0;
+    while (nextOption(options, option))
+        ++count;
+    return count;
+}
+}
+
+const Command* findCommand(std::string_view name, std::span<const std::string_view> options)
+{
+    for (const Command& command : table) {
+        if (command.name != name || optionCount(command) != options.size())
+            continue;
+        bool all = true;
+        for (std::string_view option : options)
+            all = all && variantHas(command, option);
+        if (all)
             return &command;
+    }
     return nullptr;
 }
 
 bool isCommandName(std::string_view name) { return findCommand(name) != nullptr; }
+
+bool hasOption(std::string_view name, std::string_view option)
+{
+    for (const Command& command : table)
+        if (command.name == name && variantHas(command, option))
+            return true;
+    return false;
+}
 
 std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Operand& operand)
 {
@@ -124,11 +189,16 @@ std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Oper
         if (!date)
             return date.error();
         operand.date = *date;
-    } else {
+    } else if (kind == OperandKind::count) {
         const Result<long> count = parseCount(text);
         if (!count)
             return count.error();
         operand.count = *count;
+    } else {
+        const Result<CalendarSpan> span = readSpan(text);
+        if (!span)
+            return span.error();
+        operand.span = *span;
     }
     return std::nullopt;
 }

@@ -8,8 +8,11 @@
 //   day-of-year 2000-12-31          -> 366
 //   between --detail 2026-03-01 2026-05-30   -> 90, then 0 years, 2 months, 29 days; 12 weeks, 6 days
 //   add --workdays 2026-12-19 1     -> 2026-12-21 (Saturday plus one working day)
+//   add 2026-01-31 1m               -> 2026-02-28 (spans as readSpan reads them)
+//   between --inclusive 2026-01-01 2026-01-01   -> 1
 //   week 2026-12-22                 -> 2026-W52-2
 
+#include "core/CalendarSpan.h"
 #include "core/Refusal.h"
 #include "core/WorkCalendar.h"
 #include "date/TDate.h"
@@ -19,17 +22,18 @@
 #include <string>
 #include <string_view>
 
-enum class OperandKind { date, count };
+enum class OperandKind { date, count, span };
 
-// One operand read from its text: the date or the count, as its kind says.
+// One operand read from its text: the date, the count or the span, as its kind says.
 struct Operand {
     TDate date = TDate::fromJulianDay(0);
     long count = 0;
+    CalendarSpan span;
 };
 
 struct Command {
     std::string_view name;
-    std::string_view option;     // the variant of the command ("--workdays"), or empty
+    std::string_view option;     // the variant's options, blank-separated ("--inclusive --workdays"), or empty
     bool usesHolidays;           // reads the user's holiday rules
     int answerLines;             // lines an answer takes; a refused set leaves as many empty
     std::span<const OperandKind> operands;
@@ -41,9 +45,12 @@ struct Command {
 };
 
 std::span<const Command> commands();
-// The command of that name, plain (empty option) or in the variant the option names.
-const Command* findCommand(std::string_view name, std::string_view option = {});
+// The command of that name, plain (no options) or in the variant that has
+// exactly the options given, in any order.
+const Command* findCommand(std::string_view name, std::span<const std::string_view> options = {});
 bool isCommandName(std::string_view name);
+// Whether any variant of the command has the option.
+bool hasOption(std::string_view name, std::string_view option);
 
 // Reads one operand; the refusal says what is wrong with it.
 std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Operand& operand);

@@ -13,19 +13,11 @@
 //   dateOfDayOfYear(366, 2001)          refused: noSuchDayOfCommonYear
 //   dateOfDayOfYear(100, 1752)          refused: dayBeforeEarliest
 
+#include "core/DayCount.h"
 #include "core/Result.h"
 #include "date/TDate.h"
 
 #include <cstdint>
-
-// The calculator's day count: at most six digits, as its edit holds.
-inline constexpr int dayCountDigits = 6;
-inline constexpr long largestDayCount = [] {   // 999999, the largest count of that many digits
-    long n = 0;
-    for (int i = 0; i < dayCountDigits; ++i)
-        n = n * 10 + 9;
-    return n;
-}();
 
 // The number of days from one date to the other, never negative.
 std::uint32_t daysBetween(TDate a, TDate b);

@@ -1,6 +1,7 @@
 #include "core/Refusal.h"
 
 #include "core/DateMessages.h"
+#include "core/DayCount.h"
 
 #include <cstdio>
 #include <string>
@@ -44,7 +45,26 @@ const char* refusalText(Refusal refusal)
         }();
         return text.c_str();
     }
-    case Refusal::notACount: return _("Not a count of days: give 0 to 999999 in digits");
+    case Refusal::notACount: {
+        static const std::string text = [] {
+            char line[256];
+            std::snprintf(line, sizeof line, _("Not a count of days: give 0 to %ld in digits"), largestDayCount);
+            return std::string(line);
+        }();
+        return text.c_str();
+    }
+    case Refusal::notASpan: {
+        static const std::string text = [] {
+            char line[256];
+            // Translators: y, m, w and d are the letters the command line reads, in any language.
+            std::snprintf(line, sizeof line,
+                          _("Not a span: give a count of days, 0 to %ld, or Ny, Nm, Nw, Nd in that order, each at "
+                            "most once, as in 1y2m3w4d"),
+                          largestDayCount);
+            return std::string(line);
+        }();
+        return text.c_str();
+    }
     }
     return "";
 }

@@ -35,6 +35,7 @@ enum class Refusal {
     // Operands of the command line that the window's controls cannot hold.
     notADate,    // not YYYY-MM-DD, or no such day on the calendar
     notACount,   // not a count of days from 0 to largestDayCount in digits
+    notASpan,    // neither such a count nor years, months, weeks and days as readSpan reads them
 };
 
 // The text that tells the refusal in the user's language, with line breaks

@@ -33,7 +33,8 @@ RefusalMessage refusalMessage(Refusal refusal)
     case Refusal::dayBeforeEarliest: return {text, text, MB_ICONEXCLAMATION, RefusalFocus::unchanged};
     // The window's edits cannot hold these; should one come, it is a stop.
     case Refusal::notADate:
-    case Refusal::notACount: return {text, text, MB_ICONHAND, RefusalFocus::unchanged};
+    case Refusal::notACount:
+    case Refusal::notASpan: return {text, text, MB_ICONHAND, RefusalFocus::unchanged};
     }
     return {text, text, MB_ICONHAND, RefusalFocus::unchanged};
 }

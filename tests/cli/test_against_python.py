@@ -139,8 +139,12 @@ class Operands(unittest.TestCase):
             self.assertIn(f"tarvin: {text}: Not a date", self.refusal_of(["day-of-year", text]))
 
     def test_not_a_count(self):
-        for text in ["-1", "+5", "1000000", "1e3", "12a", "99999999999999999999999"]:
+        for text in ["1000000", "99999999999999999999999"]:
             self.assertIn(f"tarvin: {text}: Not a count of days", self.refusal_of(["add", "2000-01-01", text]))
+            self.assertIn(f"tarvin: {text}: Not a count of days", self.refusal_of(["add", "--workdays", "2000-01-01", text]))
+        for text in ["-1", "+5", "1e3", "12a"]:
+            self.assertIn(f"tarvin: {text}: Not a span", self.refusal_of(["add", "2000-01-01", text]))
+            self.assertIn(f"tarvin: {text}: Not a count of days", self.refusal_of(["add", "--workdays", "2000-01-01", text]))
         self.assertEqual(run(["add", "2000-01-01", "000017"]).stdout, "2000-01-18\n")
 
     def test_usage_errors(self):
@@ -154,7 +158,7 @@ class Operands(unittest.TestCase):
     def test_help_lists_the_commands(self):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
-        for synopsis in ["between DATE DATE", "add DATE COUNT", "subtract DATE COUNT", "day-of-year DATE"]:
+        for synopsis in ["between DATE DATE", "add DATE SPAN", "subtract DATE SPAN", "day-of-year DATE"]:
             self.assertIn(synopsis, result.stdout)
 
 
@@ -164,11 +168,11 @@ class Lines(unittest.TestCase):
         result = run(["add"], text)
         self.assertEqual(result.stdout, "2000-01-11\n\n\n\n\n\n2000-01-01\n")
         self.assertEqual(result.stderr.splitlines(), [
-            "tarvin: line 2: expected DATE COUNT (add)",
+            "tarvin: line 2: expected DATE SPAN (add)",
             "tarvin: line 3: 2000-13-01: Not a date: give YYYY-MM-DD, YYYY-Www-D, YYYY-DDD or today, from 1752-09-14 to 3999-12-31",
             f"tarvin: line 4: {R7}",
-            "tarvin: line 5: expected DATE COUNT (add)",
-            "tarvin: line 6: expected DATE COUNT (add)",
+            "tarvin: line 5: expected DATE SPAN (add)",
+            "tarvin: line 6: expected DATE SPAN (add)",
         ])
         self.assertEqual(result.returncode, 1)
 

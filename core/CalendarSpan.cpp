@@ -1,0 +1,81 @@
+#include "core/CalendarSpan.h"
+
+#include "core/DateArithmetic.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// Any number of a unit from this on takes every date out of the range; the
+// cap keeps a long run of digits from overflowing.
+constexpr std::uint32_t beyondTheRange = 100'000'000;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+Result<TDate> refusedGoing(int sign)
+{
+    return std::unexpected(sign > 0 ? Refusal::afterLatest : Refusal::beforeEarliest);
+}
+
+Result<TDate> moveBy(TDate start, const CalendarSpan& span, int sign)
+{
+    const CivilDate from = start.civil();
+    const CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
+    const std::int64_t monthIndex = std::int64_t{from.year} * 12 + (from.month - 1)
+                                    + sign * (std::int64_t{span.years} * 12 + span.months);
+    // The days move the same way as the months: a month outside the range's
+    // months leaves the answer outside too.
+    if (monthIndex < std::int64_t{earliest.year} * 12 + (earliest.month - 1)
+        || monthIndex > std::int64_t{latest.year} * 12 + (latest.month - 1))
+        return refusedGoing(sign);
+    const auto year = static_cast<std::uint16_t>(monthIndex / 12), month = static_cast<std::uint16_t>(monthIndex % 12 + 1);
+    const std::uint16_t length = daysInMonth(TDate(1, month, year));
+    const TDate inMonth(from.day < length ? from.day : length, month, year);
+    const std::int64_t day = std::int64_t{inMonth.julianDay()} + sign * (std::int64_t{span.weeks} * 7 + span.days);
+    if (day < earliestDate.julianDay() || day > latestDate.julianDay())
+        return refusedGoing(sign);
+    return TDate::fromJulianDay(static_cast<std::uint32_t>(day));
+}
+}
+
+Result<CalendarSpan> readSpan(std::string_view text)
+{
+    CalendarSpan span;
+    bool allDigits = !text.empty();
+    for (char c : text)
+        allDigits = allDigits && isDigit(c);
+    if (allDigits) {
+        std::uint32_t count = 0;
+        for (char c : text) {
+            count = count * 10 + static_cast<std::uint32_t>(c - '0');
+            if (count > largestDayCount)
+                return std::unexpected(Refusal::notACount);
+        }
+        span.days = count;
+        return span;
+    }
+    const std::array<std::pair<char, std::uint32_t*>, 4> units = {
+        {{'y', &span.years}, {'m', &span.months}, {'w', &span.weeks}, {'d', &span.days}}};
+    std::size_t next = 0;   // the first unit that may still come
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        std::uint32_t number = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            number = std::min(number * 10 + static_cast<std::uint32_t>(text[i] - '0'), beyondTheRange);
+        if (i == start || i == text.size())
+            return std::unexpected(Refusal::notASpan);
+        while (next < units.size() && units[next].first != text[i])
+            ++next;
+        if (next == units.size())
+            return std::unexpected(Refusal::notASpan);   // no such unit, or one out of order or repeated
+        *units[next++].second = number;
+        ++i;
+    }
+    if (next == 0)
+        return std::unexpected(Refusal::notASpan);
+    return span;
+}
+
+Result<TDate> addSpan(TDate start, const CalendarSpan& span) { return moveBy(start, span, +1); }
+Result<TDate> subtractSpan(TDate start, const CalendarSpan& span) { return moveBy(start, span, -1); }
