@@ -8,6 +8,7 @@
 #include "platform/Announcement.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "platform/TimeLocale.h"
 #include "core/Translate.h"
 
 void PenvoryDlg::setUpCopyAndPaste()
@@ -46,16 +47,22 @@ void PenvoryDlg::onCopyKey()
 }
 
 // A date on the clipboard goes to the focused pane (the left one when the
-// focus is in neither) and is selected there, as Today brings today.
+// focus is in neither) and is selected there, as Today brings today. It may
+// be ISO 8601, the status line's English form, or the locale's long or short
+// form ("Freitag, 25. Dezember 2026", "25.12.2026").
 void PenvoryDlg::onPasteKey()
 {
-    const std::string text = clipboardText().trimmed().toStdString();
+    const QString pasted = clipboardText().trimmed();
+    const std::string text = pasted.toStdString();
     Result<TDate> date = readDate(text);
     if (!date && date.error() == Refusal::notADate)
         if (const std::optional<TDate> longDate = readLongDate(text)) {
             const CivilDate civil = longDate->civil();
             date = dateInRange(civil.year, civil.month, civil.day);
         }
+    if (!date && date.error() == Refusal::notADate)
+        if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(pasted, today.year()))
+            date = dateInRange(written->year, written->month, written->day);
     if (!date && date.error() == Refusal::notADate) {
         messageBeep(MB_ICONEXCLAMATION);
         announce(widget(), QString::fromUtf8(_("The clipboard holds no date")));

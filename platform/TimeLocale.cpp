@@ -92,16 +92,28 @@ QString TimeLocale::longDate(int year, int month, int day) const
     return locale_.toString(QDate(year, month, day), QLocale::LongFormat);
 }
 
-std::optional<LocaleDate> TimeLocale::readDate(const QString& text) const
+std::optional<LocaleDate> TimeLocale::readDate(const QString& text, int nearYear) const
 {
-    QStringList forms{locale_.dateFormat(QLocale::LongFormat), locale_.dateFormat(QLocale::ShortFormat)};
+    const QString shortForm = locale_.dateFormat(QLocale::ShortFormat);
+    QStringList forms{locale_.dateFormat(QLocale::LongFormat), shortForm};
+    const bool twoDigitYear = !shortForm.contains(QLatin1String("yyyy"));
     // The short form with the whole year too, as most people write it.
-    if (!forms[1].contains(QLatin1String("yyyy")))
-        forms.push_back(QString(forms[1]).replace(QLatin1String("yy"), QLatin1String("yyyy")));
+    if (twoDigitYear)
+        forms.push_back(QString(shortForm).replace(QLatin1String("yy"), QLatin1String("yyyy")));
     for (const QString& form : forms) {
         const QDate date = locale_.toDate(text, form);
-        if (date.isValid())
+        if (!date.isValid())
+            continue;
+        if (!twoDigitYear || form != shortForm)
             return LocaleDate{date.year(), date.month(), date.day()};
+        // Qt reads the two digits as 1900..1999.
+        int year = nearYear - nearYear % 100 + date.year() % 100;
+        if (year > nearYear + 50)
+            year -= 100;
+        else if (year <= nearYear - 50)
+            year += 100;
+        if (QDate::isValid(year, date.month(), date.day()))
+            return LocaleDate{year, date.month(), date.day()};
     }
     return std::nullopt;
 }

@@ -45,9 +45,10 @@ public:
     QString longDate(int year, int month, int day) const;
 
     // A date written in one of the locale's own forms, long or short ("Freitag,
-    // 25. Dezember 2026", "25.12.26", "25.12.2026"); two-digit years are
-    // 1900..1999. Nothing for another text or a day the calendar lacks.
-    std::optional<LocaleDate> readDate(const QString& text) const;
+    // 25. Dezember 2026", "25.12.26", "25.12.2026"). A two-digit year is the
+    // year with those last digits nearest to nearYear ("26" near 2026 is 2026,
+    // "99" is 1999). Nothing for another text or a day the calendar lacks.
+    std::optional<LocaleDate> readDate(const QString& text, int nearYear) const;
 
 private:
     int firstWeekday_;

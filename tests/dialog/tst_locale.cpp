@@ -4,7 +4,10 @@
 #include "../support/DialogFixture.h"
 #include "../support/Translations.h"
 
+#include "platform/TimeLocale.h"
+
 #include <QAccessible>
+#include <QClipboard>
 
 #include <cstdlib>
 #include <map>
@@ -19,23 +22,31 @@ struct Expected {
     QString status;       // today, 25 December 2026
     QString refusal;      // the box of a year before the earliest
     QString caption;
+    QString shortDate;    // 4 March 2027 as the locale writes it short
+    QString march;        // the title of March 2027
 };
 
 const std::map<QString, Expected>& expectations()
 {
     static const std::map<QString, Expected> all{
         {"C.UTF-8", {"SMTWTFS", "Sunday", 2, "December, 2026", "Dec", "Friday, December 25, 2026",
-                     "Invalid year - Earliest Gregorian date is Sept. 14, 1752", "Error"}},
+                     "Invalid year - Earliest Gregorian date is Sept. 14, 1752", "Error", "3/4/27",
+                     "March, 2027"}},
         {"en_US.UTF-8", {"SMTWTFS", "Sunday", 2, "December, 2026", "Dec", "Friday, December 25, 2026",
-                         "Invalid year - Earliest Gregorian date is Sept. 14, 1752", "Error"}},
+                         "Invalid year - Earliest Gregorian date is Sept. 14, 1752", "Error", "3/4/2027",
+                         "March, 2027"}},
         {"en_GB.UTF-8", {"MTWTFSS", "Monday", 1, "December 2026", "Dec", "Friday, 25 December 2026",
-                         "Invalid year - Earliest Gregorian date is Sept. 14, 1752", "Error"}},
+                         "Invalid year - Earliest Gregorian date is Sept. 14, 1752", "Error", "04/03/2027",
+                         "March 2027"}},
         {"de_DE.UTF-8", {"MDMDFSS", "Montag", 1, "Dezember 2026", "Dez", "Freitag, 25. Dezember 2026",
-                         "Ungültiges Jahr – das früheste gregorianische Datum ist der 14. Sept. 1752", "Fehler"}},
+                         "Ungültiges Jahr – das früheste gregorianische Datum ist der 14. Sept. 1752", "Fehler", "04.03.2027",
+                         "März 2027"}},
         {"fr_FR.UTF-8", {"LMMJVSD", "lundi", 1, "décembre 2026", "déc.", "vendredi 25 décembre 2026",
-                         "Année non valide – la première date grégorienne est le 14 sept. 1752", "Erreur"}},
+                         "Année non valide – la première date grégorienne est le 14 sept. 1752", "Erreur", "04/03/2027",
+                         "mars 2027"}},
         {"es_ES.UTF-8", {"LMXJVSD", "lunes", 1, "diciembre 2026", "dic", "viernes, 25 de diciembre de 2026",
-                         "Año no válido: la primera fecha gregoriana es el 14 sept. 1752", "Error"}},
+                         "Año no válido: la primera fecha gregoriana es el 14 sept. 1752", "Error", "4/3/27",
+                         "marzo 2027"}},
     };
     return all;
 }
@@ -48,6 +59,7 @@ private slots:
     void weekAndNames();
     void theFirstColumnTakesClicks();
     void refusalInTheLanguage();
+    void pasteReadsTheLocalesForms();
 
 private:
     Expected expected;
@@ -109,6 +121,25 @@ void TstLocale::refusalInTheLanguage()
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(f.boxes[0].text, expected.refusal);
     QCOMPARE(f.boxes[0].caption, expected.caption);
+}
+
+// The locale's short form, and its long form as the status line writes it.
+void TstLocale::pasteReadsTheLocalesForms()
+{
+    DialogFixture f({25, 12, 2026});
+    QWidget* todayButton = f.control(C::RightToday);
+    for (const QString& text : {expected.shortDate, TimeLocale::user().longDate(2027, 3, 4)}) {
+        f.clickDay(1, 20);
+        QGuiApplication::clipboard()->setText(text);
+        todayButton->setFocus();
+        QTest::keyClick(todayButton, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.text(C::RightTitle), expected.march);
+        QCOMPARE(f.gridSelection(1), 4);
+        QCOMPARE(f.text(C::RightDayOfYear), QStringLiteral("063"));
+        QCOMPARE(f.beeps, 0);
+        f.dialog->routeCommand(C::RightToday);
+    }
+    QVERIFY(f.boxes.empty());
 }
 
 QTEST_MAIN(TstLocale)

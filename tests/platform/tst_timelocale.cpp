@@ -98,7 +98,9 @@ void TstTimeLocale::readsTheLocalesForms_data()
     const std::optional<LocaleDate> none;
     QTest::newRow("C long") << QByteArray("C.UTF-8") << "Friday, December 25, 2026" << christmas;
     QTest::newRow("C short") << QByteArray("C.UTF-8") << "12/25/2026" << christmas;
-    QTest::newRow("C two-digit year: 1900s") << QByteArray("C.UTF-8") << "12/25/26" << std::optional<LocaleDate>({1926, 12, 25});
+    QTest::newRow("C two-digit year: the nearest") << QByteArray("C.UTF-8") << "12/25/26" << christmas;
+    QTest::newRow("C two-digit year: the last century") << QByteArray("C.UTF-8") << "12/25/77" << std::optional<LocaleDate>({1977, 12, 25});
+    QTest::newRow("C two-digit year: this century") << QByteArray("C.UTF-8") << "12/25/76" << std::optional<LocaleDate>({2076, 12, 25});
     QTest::newRow("C day first is no date") << QByteArray("C.UTF-8") << "25/12/2026" << none;
     QTest::newRow("en_GB short") << QByteArray("en_GB.UTF-8") << "25/12/2026" << christmas;
     QTest::newRow("en_GB long") << QByteArray("en_GB.UTF-8") << "Friday, 25 December 2026" << christmas;
@@ -122,7 +124,7 @@ void TstTimeLocale::readsTheLocalesForms()
     QFETCH(std::optional<LocaleDate>, date);
     if (!haveLocale(name.constData()))
         QSKIP("the C library has no such locale: run tools/deps.sh");
-    const std::optional<LocaleDate> read = TimeLocale(name.constData()).readDate(text);
+    const std::optional<LocaleDate> read = TimeLocale(name.constData()).readDate(text, 2026);
     QCOMPARE(read.has_value(), date.has_value());
     if (date) {
         QCOMPARE(read->year, date->year);
