@@ -297,6 +297,14 @@ int usage(int err, std::string_view problem)
 }
 }
 
+int writeOutput(std::string_view text, std::string_view what, int out, int err)
+{
+    if (writeAll(out, text))
+        return allAnswered;
+    writeAll(err, std::string(program).append(": cannot write ").append(what).append(": ").append(std::strerror(errno)).append("\n"));
+    return someRefused;
+}
+
 std::optional<int> runCommandLine(int argc, const char* const* argv) { return runCommandLine(argc, argv, 0, 1, 2); }
 
 std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int out, int err)
@@ -307,7 +315,7 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     if (first == "--help" || first == "-h") {
         if (argc > 2)
             return usage(err, "--help takes nothing more");
-        return writeAll(out, helpText()) ? allAnswered : someRefused;
+        return writeOutput(helpText(), "the help", out, err);
     }
     if (first.starts_with('-'))
         return std::nullopt;

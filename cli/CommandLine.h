@@ -9,6 +9,7 @@
 //   tarvin frobnicate                 a usage error, 2
 
 #include <optional>
+#include <string_view>
 
 enum ExitStatus {
     allAnswered = 0,
@@ -23,3 +24,8 @@ std::optional<int> runCommandLine(int argc, const char* const* argv);
 
 // The same over the given file descriptors, for the program's own tests.
 std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int out, int err);
+
+// Writes the text whole to `out`; when it cannot (a full disk, a closed
+// stream), says so on `err`, naming `what` ("the version"), and gives
+// someRefused, else allAnswered.
+int writeOutput(std::string_view text, std::string_view what, int out = 1, int err = 2);

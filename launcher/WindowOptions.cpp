@@ -23,10 +23,8 @@ WindowArguments windowArguments(int argc, const char* const* argv)
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h")
             return {printHelp(argv[0]), {}};
-        if (argument == "--version") {
-            std::printf("tarvin %s\n", TARVIN_VERSION);
-            return {0, {}};
-        }
+        if (argument == "--version")
+            return {writeOutput("tarvin " TARVIN_VERSION "\n", "the version"), {}};
     }
     if (argc > 1 && argv[1] == showCommand) {
         if (argc < 3) {

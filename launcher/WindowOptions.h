@@ -19,7 +19,8 @@ inline constexpr std::string_view showCommand = "show";
 
 // The arguments for the window's program, its first being the program's
 // name; or the exit status when they end the program here (--help and
-// --version: 0; a refused date: its refusal said; a missing one: a usage error).
+// --version: 0, or 1 when standard output refuses them; a refused date: its
+// refusal said; a missing one: a usage error).
 struct WindowArguments {
     std::optional<int> status;
     std::vector<std::string> arguments;

@@ -211,12 +211,19 @@ class Lines(unittest.TestCase):
             self.assertEqual(process.wait(timeout=20), 0)
             process.stdout.close()
 
-    def test_an_answer_that_cannot_be_written_is_not_success(self):
-        with open("/dev/full", "w") as full:
-            result = subprocess.run([PROGRAM, "add", "2000-01-01", "1"], stdout=full, stderr=subprocess.PIPE,
-                                    text=True, timeout=60, env=no_display_env())
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("cannot write the answers", result.stderr)
+    def test_output_that_cannot_be_written_is_not_success(self):
+        rows = [(["add", "2000-01-01", "1"], "", "the answers"), (["add"], "2000-01-01 1\n", "the answers"),
+                (["--version"], "", "the version"), (["--help"], "", "the help"),
+                (["-style", "fusion", "--version"], "", "the version")]
+        for args, stdin, what in rows:
+            for stdout in ("/dev/full", None):   # a full disk; a closed standard output
+                with open("/dev/full", "w") as full:
+                    result = subprocess.run([PROGRAM] + args, input=stdin, stdout=full if stdout else subprocess.DEVNULL,
+                                            stderr=subprocess.PIPE, text=True, timeout=60, env=no_display_env(),
+                                            **({} if stdout else {"preexec_fn": lambda: os.close(1)}))
+                reason = "No space left on device" if stdout else "Bad file descriptor"
+                self.assertEqual((result.returncode, result.stderr), (1, f"tarvin: cannot write {what}: {reason}\n"),
+                                 (args, stdout))
 
 
 class Clock(unittest.TestCase):
