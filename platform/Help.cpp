@@ -16,6 +16,10 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <clocale>
+
+#include <libintl.h>
+
 namespace {
 const QString helpWindowName = QStringLiteral("help");
 
@@ -25,12 +29,12 @@ QWidget* makeHelpWindow(QWidget* owner)
 {
     auto* window = new QWidget(owner, Qt::Window);
     window->setObjectName(helpWindowName);
-    auto* back = new QPushButton(QStringLiteral("Back"), window);
+    auto* back = new QPushButton(QString::fromUtf8(::gettext("Back")), window);
     back->setObjectName(QStringLiteral("back"));
-    auto* forward = new QPushButton(QStringLiteral("Forward"), window);
+    auto* forward = new QPushButton(QString::fromUtf8(::gettext("Forward")), window);
     forward->setObjectName(QStringLiteral("forward"));
     auto* browser = new QTextBrowser(window);
-    browser->setAccessibleName(QStringLiteral("Help page"));
+    browser->setAccessibleName(QString::fromUtf8(::gettext("Help page")));
     // Every link of the page leads to the page itself or to another page of
     // the program: nothing goes to a browser.
     browser->setOpenExternalLinks(false);
@@ -62,8 +66,8 @@ QWidget* makeHelpWindow(QWidget* owner)
 namespace {
 bool cannotLoad(const TWindow& window, const QString& page)
 {
-    messageBox(&window, QStringLiteral("Unable to load the help page %1.").arg(QDir::toNativeSeparators(page)),
-               QStringLiteral("Help"), MB_ICONEXCLAMATION);
+    messageBox(&window, QString::fromUtf8(::gettext("Unable to load the help page %1.")).arg(QDir::toNativeSeparators(page)),
+               QString::fromUtf8(::gettext("Help")), MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -88,10 +92,44 @@ void keepLinksReadable(QTextBrowser* browser)
 }
 }
 
+namespace {
+// The user's languages for messages in gettext's order: LANGUAGE's list
+// (which gettext ignores under the C locale), then the LC_MESSAGES locale
+// (LC_ALL, LC_MESSAGES, LANG); each with its territory first, then without.
+QStringList messageLanguages()
+{
+    const QString locale = QString::fromLatin1(std::setlocale(LC_MESSAGES, nullptr));
+    QStringList names;
+    if (locale != QLatin1String("C") && locale != QLatin1String("POSIX"))
+        names = QString::fromLocal8Bit(qgetenv("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    names << locale;
+    QStringList languages;
+    for (QString name : names) {
+        name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        for (const QString& form : {name, name.section(QLatin1Char('_'), 0, 0)})
+            if (!form.isEmpty() && form != QLatin1String("C") && !languages.contains(form))
+                languages << form;
+    }
+    return languages;
+}
+
+// The page in the first of the user's languages that has one
+// ("molkar10.de.html"), else the page itself.
+QString pageInUserLanguage(const QFileInfo& file)
+{
+    const QString base = file.dir().filePath(file.completeBaseName().toLower());
+    for (const QString& language : messageLanguages()) {
+        const QString page = base + QLatin1Char('.') + language + QStringLiteral(".html");
+        if (QFile::exists(page))
+            return page;
+    }
+    return base + QStringLiteral(".html");
+}
+}
+
 bool winHelp(const TWindow& window, const QString& helpFile)
 {
-    const QFileInfo file(helpFile);
-    const QString page = file.dir().filePath(file.completeBaseName().toLower() + QStringLiteral(".html"));
+    const QString page = pageInUserLanguage(QFileInfo(helpFile));
     QWidget* owner = window.widget() ? window.widget()->window() : nullptr;
     if (!owner || !QFile::exists(page))
         return cannotLoad(window, page);
