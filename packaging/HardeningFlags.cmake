@@ -19,5 +19,6 @@ if(DPKG_BUILDFLAGS AND NOT TARVIN_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "De
     endif()
     set(TARVIN_${kind} "${flags}")
   endforeach()
+  set(TARVIN_HARDENED ON)
   message(STATUS "Hardening flags of dpkg-buildflags: ${TARVIN_CPPFLAGS} ${TARVIN_CXXFLAGS} ${TARVIN_LDFLAGS}")
 endif()

@@ -34,6 +34,11 @@ add_custom_command(OUTPUT ${debian_changelog}
 add_custom_target(tarvin_debian_changelog ALL DEPENDS ${debian_changelog})
 install(FILES ${debian_changelog} DESTINATION ${TARVIN_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
+install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tarvin COMPONENT debian EXCLUDE_FROM_ALL)
+set(CPACK_TARVIN_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/StripLikeDebian.cmake")
+
 # Only the program's own files: no tests, benchmarks or tools.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
                                  "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")

@@ -11,7 +11,7 @@ packages=(
   python3
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils libxcb1-dev
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db lintian dpkg-dev
   python3-dateutil faketime
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
