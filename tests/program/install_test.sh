@@ -54,6 +54,12 @@ appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" \
   || fail "the metainfo does not launch the desktop entry"
 
+# The metainfo's screenshot is the picture kept in the source tree, at its size.
+shot=$(dirname "$0")/../../resources/desktop/screenshot-main.png
+read -r w h < <(od -An -tu1 -j16 -N8 "$shot" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+grep -q "<image type=\"source\" width=\"$w\" height=\"$h\">https://tarvin.org/screenshots/main.png</image>" \
+  "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo's screenshot is not the ${w}x$h picture of the source tree"
+
 # The desktop's search: GNOME Shell shows a provider only when its DesktopId
 # names the installed desktop entry exactly; D-Bus starts the installed service.
 desktop_id=$(sed -n 's/^DesktopId=//p' "$root/share/gnome-shell/search-providers/$id.search-provider.ini")
