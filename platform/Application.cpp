@@ -4,6 +4,7 @@
 #include "platform/Termination.h"
 #include "platform/WindowSystem.h"
 
+#include <csignal>
 #include <cstdio>
 
 TApplication* TApplication::instance_ = nullptr;
@@ -13,6 +14,9 @@ TApplication::TApplication(int& argc, char** argv)
     // First of all: an end asked for while the window system is reached and
     // the windows are built waits for the event loop instead of killing.
     installTerminationSignals();
+    // A write past the file-size limit fails with EFBIG, which the writer
+    // reports, instead of killing the program unheard.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!QApplication::instance())
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

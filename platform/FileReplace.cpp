@@ -43,13 +43,20 @@ private:
     int fd_;
 };
 
-// The file that a path names: through every link, also one whose target is missing.
+// The file that a path names: through every link, also one whose target is
+// missing. Only links of the user's own or root's are followed: a link that
+// another user planted in a folder the user writes to could aim the save at
+// any file the user may write (for root, any file at all).
 fs::path throughLinks(fs::path path, std::error_code& error)
 {
     for (int depth = 0; depth < 40; ++depth) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return path;
+        if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+            error = std::make_error_code(std::errc::permission_denied);
+            return {};
+        }
         const fs::path target = fs::read_symlink(path, error);
         if (error)
             return {};
@@ -238,8 +245,12 @@ std::error_code replaceFile(const fs::path& path, const std::function<QByteArray
         std::optional<QByteArray> existing = readWholeFile(target, error);
         if (!existing)
             return error;   // unreadable, too big or not a file: left alone
+        // A file its owner made read-only stays as it is, also for root, whom
+        // the system would let write it.
+        if (!(old.st_mode & S_IWUSR))
+            return std::make_error_code(std::errc::permission_denied);
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return lastError();   // a file the user made read-only stays as it is
+            return lastError();
         content = std::move(*existing);
     }
     const QByteArray replacement = change(content);

@@ -19,8 +19,10 @@ std::optional<QByteArray> readWholeFile(const std::filesystem::path& path, std::
 // Replaces the file with `change` of its content (empty when it does not exist
 // yet). The file is read once; the new content is written to a temporary file
 // in the same folder with the old file's mode, synced, renamed over the file,
-// and the folder is synced. A link is written through to its target, also
-// when the target is missing. A file the user may not write is a failure.
+// and the folder is synced. A link of the user's own or root's is written
+// through to its target, also when the target is missing; a link of another
+// user's, a file without write permission for its owner (also for root) and a
+// file the user may not write are failures, and left as they are.
 // Temporaries of earlier saves that ended half-way are removed.
 std::error_code replaceFile(const std::filesystem::path& path, const std::function<QByteArray(const QByteArray&)>& change);
 

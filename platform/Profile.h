@@ -26,9 +26,10 @@ struct ProfileEntry {
 // stands, or adds the key or the section; every other line stays as it was.
 // The file is read once, written whole to a temporary file in its folder,
 // synced and renamed over it, and the folder is synced: at every moment the
-// path holds the old file or the new one. A link is written through to its
-// target, also one whose target is missing; a file the user may not write is
-// left alone. Temporaries that an ended save left behind are removed.
+// path holds the old file or the new one. A link of the user's own or root's
+// is written through to its target, also one whose target is missing; a link
+// of another user's, a read-only file (also for root) and a file the user may
+// not write are left alone. Temporaries that an ended save left behind are removed.
 // Returns the reason when the file could not be written.
 std::error_code writePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
                                            const std::filesystem::path& path);

@@ -52,6 +52,8 @@ void stopHere(SaveStep step)
         ::_exit(0);   // as a kill would: nothing after this step runs
 }
 
+enum Owner { Root, TheUser, Someone };   // of a link: root, the one who saves, a third user
+
 enum Setup { LinkToFile, LinkChain, DanglingLink, ReadOnlyFile, ReadOnlyFolder, NotUtf8Folder, ByteOrderMark };
 }
 
@@ -78,6 +80,8 @@ private slots:
     void specialFilesAreNeitherReadNorReplaced();
     void savesThroughWhatTheFileSystemHas_data();
     void savesThroughWhatTheFileSystemHas();
+    void othersLinksAndReadOnlyFilesAreLeftAlone_data();
+    void othersLinksAndReadOnlyFilesAreLeftAlone();
     void settingsFolderFollowsTheProgramsFolder_data();
     void settingsFolderFollowsTheProgramsFolder();
     void startingValuesUntilTheUserHasOwn();
@@ -433,6 +437,78 @@ void TstSettings::savesThroughWhatTheFileSystemHas()
         QCOMPARE(now.st_mode, was.st_mode);
     if (expectedError)
         QCOMPARE(now.st_ino, was.st_ino);   // not replaced
+}
+
+void TstSettings::othersLinksAndReadOnlyFilesAreLeftAlone_data()
+{
+    QTest::addColumn<bool>("asRoot");        // else as "nobody"
+    QTest::addColumn<int>("linkOwner");      // -1: the file itself, no link
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<int>("mode");           // of the file the content lands in
+    QTest::addColumn<int>("error");
+    QTest::newRow("root: a link of nobody's to a file") << true << int(Someone) << true << 0644 << EACCES;
+    QTest::newRow("root: a link of nobody's to no file") << true << int(Someone) << false << 0 << EACCES;
+    QTest::newRow("root: a link of its own") << true << int(Root) << true << 0644 << 0;
+    QTest::newRow("root: a 0444 file") << true << -1 << true << 0444 << EACCES;
+    QTest::newRow("root: a 0044 file") << true << -1 << true << 0044 << EACCES;
+    QTest::newRow("user: a link of another user's") << false << int(Someone) << true << 0644 << EACCES;
+    QTest::newRow("user: a link of root's") << false << int(Root) << true << 0644 << 0;
+    QTest::newRow("user: a link of the user's own") << false << int(TheUser) << true << 0644 << 0;
+}
+
+// A link that someone else planted beside the settings is not followed (for
+// root it could aim the save at any file), and a file its owner made
+// read-only is not replaced, root's save included.
+void TstSettings::othersLinksAndReadOnlyFilesAreLeftAlone()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, targetExists);
+    QFETCH(int, mode);
+    QFETCH(int, error);
+    if (::geteuid() != 0)
+        QSKIP("needs root: the rows save as root, and plant links of other users");
+    REQUIRE_NORMAL_USER(nobody);
+    const NormalUser saver = asRoot ? NormalUser{0, 0, false} : *nobody;
+    // Root's third user is "nobody"; nobody's is a number that no account has here.
+    const uid_t someone = asRoot ? nobody->uid : (nobody->uid == 4242 ? 4243 : 4242);
+    const uid_t owners[] = {0, saver.uid, someone};
+    QTemporaryDir dir;
+    const fs::path root = reachableFolder(dir) / "row";
+    fs::create_directories(root / "elsewhere");
+    const fs::path settings = root / "Molkar10.ini";
+    const fs::path target = linkOwner < 0 ? settings : root / "elsewhere" / "victim";
+    if (targetExists) {
+        writePath(target, oldFile);
+        fs::permissions(target, fs::perms(mode));
+    }
+    handOver(root, saver);
+    if (linkOwner >= 0) {
+        fs::create_symlink("elsewhere/victim", settings);
+        QCOMPARE(::lchown(settings.c_str(), owners[linkOwner], saver.gid), 0);
+    }
+    struct stat was {};
+    ::stat(target.c_str(), &was);
+
+    const int outcome = runAsUser(saver, [&] { return writePrivateProfileStrings(newEntries, settings).value(); });
+
+    QCOMPARE(outcome, error);
+    QCOMPARE(fs::is_symlink(settings), linkOwner >= 0);
+    if (linkOwner >= 0)
+        QCOMPARE(fs::read_symlink(settings), fs::path("elsewhere/victim"));
+    QCOMPARE(fs::exists(target), targetExists || !error);
+    if (targetExists)
+        QCOMPARE(readPath(target), error ? oldFile : newFile);
+    struct stat now {};
+    if (error && targetExists) {
+        QCOMPARE(::stat(target.c_str(), &now), 0);
+        QCOMPARE(now.st_ino, was.st_ino);   // not replaced
+        QCOMPARE(now.st_mode, was.st_mode);
+    }
+    // Nothing new beside the file.
+    QStringList names = namesIn(target.parent_path());
+    names.removeAll("elsewhere");
+    QCOMPARE(names, fs::exists(target) ? QStringList{target.filename().c_str()} : QStringList{});
 }
 
 void TstSettings::settingsFolderFollowsTheProgramsFolder_data()

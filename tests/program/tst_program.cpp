@@ -29,7 +29,7 @@ struct Installed {
     fs::path base, programFolder, program, beside, home, runtime;
 };
 
-enum Failure { ReadOnlyFile, ReadOnlyFolder, ReadOnlyHome, FullDisk };
+enum Failure { ReadOnlyFile, ReadOnlyFolder, ReadOnlyHome, FullDisk, NoFileSize };
 
 // The command and the window's program beside it, into a folder named by its bytes.
 void copyPrograms(const fs::path& folder)
@@ -55,6 +55,8 @@ private slots:
     void failedSaveIsSaidAndKeepsTheOldFile_data();
     void failedSaveIsSaidAndKeepsTheOldFile();
     void programInAFolderWhoseNameIsNotUtf8();
+    void rootSavesNoFileThatIsNotItsToWrite_data();
+    void rootSavesNoFileThatIsNotItsToWrite();
 
 private:
     static void install(Installed& at, const NormalUser& user);
@@ -403,6 +405,7 @@ void TstProgram::failedSaveIsSaidAndKeepsTheOldFile_data()
     QTest::newRow("a read-only settings folder") << int(ReadOnlyFolder) << QByteArray("Permission denied");
     QTest::newRow("a read-only home") << int(ReadOnlyHome) << QByteArray("Permission denied");
     QTest::newRow("a full disk") << int(FullDisk) << QByteArray("File too large");
+    QTest::newRow("ulimit -f 0") << int(NoFileSize) << QByteArray("File too large");
 }
 
 void TstProgram::failedSaveIsSaidAndKeepsTheOldFile()
@@ -427,12 +430,17 @@ void TstProgram::failedSaveIsSaidAndKeepsTheOldFile()
         fs::permissions(at.home, fs::perms(0555));
     QProcess process;
     process.setProcessEnvironment(environmentFor(at));
+    // As a disk with room for no more than a few bytes of a file, or none;
+    // SIGXFSZ as a shell leaves it, which would end the program unheard.
     if (failure == FullDisk)
         process.setChildProcessModifier([] {
-            // As a disk with room for no more than a few bytes of a file.
-            ::signal(SIGXFSZ, SIG_IGN);
             rlimit small{100, 100};
             ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+    if (failure == NoFileSize)
+        process.setChildProcessModifier([] {
+            rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
         });
     int status = -1;
     const QByteArray errors = runAndEnd(process, QFile::decodeName(at.program.c_str()), *user, status);
@@ -470,6 +478,55 @@ void TstProgram::programInAFolderWhoseNameIsNotUtf8()
     fs::remove_all(folder);   // by its bytes, which the folder's own removal cannot do
     QVERIFY2(status == 0, errors.constData());
     QCOMPARE(written, QByteArray("[Location]\nx=40\ny=50\n\n[Options]\nonTop=1\n"));
+}
+
+void TstProgram::rootSavesNoFileThatIsNotItsToWrite_data()
+{
+    QTest::addColumn<bool>("link");   // of nobody's, else a file of root's own
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link of nobody's to a file") << true << true;
+    QTest::newRow("a link of nobody's to no file") << true << false;
+    QTest::newRow("a 0444 file") << false << true;
+}
+
+// Root runs the program from a folder of its own (a portable folder) where
+// nobody planted a link, or where the file was made read-only.
+void TstProgram::rootSavesNoFileThatIsNotItsToWrite()
+{
+    QFETCH(bool, link);
+    QFETCH(bool, targetExists);
+    if (::geteuid() != 0)
+        QSKIP("needs root: the program saves as root");
+    REQUIRE_NORMAL_USER(nobody);
+    QTemporaryDir dir;
+    const fs::path base = fsPath(dir.path());
+    const fs::path folder = base / "program";
+    fs::create_directories(folder);
+    copyPrograms(folder);
+    fs::create_directories(base / "elsewhere");
+    const fs::path settings = folder / "Molkar10.ini";
+    const fs::path target = link ? base / "elsewhere" / "victim" : settings;
+    const QByteArray old = "[Location]\nx=55\ny=66\n";
+    if (targetExists)
+        writePath(target, old);
+    if (link) {
+        fs::create_symlink(target, settings);
+        QCOMPARE(::lchown(settings.c_str(), nobody->uid, nobody->gid), 0);
+    } else {
+        fs::permissions(target, fs::perms(0444));
+    }
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    int status = -1;
+    const QByteArray errors = runAndEnd(process, QFile::decodeName((folder / "tarvin").c_str()),
+                                        NormalUser{0, 0, false}, status);
+    QCOMPARE(status, 1);
+    const QByteArray line = "tarvin: could not save the settings to " + QByteArray(settings.c_str()) + ": Permission denied\n";
+    QVERIFY2(errors.contains(line), errors.constData());
+    QCOMPARE(fs::is_symlink(settings), link);
+    QCOMPARE(fs::exists(target), targetExists);
+    if (targetExists)
+        QCOMPARE(readPath(target), old);
 }
 
 QTEST_GUILESS_MAIN(TstProgram)
