@@ -140,9 +140,10 @@ private:
     RepeatButton nextMonthButton[2]{{*this, C::LeftNextMonth}, {*this, C::RightNextMonth}};
     TComboBox monthList[2]{{*this, C::LeftMonthList}, {*this, C::RightMonthList}};
     TComboBox dayList[2]{{*this, C::LeftDayList}, {*this, C::RightDayList}};
-    TEdit yearEdit[2]{{*this, C::LeftYear, 5, true}, {*this, C::RightYear, 5, true}};
+    TEdit yearEdit[2]{{*this, C::LeftYear, 5, EditFilter::typedDigits}, {*this, C::RightYear, 5, EditFilter::typedDigits}};
     TScrollBar yearSpin[2]{{*this, C::LeftYearSpin}, {*this, C::RightYearSpin}};
-    TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, 4, true}, {*this, C::RightDayOfYear, 4, true}};
+    TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, 4, EditFilter::typedDigits},
+                           {*this, C::RightDayOfYear, 4, EditFilter::typedDigits}};
     TStatic daysBetweenText{*this, C::DaysBetween};
     TStatic statusText{*this, C::TodayText};
     TGroupBox startWithGroup{*this, C::StartWithGroup};
@@ -150,7 +151,7 @@ private:
     TGroupBox plusMinusGroup{*this, C::PlusMinusGroup};
     TRadioButton plusButton{*this, C::Plus, &plusMinusGroup};
     TRadioButton minusButton{*this, C::Minus, &plusMinusGroup};
-    TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, true};   // with the terminator
+    TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};   // with the terminator
     TButton calculateButton{*this, C::Calculate};
 
     TDate today;

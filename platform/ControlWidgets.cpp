@@ -15,6 +15,35 @@
 #include <QStyle>
 #include <QStyleOption>
 
+namespace {
+// Takes a text only when the filter takes each of its characters.
+class FilterValidator : public QValidator {
+public:
+    FilterValidator(std::function<bool(QChar)> accepts, QObject* parent) : QValidator(parent), accepts_(std::move(accepts)) {}
+    State validate(QString& text, int&) const override
+    {
+        return std::all_of(text.begin(), text.end(), accepts_) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<bool(QChar)> accepts_;
+};
+}
+
+void EditWidget::setFilter(std::function<bool(QChar)> accepts, bool everyInsertion)
+{
+    accepts_ = std::move(accepts);
+    if (!everyInsertion)
+        return;
+    insertionCheck_ = new FilterValidator(accepts_, this);
+    setValidator(insertionCheck_);
+    // Emitted when Qt's check refuses a paste, a drop or an insertion.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (onRefused)
+            onRefused();
+    });
+}
+
 bool EditWidget::textPassesFilter() const
 {
     if (!accepts_)
@@ -37,6 +66,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
     const int length = selectedText().size();
     const int cursor = cursorPosition();
     typing_ = true;
+    setValidator(nullptr);
     QLineEdit::keyPressEvent(event);   // the character goes in and the change is reported
     typing_ = false;
     if (!textPassesFilter()) {
@@ -45,7 +75,10 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
             setSelection(start, length);
         else
             setCursorPosition(cursor);
+        if (insertionCheck_ && onRefused)
+            onRefused();
     }
+    setValidator(insertionCheck_);
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <QWidget>
 
 #include <functional>
@@ -14,14 +15,17 @@
 // An edit whose optional character filter refuses a typed character after it
 // went in: the change is reported, then the text and selection are put back.
 // Pasted text is let in; leaving for another control with a refused character
-// still in the text brings the focus back and calls onInvalidLeave.
+// still in the text brings the focus back and calls onInvalidLeave. A filter
+// of every insertion refuses pasted, dropped and bridged text too, whole,
+// before it goes in, and calls onRefused for each refusal, typed ones included.
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditWidget(QWidget* parent);
-    void setFilter(std::function<bool(QChar)> accepts) { accepts_ = std::move(accepts); }
+    void setFilter(std::function<bool(QChar)> accepts, bool everyInsertion);
     bool textPassesFilter() const;
     std::function<void()> onInvalidLeave;
+    std::function<void()> onRefused;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -29,6 +33,8 @@ protected:
 
 private:
     std::function<bool(QChar)> accepts_;
+    // Qt's own check of every insertion but a typed one, which goes in first.
+    const QValidator* insertionCheck_ = nullptr;
     bool typing_ = false;
 };
 

@@ -157,13 +157,13 @@ void TEdit::bind(QWidget* widget)
     if (!edit)
         return;
     edit->setMaxLength(textLength_ - 1);
-    if (digitsOnly_) {
-        edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; });
-        edit->onInvalidLeave = [this] {
-            messageBox(&owner(), QStringLiteral("Invalid character in input"), QStringLiteral(""),
-                       MB_ICONEXCLAMATION);
-        };
-    }
+    if (filter_ == EditFilter::anyText)
+        return;
+    edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; }, filter_ == EditFilter::digitsOnly);
+    edit->onInvalidLeave = [this] {
+        messageBox(&owner(), QStringLiteral("Invalid character in input"), QStringLiteral(""), MB_ICONEXCLAMATION);
+    };
+    edit->onRefused = [] { messageBeep(MB_ICONEXCLAMATION); };
 }
 
 void TEdit::setSelection(int start, int end)

@@ -106,11 +106,23 @@ public:
     QString itemText(int index) const;
 };
 
+// What an edit takes. A typed character refused goes in first, the change is
+// reported, and it is put back.
+enum class EditFilter {
+    anyText,
+    // Pasted text is let in; leaving the edit with a non-digit in it brings
+    // the focus back and says "Invalid character in input".
+    typedDigits,
+    // Digits however they come: pasted or dropped text with anything else in
+    // it is refused whole, before it goes in; every refusal beeps.
+    digitsOnly,
+};
+
 class TEdit : public TControl {
 public:
     // textLength counts the terminating zero: textLength - 1 characters fit.
-    TEdit(ControlOwner& owner, ControlId id, int textLength, bool digitsOnly)
-        : TControl(owner, id), textLength_(textLength), digitsOnly_(digitsOnly) {}
+    TEdit(ControlOwner& owner, ControlId id, int textLength, EditFilter filter)
+        : TControl(owner, id), textLength_(textLength), filter_(filter) {}
     void bind(QWidget* widget) override;
     void setSelection(int start, int end);     // EM_SETSEL; end -1 or past the text: to its end
     void postSelectAll();                      // EM_SETSEL posted: done once the event loop runs again
@@ -118,7 +130,7 @@ public:
 
 private:
     int textLength_;
-    bool digitsOnly_;
+    EditFilter filter_;
 };
 
 class TScrollBar : public TControl {

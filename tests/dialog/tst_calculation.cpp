@@ -2,6 +2,10 @@
 #include "../support/DialogFixture.h"
 
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QMimeData>
+
 #include <chrono>
 #include <functional>
 #include <random>
@@ -19,6 +23,50 @@ void setUpCalculation(DialogFixture& f, std::optional<C> startRadio, std::option
 
 Q_DECLARE_METATYPE(std::function<void(DialogFixture&)>)
 
+namespace {
+enum Arrival { Typed, PastedByKey, PastedFromTheMenu, Dropped, ThroughTheBridge };
+
+// Puts the text into the edit at its end as the user would.
+void bringInto(QLineEdit* edit, Arrival how, const QString& text)
+{
+    edit->setFocus();
+    edit->end(false);
+    switch (how) {
+    case Typed:
+        QTest::keyClicks(edit, text);
+        break;
+    case PastedByKey:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PastedFromTheMenu:
+        QApplication::clipboard()->setText(text);
+        edit->paste();
+        break;
+    case Dropped: {
+        QMimeData data;
+        data.setText(text);
+        // Dropped where the caret is: at the end of the text.
+        QPoint at(0, edit->height() / 2);
+        while (at.x() < edit->width() && edit->cursorPositionAt(at) < edit->text().size())
+            at.rx()++;
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    case ThroughTheBridge: {
+        const int end = int(edit->text().size());
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(end, text);
+        break;
+    }
+    }
+}
+}
+
 class TstCalculation : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +78,8 @@ private slots:
     void toggleStartWithThreeTimes();
     void withoutToggleTheSameResultAgain();
     void enterCalculatesOnlyWithACount();
+    void countTakesDigitsOnlyHoweverTheyCome_data();
+    void countTakesDigitsOnlyHoweverTheyCome();
     void refusalsInOrder();
     void noStartDayLeavesTheFocus();
     void outOfRangeLeavesBothPanes_data();
@@ -196,6 +246,47 @@ void TstCalculation::enterCalculatesOnlyWithACount()
     QVERIFY(f.control(C::Calculate)->isEnabled());
     QTest::keyClick(count, Qt::Key_Enter);
     QCOMPARE(f.text(C::RightDayList), QStringLiteral("8"));
+}
+
+void TstCalculation::countTakesDigitsOnlyHoweverTheyCome_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");   // the count afterwards, from "1"
+    QTest::addColumn<int>("beeps");
+    const std::pair<const char*, Arrival> ways[] = {{"typed", Typed},
+                                                    {"pasted with Ctrl+V", PastedByKey},
+                                                    {"pasted from the menu", PastedFromTheMenu},
+                                                    {"dropped", Dropped},
+                                                    {"through the accessibility bridge", ThroughTheBridge}};
+    for (const auto& [name, how] : ways) {
+        QTest::addRow("%s: digits", name) << int(how) << "23" << "123" << 0;
+        QTest::addRow("%s: a letter after digits", name) << int(how) << "2x" << (how == Typed ? "12" : "1") << 1;
+        QTest::addRow("%s: a minus sign", name) << int(how) << "-5" << (how == Typed ? "15" : "1") << 1;
+    }
+}
+
+// Whatever way text comes into the count, what is not a digit is refused
+// with a beep and never kept, so that Calculate never reads a part of it.
+void TstCalculation::countTakesDigitsOnlyHoweverTheyCome()
+{
+    QFETCH(int, how);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(int, beeps);
+    DialogFixture f({21, 12, 1999});
+    f.goTo(0, 2000, 1, 1);
+    setUpCalculation(f, C::StartWithLeft, C::Plus, QStringLiteral("1"));
+    QLineEdit* count = f.edit(C::DayCount);
+    f.beeps = 0;
+    bringInto(count, Arrival(how), text);
+    QCOMPARE(count->text(), kept);
+    QCOMPARE(f.beeps, beeps);
+    QVERIFY(f.boxes.empty());
+    QTest::keyClick(count, Qt::Key_Return);
+    // Calculated from 1 January with the count as it reads.
+    QCOMPARE(f.text(C::RightDayOfYear), QStringLiteral("%1").arg(1 + kept.toInt(), 3, 10, QChar(u'0')));
+    QVERIFY(f.boxes.empty());
 }
 
 void TstCalculation::refusalsInOrder()

@@ -68,8 +68,8 @@ public:
     TRadioButton a{*this, 11, &first}, b{*this, 12, &first};
     TGroupBox second{*this, 20};
     TRadioButton c{*this, 21, &second}, d{*this, 22, &second};
-    TEdit digits{*this, 30, 5, true};
-    TEdit anything{*this, 31, 5, false};
+    TEdit digits{*this, 30, 5, EditFilter::typedDigits};
+    TEdit anything{*this, 31, 5, EditFilter::anyText};
     TComboBox list{*this, 40};
     TButton go{*this, 50};
     std::vector<Recorded> log;
