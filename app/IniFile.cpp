@@ -1,6 +1,5 @@
 #include "app/IniFile.h"
 
-#include "platform/Exception.h"
 #include "platform/Module.h"
 
 #include <cerrno>
@@ -14,6 +13,8 @@ namespace fs = std::filesystem;
 
 int IniFile::readInt(const QString& section, const QString& key, int defaultValue) const
 {
+    if (path.empty())
+        return defaultValue;
     std::error_code missing;
     const bool own = fs::exists(path, missing) || startingValues.empty();
     return getPrivateProfileInt(section, key, defaultValue, own ? path : startingValues);
@@ -38,12 +39,14 @@ std::error_code makeFoldersFor(const fs::path& file)
 
 std::error_code IniFile::write(const std::vector<ProfileEntry>& entries) const
 {
+    if (path.empty())
+        return std::make_error_code(std::errc::no_such_file_or_directory);
     if (const std::error_code error = makeFoldersFor(path))
         return error;
     return writePrivateProfileStrings(entries, path);
 }
 
-fs::path settingsPathFor(const fs::path& moduleFile)
+std::optional<fs::path> settingsPathFor(const fs::path& moduleFile)
 {
     // The folder part ends at the last separator, at position k; here the
     // root "/" at position 0 is a folder too. Without one the name stays whole.
@@ -52,23 +55,23 @@ fs::path settingsPathFor(const fs::path& moduleFile)
     const std::string folder = separator != std::string::npos ? name.substr(0, separator + 1) : name;
     const std::size_t k = separator != std::string::npos ? separator : 0;
     if (k + 13 >= 255)
-        throw TXOwl("Unable to format INI file");
+        return std::nullopt;
     return folder + "Molkar10.ini";
 }
 
-SettingsFiles settingsFilesFor(const fs::path& moduleFile, const fs::path& configFolder)
+SettingsFiles settingsFilesFor(const fs::path& moduleFile, const fs::path& configFolder, const fs::path& installFolder)
 {
     const fs::path folder = moduleFile.parent_path();
-    const bool portable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
-    if (portable || configFolder.empty())
-        return {settingsPathFor(moduleFile), {}};
-    fs::path beside;
-    try {
-        beside = settingsPathFor(moduleFile);
-    } catch (const TXOwl&) {
-        // Too long to be read; the user's own file does not depend on it.
-    }
-    return {configFolder / "tarvin" / "Molkar10.ini", beside};
+    const fs::path own = configFolder.empty() ? fs::path() : configFolder / "tarvin" / "Molkar10.ini";
+    std::error_code unknown;
+    if (folder == installFolder || fs::equivalent(folder, installFolder, unknown))
+        return {own, {}};
+    const std::optional<fs::path> beside = settingsPathFor(moduleFile);
+    // A path too long to be made is a folder that cannot be written.
+    const bool portable = beside && ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+    if (portable || (beside && own.empty()))
+        return {*beside, {}};
+    return {own, beside.value_or(fs::path())};
 }
 
 fs::path userConfigFolder()
@@ -85,4 +88,7 @@ fs::path userConfigFolder()
     return fs::path(home) / ".config";
 }
 
-SettingsFiles settingsFiles() { return settingsFilesFor(moduleFileName(), userConfigFolder()); }
+SettingsFiles settingsFiles(const fs::path& installFolder)
+{
+    return settingsFilesFor(moduleFileName(), userConfigFolder(), installFolder);
+}

@@ -1,12 +1,14 @@
 #pragma once
-// The settings file "Molkar10.ini": beside the program while its folder can be
-// written (a portable folder), else in the user's configuration folder.
+// The settings file "Molkar10.ini": in the user's configuration folder for an
+// installed program; beside any other while its folder can be written (a
+// portable folder).
 
 #include "platform/Profile.h"
 
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -31,14 +33,20 @@ public:
     const std::filesystem::path startingValues;
 };
 
-// The settings path beside the program file given: its folder and "Molkar10.ini".
-// Throws TXOwl "Unable to format INI file" when the path would pass 254 bytes.
-std::filesystem::path settingsPathFor(const std::filesystem::path& moduleFile);
-// The settings files for the program file given: beside it when its folder
-// can be written, else "tarvin/Molkar10.ini" in the configuration folder.
-SettingsFiles settingsFilesFor(const std::filesystem::path& moduleFile, const std::filesystem::path& configFolder);
+// The settings path beside the program file given: its folder and
+// "Molkar10.ini"; nothing when that path would pass 254 bytes.
+std::optional<std::filesystem::path> settingsPathFor(const std::filesystem::path& moduleFile);
+// The settings files for the program file given. A program in the folder it
+// was installed into keeps them in the user's configuration folder,
+// "tarvin/Molkar10.ini", and reads nothing beside itself, whoever runs it. Any
+// other (its build tree, a folder it was copied to) keeps them beside itself
+// while that folder can be written and the path fits, else in the user's
+// folder, starting from the file beside it. The file is empty when there is
+// no place for it: no configuration folder.
+SettingsFiles settingsFilesFor(const std::filesystem::path& moduleFile, const std::filesystem::path& configFolder,
+                               const std::filesystem::path& installFolder);
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute
 // path, else ~/.config; empty when there is no home.
 std::filesystem::path userConfigFolder();
-// The settings files of the running program.
-SettingsFiles settingsFiles();
+// The settings files of the running program, installed into installFolder.
+SettingsFiles settingsFiles(const std::filesystem::path& installFolder);

@@ -11,8 +11,8 @@ class PenvoryDlg;
 
 class PenvoryApp : public TApplication {
 public:
-    // settings: where the settings live; with no file, where the running program keeps them.
-    PenvoryApp(int& argc, char** argv, SettingsFiles settings = {});
+    // settings: where the settings live (settingsFiles() for the running program).
+    PenvoryApp(int& argc, char** argv, SettingsFiles settings);
     ~PenvoryApp() override;
 
     // The day the left calendar shows selected at start, written YYYY-MM-DD;

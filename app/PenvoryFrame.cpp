@@ -26,7 +26,7 @@ QString decimal(int value) { return QString::asprintf("%d", value); }
 PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client,
                            bool shrinkToClient, SettingsFiles settings)
     : TFrameWindow(caption, std::move(client), shrinkToClient),
-      iniFile(settings.file.empty() ? settingsFiles() : std::move(settings))
+      iniFile(std::move(settings))
 {
     responses.onCommand(MenuCommand::AlwaysOnTop, [this] {
         onAlwaysOnTop();
@@ -65,7 +65,9 @@ void PenvoryFrame::saveSettings()
                                 {location, QStringLiteral("y"), decimal(screenCoordinate(last.y))},
                                 {options, QStringLiteral("onTop"), decimal(alwaysOnTop ? 0 : 1)}});
     // Said on standard error, not in a box: the end may be a logout.
-    if (saveError_)
+    if (saveError_ && iniFile.path.empty())
+        std::fprintf(stderr, "tarvin: could not save the settings: there is no home folder to keep them in\n");
+    else if (saveError_)
         std::fprintf(stderr, "tarvin: could not save the settings to %s: %s\n", iniFile.path.c_str(),
                      saveError_.message().c_str());
 }

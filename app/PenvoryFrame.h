@@ -9,9 +9,8 @@
 
 class PenvoryFrame : public TFrameWindow {
 public:
-    // settings: where the settings live; with no file, where the running program keeps them.
-    PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient,
-                 SettingsFiles settings = {});
+    // settings: where the settings live (settingsFiles() for the running program).
+    PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient, SettingsFiles settings);
     ~PenvoryFrame() override;
 
     IniFile iniFile;

@@ -1,5 +1,4 @@
 // The profile file on disk, and the settings path beside the program.
-#include "platform/Exception.h"
 #include "platform/FileReplace.h"
 #include "platform/Profile.h"
 #include "app/IniFile.h"
@@ -232,17 +231,11 @@ void TstSettings::settingsPathBesideTheProgram()
     const QString folderPart = folderLength == 1 ? QStringLiteral("/") : "/" + QString(folderLength - 2, u'd') + "/";
     QCOMPARE(folderPart.size(), folderLength);
     const QString program = folderPart + "tarvin";
+    const std::optional<fs::path> settingsFile = settingsPathFor(fsPath(program));
+    QCOMPARE(settingsFile.has_value(), fits);
     if (fits) {
-        const std::filesystem::path settingsFile = settingsPathFor(fsPath(program));
-        QCOMPARE(settingsFile, fsPath(folderPart + "Molkar10.ini"));
-        QVERIFY(settingsFile.native().size() <= 254);
-    } else {
-        try {
-            settingsPathFor(fsPath(program));
-            QFAIL("no error for a folder of 243 characters");
-        } catch (const TXOwl& error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to format INI file"));
-        }
+        QCOMPARE(*settingsFile, fsPath(folderPart + "Molkar10.ini"));
+        QVERIFY(settingsFile->native().size() <= 254);
     }
 }
 
@@ -513,34 +506,48 @@ void TstSettings::othersLinksAndReadOnlyFilesAreLeftAlone()
 
 void TstSettings::settingsFolderFollowsTheProgramsFolder_data()
 {
+    QTest::addColumn<QString>("kind");   // "portable", "unwritable", "too long" or "installed"
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("hasConfigFolder");
-    QTest::newRow("a portable folder") << true << true;
-    QTest::newRow("an installed program") << false << true;
-    QTest::newRow("an installed program, no home") << false << false;
+    QTest::addColumn<QString>("expected");   // "beside", "own", "own, starting beside" or "nowhere"
+    QTest::newRow("a portable folder") << "portable" << true << true << "beside";
+    QTest::newRow("a folder that cannot be written") << "unwritable" << false << true << "own, starting beside";
+    QTest::newRow("a folder that cannot be written, no home") << "unwritable" << false << false << "beside";
+    QTest::newRow("a folder too deep for the path") << "too long" << true << true << "own";
+    QTest::newRow("a folder too deep for the path, no home") << "too long" << true << false << "nowhere";
+    QTest::newRow("installed, the folder writable") << "installed" << true << true << "own";
+    QTest::newRow("installed") << "installed" << false << true << "own";
+    QTest::newRow("installed, no home") << "installed" << false << false << "nowhere";
 }
 
 void TstSettings::settingsFolderFollowsTheProgramsFolder()
 {
+    QFETCH(QString, kind);
     QFETCH(bool, writable);
     QFETCH(bool, hasConfigFolder);
+    QFETCH(QString, expected);
     REQUIRE_NORMAL_USER(user);
     QTemporaryDir dir;
     const fs::path base = reachableFolder(dir);
-    const fs::path programFolder = base / "program";
-    fs::create_directory(programFolder);
+    fs::path programFolder = base / "program";
+    if (kind == "too long")   // 243 bytes with its final "/", one past the limit
+        programFolder /= std::string(243 - programFolder.native().size() - 2, 'd');
+    fs::create_directories(programFolder);
+    const fs::path installFolder = kind == "installed" ? programFolder : base / "elsewhere";
     if (writable)
-        handOver(programFolder, *user);
+        handOver(base, *user);
     else
         fs::permissions(programFolder, fs::perms(0555));
     const fs::path config = hasConfigFolder ? base / "config" : fs::path();
     const fs::path beside = programFolder / "Molkar10.ini";
     const fs::path own = config / "tarvin" / "Molkar10.ini";
+    const SettingsFiles wanted = expected == "beside"                 ? SettingsFiles{beside, {}}
+                                 : expected == "own"                  ? SettingsFiles{own, {}}
+                                 : expected == "own, starting beside" ? SettingsFiles{own, beside}
+                                                                      : SettingsFiles{};
     const int outcome = runAsUser(*user, [&] {
-        const SettingsFiles files = settingsFilesFor(programFolder / "tarvin", config);
-        if (writable || !hasConfigFolder)
-            return files.file == beside && files.startingValues.empty() ? 0 : 1;
-        return files.file == own && files.startingValues == beside ? 0 : 1;
+        const SettingsFiles files = settingsFilesFor(programFolder / "tarvin", config, installFolder);
+        return files.file == wanted.file && files.startingValues == wanted.startingValues ? 0 : 1;
     });
     fs::permissions(programFolder, fs::perms(0755));
     QCOMPARE(outcome, 0);

@@ -45,7 +45,7 @@ private slots:
     void endsInOrderOnASignal_data();
     void endsInOrderOnASignal();
     void signalWhileLoadingEndsInOrder();
-    void settingsPathTooLongStopsTheStart();
+    void deepFolderKeepsSettingsInTheUsersFolder();
     void commandLine_data();
     void commandLine();
     void qtOptionsReachQt();
@@ -157,29 +157,26 @@ void TstProgram::signalWhileLoadingEndsInOrder()
     QCOMPARE(readPath(fsPath(folder.path()) / "Molkar10.ini"), defaults);
 }
 
-void TstProgram::settingsPathTooLongStopsTheStart()
+// A folder so deep that the path beside the program would pass 254 bytes is
+// one the settings cannot be written to: they go to the user's folder.
+void TstProgram::deepFolderKeepsSettingsInTheUsersFolder()
 {
-    QTemporaryDir base;
-    // A folder whose path, with its final "/", has 243 characters.
-    QString folder = base.path() + "/";
-    folder += QString(243 - folder.size() - 1, u'p');
-    QCOMPARE(folder.size() + 1, 243);
-    QVERIFY(QDir().mkpath(folder));
-    const QString program = install(folder);
-    QVERIFY(!program.isEmpty());
+    REQUIRE_NORMAL_USER(user);
+    Installed at;
+    install(at, *user);
+    // A folder whose path, with its final "/", has 243 bytes, for the user to write.
+    const fs::path deep = at.base / std::string(243 - at.base.native().size() - 2, 'p');
+    QCOMPARE(deep.native().size() + 1, 243u);
+    fs::create_directory(deep);
+    copyPrograms(deep);
+    handOver(deep, *user);
     QProcess process;
-    process.setProcessEnvironment(offscreen());
-    process.start(program, {});
-    QVERIFY(process.waitForStarted());
-    // The report waits in a message box; ending it from outside ends the program, failed.
-    QByteArray errors;
-    QTRY_VERIFY_WITH_TIMEOUT((errors += process.readAllStandardError()).contains("Unable to format INI file"), 10000);
-    QCOMPARE(process.state(), QProcess::Running);
-    ::kill(pid_t(process.processId()), SIGTERM);
-    QVERIFY(process.waitForFinished(10000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY(process.exitCode() != 0);
-    QVERIFY(!QFile::exists(folder + "/Molkar10.ini"));
+    process.setProcessEnvironment(environmentFor(at));
+    int status = -1;
+    const QByteArray errors = runAndEnd(process, QFile::decodeName((deep / "tarvin").c_str()), *user, status);
+    QVERIFY2(status == 0, errors.constData());
+    QCOMPARE(readPath(at.home / ".config" / "tarvin" / "Molkar10.ini"), defaults);
+    QVERIFY(!fs::exists(deep / "Molkar10.ini"));
 }
 
 void TstProgram::commandLine_data()
