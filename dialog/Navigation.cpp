@@ -1,5 +1,5 @@
 // Moving a pane: "<<", ">>", "Today", the month and day lists and the year
-// spin arrows; the rules are the pane's moves.
+// spin arrows (or Up and Down in the year); the rules are the pane's moves.
 #include "dialog/PenvoryDlg.h"
 
 #include "platform/ControlWidgets.h"
@@ -13,7 +13,7 @@ void PenvoryDlg::onToday(int pane) { show(pane, paneOn(today)); }
 void PenvoryDlg::evVScroll(int code, ControlId controlId)
 {
     for (int pane : {0, 1})
-        if (controlId == paneControls[pane].yearSpin)
+        if (controlId == paneControls[pane].yearSpin || controlId == paneControls[pane].year)
             onYearSpin(pane, code);
 }
 

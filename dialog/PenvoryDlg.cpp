@@ -3,6 +3,7 @@
 #include "core/DateForms.h"
 #include "platform/Announcement.h"
 #include "platform/Application.h"
+#include "platform/ControlWidgets.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
@@ -86,11 +87,14 @@ void PenvoryDlg::setupWindow()
 {
     setUpWeekdayHeadings();
     for (int pane : {0, 1}) {
-        // The grid goes where its placeholder was, at the grid's own size.
+        // The grid goes where its placeholder was, at the grid's own size;
+        // the placeholder stays round it as the grid's keyboard stop.
         const TRect placeholder = gridPlaceholder[pane].windowRect();
         const TPoint origin = screenToClient(placeholder.topLeft());
-        panes[pane].gridRect = {origin.x, origin.y, origin.x + CalendarWindow::width, origin.y + CalendarWindow::height};
-        gridPlaceholder[pane].destroyWindow();
+        const TRect grid{origin.x, origin.y, origin.x + CalendarWindow::width, origin.y + CalendarWindow::height};
+        panes[pane].gridRect = grid;
+        constexpr int mark = PaintedAreaWidget::markWidth;
+        gridPlaceholder[pane].moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
         fillMonthList(monthList[pane]);
         show(pane, panes[pane].state, {.announced = false});
     }
@@ -227,6 +231,25 @@ void PenvoryDlg::paint(TDC& dc, const TRect& rect)
     for (const Pane& pane : panes)
         if (pane.gridRect.intersects(rect))
             pane.grid->paintCells(dc);
+}
+
+void PenvoryDlg::evNavigationKey(ControlId area, NavigationKey key)
+{
+    for (int pane : {0, 1}) {
+        if (area != paneControls[pane].grid)
+            continue;
+        const PaneState& state = panes[pane].state;
+        switch (key) {
+        case NavigationKey::left: apply(pane, moveSelection(state, -1)); break;
+        case NavigationKey::right: apply(pane, moveSelection(state, +1)); break;
+        case NavigationKey::up: apply(pane, moveSelection(state, -gridColumns)); break;
+        case NavigationKey::down: apply(pane, moveSelection(state, +gridColumns)); break;
+        case NavigationKey::pageUp: apply(pane, moveSelectionByMonths(state, -1)); break;
+        case NavigationKey::pageDown: apply(pane, moveSelectionByMonths(state, +1)); break;
+        case NavigationKey::home: show(pane, firstDayOfMonth(state)); break;
+        case NavigationKey::end: show(pane, lastDayOfMonth(state)); break;
+        }
+    }
 }
 
 void PenvoryDlg::evLButtonDown(TPoint point)

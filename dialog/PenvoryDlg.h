@@ -52,6 +52,7 @@ protected:
     void evPaint(TDC& dc, const TRect& rect) override;
     void evLButtonDown(TPoint point) override;
     void evVScroll(int code, ControlId controlId) override;
+    void evNavigationKey(ControlId area, NavigationKey key) override;
     void destroy(int result) override;
 
 private:

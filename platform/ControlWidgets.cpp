@@ -3,6 +3,7 @@
 #include "platform/PlainText.h"
 
 #include "platform/Gdi.h"
+#include "platform/NavigationKey.h"
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -54,6 +55,10 @@ bool EditWidget::textPassesFilter() const
 
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        emit stepped(event->key() == Qt::Key_Up ? SpinArrows::lineUp : SpinArrows::lineDown);
+        return;
+    }
     const QString typed = event->text();
     const bool isCharacter = accepts_ && !typed.isEmpty() && typed.at(0).isPrint()
                              && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -308,6 +313,12 @@ SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent)
 
 void SpinArrows::step()
 {
+    // Arrows that take no focus lose no focus to a box that a step opens: the
+    // box stops them instead.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window()) {
+        stop();
+        return;
+    }
     if (held_ >= 0)
         emit scrolled(held_);
 }
@@ -374,3 +385,55 @@ void SpinArrows::keyPressEvent(QKeyEvent* event)
     else
         QWidget::keyPressEvent(event);
 }
+
+void StaticWidget::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+PaintedAreaWidget::PaintedAreaWidget(QWidget* parent) : QWidget(parent) {}
+
+// The focus mark reads against the window's background at 3:1 or more, as
+// marks of the interface must: in the scheme's highlight where that does,
+// else in its text colour.
+void PaintedAreaWidget::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    const QPalette& p = palette();
+    const QColor background = p.color(QPalette::Window), highlight = p.color(QPalette::Highlight);
+    const QColor mark = contrastRatio(highlight, background) >= 3.0 ? highlight : p.color(QPalette::WindowText);
+    QPainter painter(this);
+    QPen pen(mark, markWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(markWidth / 2.0, markWidth / 2.0, -markWidth / 2.0, -markWidth / 2.0));
+}
+
+void PaintedAreaWidget::keyPressEvent(QKeyEvent* event)
+{
+    static const std::pair<int, NavigationKey> keys[] = {
+        {Qt::Key_Left, NavigationKey::left},       {Qt::Key_Right, NavigationKey::right},
+        {Qt::Key_Up, NavigationKey::up},           {Qt::Key_Down, NavigationKey::down},
+        {Qt::Key_PageUp, NavigationKey::pageUp},   {Qt::Key_PageDown, NavigationKey::pageDown},
+        {Qt::Key_Home, NavigationKey::home},       {Qt::Key_End, NavigationKey::end},
+    };
+    if (!(event->modifiers() & ~Qt::KeypadModifier))
+        for (const auto& [key, navigation] : keys)
+            if (event->key() == key) {
+                emit navigationKey(int(navigation));
+                return;
+            }
+    QWidget::keyPressEvent(event);
+}
+
+// The press has given the focus already; the click is the dialog's.
+void PaintedAreaWidget::mousePressEvent(QMouseEvent* event) { event->ignore(); }

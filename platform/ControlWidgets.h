@@ -27,6 +27,11 @@ public:
     std::function<void()> onInvalidLeave;
     std::function<void()> onRefused;
 
+signals:
+    // Up and Down: a line up or down (SpinArrows' codes), for the arrows
+    // beside the edit, if it has any, to step its value.
+    void stepped(int code);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -64,6 +69,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A readout with a tab stop shows the focus as the desktop's controls do.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void keepGreyReadable();
@@ -84,6 +91,26 @@ class DropDownWidget : public QComboBox {
     Q_OBJECT
 public:
     explicit DropDownWidget(QWidget* parent);
+};
+
+// A place the dialog paints itself (a black frame of the template with a
+// tab stop) that takes the keyboard focus: one Tab stop, a mark round the
+// place while it has the focus, and its arrow, page, Home and End keys
+// reported. Its clicks go on to the dialog, which draws what lies beneath.
+class PaintedAreaWidget : public QWidget {
+    Q_OBJECT
+public:
+    // The mark is drawn in this margin, around the place the dialog paints.
+    static constexpr int markWidth = 2;
+    explicit PaintedAreaWidget(QWidget* parent);
+
+signals:
+    void navigationKey(int key);   // a NavigationKey
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The up and down arrows of a small vertical scroll bar. A press on an arrow,

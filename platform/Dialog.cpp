@@ -147,6 +147,9 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
         return label;
     }
     case ControlKind::BlackFrame:
+        if (control.styles & style::WS_TABSTOP)
+            return new PaintedAreaWidget(window);
+        [[fallthrough]];
     case ControlKind::GrayFrame: {
         auto* frame = new QFrame(window);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -208,6 +211,8 @@ bool takesFocus(ControlKind kind)
     case ControlKind::DropDownList:
     case ControlKind::Edit:
     case ControlKind::VScrollBar:
+    case ControlKind::BlackFrame:     // a place the dialog paints
+    case ControlKind::CenteredText:   // a readout one can stop at and read
         return true;
     default:
         return false;
@@ -262,7 +267,7 @@ void TDialog::buildControls(QWidget* window)
                                                                                            : Qt::NoFocus);
         if (control.kind == ControlKind::GroupBox)
             groupBoxes.push_back(w);
-        else {
+        else if (!qobject_cast<PaintedAreaWidget*>(w)) {
             w->setAutoFillBackground(true);   // repaints of a control stay the control's own
             // Around a button's or a list's face is the dialog's background,
             // not the face's colour (a scheme may make them differ).
@@ -290,6 +295,11 @@ void TDialog::buildControls(QWidget* window)
                              [this, id] { dispatchNotification(Notification::EditChange, id); });
         else if (auto* spin = qobject_cast<SpinArrows*>(w))
             QObject::connect(spin, &SpinArrows::scrolled, window, [this, id](int code) { evVScroll(code, id); });
+        else if (auto* area = qobject_cast<PaintedAreaWidget*>(w))
+            QObject::connect(area, &PaintedAreaWidget::navigationKey, window,
+                             [this, id](int key) { evNavigationKey(id, NavigationKey(key)); });
+        if (auto* edit = qobject_cast<EditWidget*>(w))
+            QObject::connect(edit, &EditWidget::stepped, window, [this, id](int code) { evVScroll(code, id); });
     }
     // Group boxes lie behind the controls they surround.
     for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it)

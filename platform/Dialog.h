@@ -6,6 +6,7 @@
 #include "platform/ControlId.h"
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
+#include "platform/NavigationKey.h"
 #include "platform/Template.h"
 
 #include <functional>
@@ -84,7 +85,10 @@ public:
     // Window events, reached from the dialog's widget.
     virtual void evPaint(TDC&, const TRect& /*rect*/) {}
     virtual void evLButtonDown(TPoint) {}
+    // A line up or down from spin arrows, or from the Up and Down keys in an edit.
     virtual void evVScroll(int code, ControlId controlId) { Q_UNUSED(code); Q_UNUSED(controlId); }
+    // A navigation key in a painted place that has the focus.
+    virtual void evNavigationKey(ControlId area, NavigationKey key) { Q_UNUSED(area); Q_UNUSED(key); }
     // WM_CLOSE: by default ends the dialog with IDCANCEL.
     virtual void evClose() { destroy(IDCANCEL); }
 

@@ -44,6 +44,12 @@ TPoint TWindow::screenToClient(TPoint point) const
     return toTPoint(widget_->mapFromGlobal(toQPoint(point)));
 }
 
+void TWindow::moveWindow(const TRect& rect)
+{
+    if (widget_)
+        widget_->setGeometry(toQRect(rect));
+}
+
 void TWindow::invalidateRect(const TRect& rect)
 {
     // The widget fills its background before every paint, so each update erases.

@@ -27,6 +27,7 @@ public:
 
     TRect windowRect() const;                      // screen coordinates
     TPoint screenToClient(TPoint point) const;
+    void moveWindow(const TRect& rect);            // in its parent's client coordinates
     void invalidateRect(const TRect& rect);
     void destroyWindow();
 

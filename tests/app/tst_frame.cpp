@@ -338,15 +338,22 @@ void TstFrame::tabRunsThroughTheDialog()
             TDialog* dialog = app.frame()->client();
             dialog->controlWidget(PenvoryControl::DayCount)->setFocus();
             QStringList order;
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 order << QApplication::focusWidget()->objectName();
             }
-            // Calculate is disabled at the start, so the "<<" of the left pane follows the count.
+            // Each grid, then its pane's controls (the year's arrows are no
+            // stop), the days between, the calculator. Calculate is disabled
+            // at the start, so the left grid follows the count; a pair of
+            // radio buttons with neither checked is entered at its first.
             using C = PenvoryControl;
-            QCOMPARE(order, (QStringList{objectNameOf(C::LeftPrevMonth), objectNameOf(C::LeftToday),
-                                         objectNameOf(C::LeftNextMonth), objectNameOf(C::LeftMonthList),
-                                         objectNameOf(C::LeftDayList), objectNameOf(C::LeftYear)}));
+            QStringList expected;
+            for (C id : {C::LeftGrid, C::LeftPrevMonth, C::LeftToday, C::LeftNextMonth, C::LeftMonthList, C::LeftDayList,
+                         C::LeftYear, C::LeftDayOfYear, C::RightGrid, C::RightPrevMonth, C::RightToday, C::RightNextMonth,
+                         C::RightMonthList, C::RightDayList, C::RightYear, C::RightDayOfYear, C::DaysBetween,
+                         C::StartWithLeft, C::Plus, C::DayCount})
+                expected << objectNameOf(id);
+            QCOMPARE(order, expected);
         },
         exitFromMenu);
 }

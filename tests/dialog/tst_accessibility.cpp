@@ -234,9 +234,9 @@ void TstAccessibility::resultsAreAnnounced()
         f.control(C::RightMonthList)->setFocus();
         QTest::keyClick(f.control(C::RightMonthList), Qt::Key_V, Qt::ControlModifier);
         break;
-    case 14:
-        f.control(C::Calculate)->setFocus();
-        QTest::keyClick(f.control(C::Calculate), Qt::Key_C, Qt::ControlModifier);
+    case 14:   // from the readout, which the keyboard reaches
+        f.control(C::DaysBetween)->setFocus();
+        QTest::keyClick(f.control(C::DaysBetween), Qt::Key_C, Qt::ControlModifier);
         break;
     }
     // Typing "001", the "0" alone leaves the calendar without a day, and says so.

@@ -125,6 +125,8 @@ private slots:
     void gridFollowsTheScheme();
     void aboutAndHelp_data() { schemes_data(); }
     void aboutAndHelp();
+    void focusedGridIsMarked_data() { schemes_data(); }
+    void focusedGridIsMarked();
 
 private:
     QPalette standard;
@@ -196,6 +198,32 @@ void TstPalettes::gridFollowsTheScheme()
         QCOMPARE(set.selectionBrush.color(), QColor(255, 255, 128));
         QCOMPARE(set.numeralColor, QColor(0, 0, 0));
         QCOMPARE(set.todayNumeralColor, QColor(255, 255, 255));
+    }
+}
+
+// The focused grid has a mark all round it that stands out 3:1 from the
+// background; the other grid has none.
+void TstPalettes::focusedGridIsMarked()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    DialogFixture f({21, 12, 1999});
+    f.control(C::RightGrid)->setFocus();
+    const QImage shot = f.dialog->widget()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QColor background = palette.color(QPalette::Window);
+    for (int pane : {0, 1}) {
+        const TRect r = f.dialog->gridRectOf(pane);
+        // A pixel just outside each side of the grid, and one at a corner.
+        const QPoint outside[] = {{r.left + 50, r.top - 1}, {r.left + 50, r.bottom}, {r.left - 1, r.top + 40},
+                                  {r.right, r.top + 40}, {r.left - 2, r.top - 2}};
+        for (QPoint p : outside) {
+            const double ratio = contrastRatio(shot.pixelColor(p * dpr), background);
+            if (pane == 1)
+                QVERIFY2(ratio >= visibleEdge, qPrintable(QStringLiteral("(%1, %2): %3:1").arg(p.x()).arg(p.y()).arg(ratio)));
+            else
+                QCOMPARE(shot.pixelColor(p * dpr), background);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The main dialog's first screen, its clicks and readouts, and its own commands.
 #include "../support/DialogFixture.h"
+#include "platform/ControlWidgets.h"
 
 
 #include <QAccessible>
@@ -128,12 +129,15 @@ void TstPenvoryDlg::gridsLieWhereThePlaceholdersWere()
     const DialogUnits& u = f.dialog->units();
     QCOMPARE(f.dialog->gridRectOf(0), (TRect{u.x(10), u.y(34), u.x(10) + 105, u.y(34) + 90}));
     QCOMPARE(f.dialog->gridRectOf(1), (TRect{u.x(144), u.y(34), u.x(144) + 105, u.y(34) + 90}));
-    QVERIFY(!f.control(C::LeftGrid) || !f.control(C::LeftGrid)->isVisible());
-    QVERIFY(!f.control(C::RightGrid) || !f.control(C::RightGrid)->isVisible());
-    // No control covers a grid: a click there reaches the dialog.
-    const TRect r = f.dialog->gridRectOf(1);
-    QWidget* under = f.dialog->widget()->childAt(QPoint(r.left + 50, r.top + 40));
-    QVERIFY(under == nullptr || !under->isVisible());
+    // The placeholder stays round its grid as the grid's keyboard stop, the
+    // one control there; the clicks it takes reach the dialog (clickSelectsADay).
+    for (int pane : {0, 1}) {
+        const TRect r = f.dialog->gridRectOf(pane);
+        QWidget* placeholder = f.control(paneControls[pane].grid);
+        constexpr int mark = PaintedAreaWidget::markWidth;
+        QCOMPARE(placeholder->geometry(), QRect(r.left, r.top, 105, 90).adjusted(-mark, -mark, mark, mark));
+        QCOMPARE(f.dialog->widget()->childAt(QPoint(r.left + 50, r.top + 40)), placeholder);
+    }
 }
 
 void TstPenvoryDlg::clickSelectsADay_data()

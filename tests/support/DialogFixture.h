@@ -72,7 +72,14 @@ struct DialogFixture {
     bool checked(ControlId id) const { return qobject_cast<QAbstractButton*>(control(id))->isChecked(); }
 
     void click(ControlId id) { QTest::mouseClick(control(id), Qt::LeftButton); }
-    void clickAt(TPoint p) { QTest::mouseClick(dialog->widget(), Qt::LeftButton, {}, QPoint(p.x, p.y)); }
+    // A click as the window system delivers it: to the control under the point.
+    void clickAt(TPoint p)
+    {
+        QWidget* window = dialog->widget();
+        QWidget* under = window->childAt(QPoint(p.x, p.y));
+        QWidget* target = under ? under : window;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, QPoint(p.x, p.y)));
+    }
     // Clicks the cell of the pane's grid that shows the day.
     void clickDay(int pane, int day)
     {
