@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# An installed program never writes beside itself: installed into a prefix of
+# the test's own (with a window program built to know that prefix as its
+# install folder), it keeps its settings in the user's configuration folder,
+# whoever runs it, root included, and reads no file planted beside it, even
+# where it could write. The same program run from its build folder stays
+# portable and keeps its file there.
+set -euo pipefail
+build=$1          # the build tree to install
+prefix=$2         # the prefix the window program below was built for
+window=$3         # that window program, in a build folder of its own
+work=$(mktemp -d)
+chmod 755 "$work"
+pid=
+trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work" "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cp "$window" "$prefix/libexec/tarvin/tarvin-window"
+# Folders anyone may write, and a file beside each program that must not be read.
+chmod 777 "$prefix/bin" "$prefix/libexec/tarvin"
+planted=$'[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n'
+for folder in "$prefix/bin" "$prefix/libexec/tarvin"; do printf '%s' "$planted" > "$folder/Molkar10.ini"; done
+chmod 666 "$prefix/bin/Molkar10.ini" "$prefix/libexec/tarvin/Molkar10.ini"
+listing() { find "$prefix/bin" "$prefix/libexec" -printf '%P %s %T@\n' | sort; }
+before=$(listing)
+
+catches_term() {   # SIGTERM (15) has a handler of the program's own
+  local mask
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null) || return 1
+  [[ -n $mask ]] && (( (16#$mask >> 14) & 1 ))
+}
+# Runs the program on the offscreen platform with the home given, as the
+# user given (empty: as the test runs), and ends it as a desktop does.
+run_and_end() {
+  local program=$1 home=$2 user=$3
+  local as_user=()
+  [[ -n $user ]] && as_user=(setpriv --reuid="$user" --regid="$user" --clear-groups)
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home" "${as_user[@]}" \
+    "$program" -platform offscreen 2>"$work/stderr" &
+  pid=$!
+  for _ in $(seq 400); do catches_term && break; sleep 0.05; done
+  catches_term || { cat "$work/stderr"; fail "$program did not start"; }
+  kill -TERM "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [[ $status -eq 0 ]] || { cat "$work/stderr"; fail "$program ended with status $status"; }
+}
+defaults=$'[Location]\nx=20\ny=20\n\n[Options]\nonTop=1'
+
+users=("")
+if [[ $(id -u) -eq 0 ]]; then
+  nobody=$(id -u nobody 2>/dev/null) || fail "root runs this test as nobody too, and there is no user nobody"
+  users+=("$nobody")
+fi
+for user in "${users[@]}"; do
+  home=$work/home-${user:-self}
+  mkdir -p "$home"
+  [[ -n $user ]] && chown "$user" "$home"
+  run_and_end "$prefix/bin/tarvin" "$home" "$user"
+  [[ $(listing) == "$before" ]] || fail "the installed program changed its folders: $(diff <(echo "$before") <(listing))"
+  own=$home/.config/tarvin/Molkar10.ini
+  [[ -f $own ]] || fail "no settings in the user's folder ($own)"
+  [[ $(cat "$own") == "$defaults" ]] || fail "the settings were read from beside the program: $(cat "$own")"
+  [[ $(stat -c %u "$own") == "${user:-$(id -u)}" ]] || fail "the settings are not the user's own"
+done
+
+# From the build folder: portable, beside itself.
+home=$work/home-build
+mkdir -p "$home"
+rm -f "$(dirname "$window")/Molkar10.ini"
+run_and_end "$window" "$home" ""
+[[ $(cat "$(dirname "$window")/Molkar10.ini") == "$defaults" ]] || fail "the build folder has no portable settings file"
+[[ ! -e $home/.config ]] || fail "run from its build folder, the program wrote to the user's folder"
+rm -f "$(dirname "$window")/Molkar10.ini"
+echo "installed: nothing written into bin/ or libexec/tarvin/ as ${#users[@]} user(s), settings in each home;" \
+     "the build folder keeps its portable file"
