@@ -1,6 +1,8 @@
 #include "app/PenvoryFrame.h"
 
+#include "core/Translate.h"
 #include "platform/Announcement.h"
+#include "platform/WindowSystem.h"
 #include "resources/ControlIds.h"
 
 #include <algorithm>
@@ -29,6 +31,8 @@ PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> clie
       iniFile(std::move(settings))
 {
     responses.onCommand(MenuCommand::AlwaysOnTop, [this] {
+        if (!windowSystemKeepsWindowsOnTop())
+            return;
         onAlwaysOnTop();
         // The menu that was chosen from has closed: the new state is said.
         if (TDialog* dialog = this->client())
@@ -70,6 +74,14 @@ void PenvoryFrame::saveSettings()
     else if (saveError_)
         std::fprintf(stderr, "tarvin: could not save the settings to %s: %s\n", iniFile.path.c_str(),
                      saveError_.message().c_str());
+}
+
+void PenvoryFrame::enableAlwaysOnTop(TCommandEnabler& enabler)
+{
+    enabler.setCheck(alwaysOnTop);
+    if (!windowSystemKeepsWindowsOnTop())
+        enabler.enable(false, QString::fromUtf8(_("Wayland lets no program keep its window on top of others. "
+                                                  "The choice is kept for a session on X11.")));
 }
 
 void PenvoryFrame::onAlwaysOnTop()

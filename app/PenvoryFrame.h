@@ -17,7 +17,9 @@ public:
     bool alwaysOnTop = false;
 
     void onAlwaysOnTop();
-    void enableAlwaysOnTop(TCommandEnabler& enabler) { enabler.setCheck(alwaysOnTop); }
+    // Greyed where the window system keeps no window on top (Wayland), with
+    // the stored choice shown and kept for a session that does.
+    void enableAlwaysOnTop(TCommandEnabler& enabler);
     // Why the settings could not be written at the end; empty when they were.
     std::error_code saveError() const { return saveError_; }
 

@@ -25,10 +25,20 @@ public:
     ControlId id() const { return id_; }
     void setCheck(bool checked) { checked_ = checked; }
     bool checked() const { return checked_; }
+    // A command that cannot be given here is shown greyed, with the hint saying why.
+    void enable(bool enabled, const QString& hint = {})
+    {
+        enabled_ = enabled;
+        hint_ = hint;
+    }
+    bool enabled() const { return enabled_; }
+    const QString& hint() const { return hint_; }
 
 private:
     ControlId id_;
     bool checked_ = false;
+    bool enabled_ = true;
+    QString hint_;
 };
 
 class ResponseTable {

@@ -189,6 +189,7 @@ void TFrameWindow::buildMenu(FrameWidget* window)
         const QString popup = templateText(item.popup);
         if (!current || popup != currentTitle) {
             current = bar->addMenu(popup);
+            current->setToolTipsVisible(true);   // the hint of an item that cannot be chosen
             currentTitle = popup;
             QObject::connect(current, &QMenu::aboutToShow, window, [this, current] { enableItems(current->actions()); });
         }
@@ -220,6 +221,10 @@ void TFrameWindow::enableItems(const QList<QAction*>& actions)
             continue;
         action->setCheckable(true);
         action->setChecked(enabler.checked());
+        action->setEnabled(enabler.enabled());
+        // The hint shows as the item's tooltip (none without one) and in the status tip.
+        action->setToolTip(enabler.hint());
+        action->setStatusTip(enabler.hint());
     }
 }
 

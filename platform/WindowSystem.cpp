@@ -111,3 +111,8 @@ bool windowSystemReportsPositions()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+bool windowSystemKeepsWindowsOnTop()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

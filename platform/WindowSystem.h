@@ -37,3 +37,6 @@ std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv);
 // True where the window system tells the program where its window is
 // (not so on Wayland).
 bool windowSystemReportsPositions();
+// True where the window system lets a program keep its window on top of the
+// others (not so on Wayland).
+bool windowSystemKeepsWindowsOnTop();

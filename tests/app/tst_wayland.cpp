@@ -23,20 +23,24 @@ public:
 class TstWayland : public QObject {
     Q_OBJECT
 private slots:
-    void storedPositionSurvivesAndOnTopSwitches();
+    void storedPositionSurvivesAndOnTopIsKept();
 };
 
-void TstWayland::storedPositionSurvivesAndOnTopSwitches()
+// Wayland keeps no window on top: Always On Top is greyed, with a hint
+// saying why, shows the stored choice (on top, here), and keeps it for the
+// next session on X11; choosing it anyway changes nothing.
+void TstWayland::storedPositionSurvivesAndOnTopIsKept()
 {
     QTemporaryDir folder;
     const QString settings = QDir(folder.path()).filePath("Molkar10.ini");
-    writeFile(settings, "[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n");
+    writeFile(settings, "[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n");
     int argc = 1;
     char name[] = "tarvin";
     char* argv[] = {name, nullptr};
     // What the running program showed, looked at once it has ended: a
     // failed check inside the event loop must not leave the loop running.
-    bool exposed = false, topmost = false, menuChecked = false, sameWindow = false, visible = false;
+    bool exposed = false, menuEnabled = true, menuChecked = false, sameWindow = false, visible = false;
+    QString hint;
     TPoint positionWhileUp{};
     int flag = -1;
     {
@@ -50,11 +54,15 @@ void TstWayland::storedPositionSurvivesAndOnTopSwitches()
             exposed = QTest::qWaitForWindowExposed(window);
             positionWhileUp = app.frame()->lastPosition();
             const WId id = window->winId();
-            app.frame()->menuItem(MenuCommand::AlwaysOnTop)->trigger();
-            topmost = app.frame()->isTopmost();
+            app.frame()->updateCommandEnablers();
+            QAction* item = app.frame()->menuItem(MenuCommand::AlwaysOnTop);
+            menuEnabled = item->isEnabled();
+            hint = item->toolTip();
+            // Chosen all the same (a shortcut, a bridge): nothing changes.
+            app.frame()->routeCommand(MenuCommand::AlwaysOnTop);
             flag = app.frame()->alwaysOnTop;
             app.frame()->updateCommandEnablers();
-            menuChecked = app.frame()->menuItem(MenuCommand::AlwaysOnTop)->isChecked();
+            menuChecked = item->isChecked();
             sameWindow = window->winId() == id;
             visible = window->isVisible();
             app.frame()->menuItem(MenuCommand::Exit)->trigger();
@@ -63,7 +71,8 @@ void TstWayland::storedPositionSurvivesAndOnTopSwitches()
     }
     QVERIFY(exposed);
     QCOMPARE(positionWhileUp, TPoint(300, 200));
-    QVERIFY(topmost);
+    QVERIFY(!menuEnabled);
+    QVERIFY2(hint.contains("Wayland") && hint.contains("X11"), qPrintable(hint));
     QCOMPARE(flag, 1);
     QVERIFY(menuChecked);
     QVERIFY(sameWindow);

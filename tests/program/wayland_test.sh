@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program on Wayland alone, inside weston's headless backend: a stored
 # position of 300, 200 survives a run (Wayland tells no position, and what
-# Qt reports there in its place is not stored), and Always On Top still
-# switches and is stored (tests/app/tst_wayland). With both Wayland and X11
+# Qt reports there in its place is not stored), and Always On Top is shown
+# unavailable with its stored choice kept (tests/app/tst_wayland). With both Wayland and X11
 # offered, the program runs on X11 unless the user chose Wayland.
 set -euo pipefail
 program=$1
@@ -66,4 +66,4 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   end_program "$pid" || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $?"; }
   echo "both offered: X11; Wayland where X11 cannot be reached; the user's choice of Wayland kept"
 fi
-echo "Wayland alone: 300,200 kept through a run; Always On Top switched and stored"
+echo "Wayland alone: 300,200 kept through a run; Always On Top greyed with its hint, its stored choice kept"
