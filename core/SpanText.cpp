@@ -1,6 +1,9 @@
 #include "core/SpanText.h"
 
 #include <charconv>
+#include <cstdio>
+
+#include "core/Translate.h"
 
 namespace {
 // Each text is built in one string: the window writes a summary at every
@@ -59,20 +62,38 @@ std::string weeksAndDays(const Span& span)
     return out;
 }
 
+namespace {
+// A count in the words of the user's language: form holds one %u.
+void appendWords(std::string& out, const char* form, std::uint32_t count)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, form, unsigned(count));
+    out += text;
+}
+}
+
+// The window's summary, in the user's language; the command line's answers
+// keep the English words above.
 std::string spanSummary(const Span& span, std::uint32_t workingDays)
 {
     constexpr std::string_view dot = " \u00B7 ";
+    constexpr std::string_view comma = ", ";
     std::string out;
     out.reserve(128);
-    appendCounted(out, span.days, "day");
-    out += " (";
-    appendNumber(out, span.daysBothEnds);
-    out += " counting both ends)";
+    appendWords(out, ngettext("%u day", "%u days", span.days), span.days);
+    out += ' ';
+    appendWords(out, ngettext("(%u counting both ends)", "(%u counting both ends)", span.daysBothEnds), span.daysBothEnds);
     out += dot;
-    appendWeeksAndDays(out, span);
+    appendWords(out, ngettext("%u week", "%u weeks", span.weeks), span.weeks);
+    out += comma;
+    appendWords(out, ngettext("%u day", "%u days", span.weekDays), span.weekDays);
     out += dot;
-    appendYearsMonthsDays(out, span);
+    appendWords(out, ngettext("%u year", "%u years", span.years), span.years);
+    out += comma;
+    appendWords(out, ngettext("%u month", "%u months", span.months), span.months);
+    out += comma;
+    appendWords(out, ngettext("%u day", "%u days", span.monthDays), span.monthDays);
     out += dot;
-    appendCounted(out, workingDays, "working day");
+    appendWords(out, ngettext("%u working day", "%u working days", workingDays), workingDays);
     return out;
 }

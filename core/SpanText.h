@@ -15,4 +15,4 @@
 std::string counted(std::uint32_t count, std::string_view unit);
 std::string yearsMonthsDays(const Span& span);
 std::string weeksAndDays(const Span& span);
-std::string spanSummary(const Span& span, std::uint32_t workingDays);   // UTF-8
+std::string spanSummary(const Span& span, std::uint32_t workingDays);   // UTF-8, in the user's language
