@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include "core/Translate.h"
+
 namespace {
 constexpr std::string_view program = "tarvin";
 // Answers are written in blocks of about this size, and when the input runs
@@ -58,49 +60,51 @@ void appendOneLine(std::string& out, std::string_view text)
 
 std::string helpText()
 {
-    std::string text = "Usage: tarvin [QT-OPTION...]       open the window\n"
-                       "       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n"
-                       "       tarvin --version            print the version\n"
-                       "       tarvin --help               print this help\n"
-                       "\nQt's options reach the window, for example -platform NAME (xcb, wayland,\n"
-                       "offscreen) and -style NAME. See tarvin(1).\n"
-                       "\nCommands:\n";
+    std::string text = _("Usage: tarvin [QT-OPTION...]       open the window\n"
+                         "       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n"
+                         "       tarvin --version            print the version\n"
+                         "       tarvin --help               print this help\n");
+    text.append("\n").append(_("Qt's options reach the window, for example -platform NAME (xcb, wayland,\n"
+                                "offscreen) and -style NAME. See tarvin(1).\n"));
+    text.append("\n").append(_("Commands:")).append("\n");
     for (const Command& command : commands()) {
         std::string line = "  ";
         line.append(command.name).append(" ").append(command.synopsis);
         line.resize(std::max<std::size_t>(line.size() + 2, 36), ' ');
-        text.append(line).append(command.summary).append("\n");
+        text.append(line).append(_(command.summary)).append("\n");
     }
-    text.append("\nDATE is YYYY-MM-DD, or the ISO week date YYYY-Www-D, or the ordinal date\n"
-                "YYYY-DDD, or today; from ").append(dateRangeText()).append(". COUNT is 0 to ");
-    appendNumber(text, largestDayCount);
-    text += ".\n"
-            "SPAN is such a count of days, or years, months, weeks and days written Ny,\n"
-            "Nm, Nw, Nd, in that order, each at most once (3m, 1y2m, 2w3d, 1y2m3w4d).\n"
-            "Years and months are applied first, and a day past the end of the month\n"
-            "reached becomes its last day; then weeks and days: 2026-01-31 plus 1m is\n"
-            "2026-02-28, 2024-02-29 plus 1y is 2025-02-28.\n"
-            "\nA working day is a day that is not a weekend day and not a holiday of yours,\n"
-            "unless you name it a working day. The rules are read from --holidays FILE,\n"
-            "else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config); with no\n"
-            "file, Saturday and Sunday are off and there are no holidays. One rule a\n"
-            "line, # starts a comment:\n"
-            "  weekend fri sat    the weekdays off (default: sat sun)\n"
-            "  2026-12-24         one day off\n"
-            "  --12-25            the same day off every year\n"
-            "  easter-2           relative to Western Easter Sunday\n"
-            "  11 thu 4           the 4th Thursday of November; -1 for the last\n"
-            "  work 2026-10-10    a working day that would otherwise be off\n"
-            "A line that cannot be read stops the command, with its line number.\n"
-
-            "With no operands a command reads them from standard input, one set a line,\n"
-            "separated by blanks, and writes one answer a line; a refused line gets an\n"
-            "empty answer line and its refusal, with the line number, on standard error.\n"
-            "\nExit status: 0 when every answer was given, 1 when any was refused (or the\n"
-            "answers could not be read or written), 2 for a usage error.\n"
-            "\nExamples:\n";
+    std::string largest;
+    appendNumber(largest, largestDayCount);
+    // Translators: the range of dates ("1752-09-14 to 3999-12-31"), then the largest count.
+    text.append("\n").append(formatted(_("DATE is YYYY-MM-DD, or the ISO week date YYYY-Www-D, or the ordinal date\n"
+                                          "YYYY-DDD, or today; from %s. COUNT is 0 to %s.\n"),
+                                        {dateRangeText(), largest}));
+    text += _("SPAN is such a count of days, or years, months, weeks and days written Ny,\n"
+              "Nm, Nw, Nd, in that order, each at most once (3m, 1y2m, 2w3d, 1y2m3w4d).\n"
+              "Years and months are applied first, and a day past the end of the month\n"
+              "reached becomes its last day; then weeks and days: 2026-01-31 plus 1m is\n"
+              "2026-02-28, 2024-02-29 plus 1y is 2025-02-28.\n");
+    // Translators: the rules' words (weekend, fri, sat, work, easter) are read as they are, in any language.
+    text.append("\n").append(_("A working day is a day that is not a weekend day and not a holiday of yours,\n"
+                                "unless you name it a working day. The rules are read from --holidays FILE,\n"
+                                "else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config); with no\n"
+                                "file, Saturday and Sunday are off and there are no holidays. One rule a\n"
+                                "line, # starts a comment:\n"
+                                "  weekend fri sat    the weekdays off (default: sat sun)\n"
+                                "  2026-12-24         one day off\n"
+                                "  --12-25            the same day off every year\n"
+                                "  easter-2           relative to Western Easter Sunday\n"
+                                "  11 thu 4           the 4th Thursday of November; -1 for the last\n"
+                                "  work 2026-10-10    a working day that would otherwise be off\n"
+                                "A line that cannot be read stops the command, with its line number.\n"));
+    text += _("With no operands a command reads them from standard input, one set a line,\n"
+              "separated by blanks, and writes one answer a line; a refused line gets an\n"
+              "empty answer line and its refusal, with the line number, on standard error.\n");
+    text.append("\n").append(_("Exit status: 0 when every answer was given, 1 when any was refused (or the\n"
+                                "answers could not be read or written), 2 for a usage error.\n"));
+    text.append("\n").append(_("Examples:")).append("\n");
     for (const Command& command : commands())
-        text.append("  ").append(command.example).append("\n");
+        text.append("  ").append(_(command.example)).append("\n");
     return text;
 }
 
@@ -120,7 +124,7 @@ public:
     {
         if (words.size() != command_.operands.size()) {
             startProblem(line);
-            problem_.append("expected ").append(command_.synopsis).append(" (").append(command_.name).append(")");
+            problem_ += formatted(_("expected %s (%s)"), {command_.synopsis, command_.name});
             refuse(line);
             return;
         }
@@ -159,7 +163,7 @@ public:
             return !writeFailed_;
         if (!writeAll(out_, answers_)) {
             writeFailed_ = true;
-            tell(std::string(program).append(": cannot write the answers: ").append(std::strerror(errno)));
+            tell(std::string(program).append(": ").append(formatted(_("cannot write the answers: %s"), {std::strerror(errno)})));
         }
         answers_.clear();
         return !writeFailed_;
@@ -178,7 +182,7 @@ private:
     {
         problem_.assign(program).append(": ");
         if (line > 0)
-            problem_.append("line ").append(std::to_string(line)).append(": ");
+            problem_.append(formatted(_("line %s: "), {std::to_string(line)}));
     }
 
     // A refused line keeps its place with an empty answer line; a refusal of
@@ -231,7 +235,7 @@ int answerLines(Run& run, int in)
     // Inside a line longer than the buffer, which no set of operands needs:
     // it is refused, and not kept, however long it grows.
     bool dropping = false;
-    const std::string tooLong = "the line is too long (" + std::to_string(inputBlock) + " characters or more)";
+    const std::string tooLong = formatted(_("the line is too long (%s characters or more)"), {std::to_string(inputBlock)});
     unsigned long lineNumber = 0;
     std::array<std::string_view, mostOperands + 1> words;
     auto answerLine = [&](std::string_view line) {
@@ -248,7 +252,7 @@ int answerLines(Run& run, int in)
             continue;
         if (n < 0) {
             run.flush();
-            run.tell(std::string(program).append(": cannot read standard input: ").append(std::strerror(errno)));
+            run.tell(std::string(program).append(": ").append(formatted(_("cannot read standard input: %s"), {std::strerror(errno)})));
             return someRefused;
         }
         if (n == 0)
@@ -282,16 +286,17 @@ int answerLines(Run& run, int in)
 // "--detail and --workdays do not go together"
 std::string optionsTogether(std::span<const std::string_view> options, std::string_view last)
 {
-    std::string text;
+    std::string named;
     for (std::string_view option : options)
-        text.append(option).append(" and ");
-    return text.append(last).append(" do not go together");
+        named = named.empty() ? std::string(option) : formatted(_("%s and %s"), {named, option});
+    named = named.empty() ? std::string(last) : formatted(_("%s and %s"), {named, last});
+    return formatted(_("%s do not go together"), {named});
 }
 
 int usage(int err, std::string_view problem)
 {
     std::string text(program);
-    text.append(": ").append(problem).append("\nUsage: tarvin COMMAND [OPERANDS]; tarvin --help lists the commands\n");
+    text.append(": ").append(problem).append("\n").append(_("Usage: tarvin COMMAND [OPERANDS]; tarvin --help lists the commands")).append("\n");
     writeAll(err, text);
     return usageError;
 }
@@ -301,7 +306,7 @@ int writeOutput(std::string_view text, std::string_view what, int out, int err)
 {
     if (writeAll(out, text))
         return allAnswered;
-    writeAll(err, std::string(program).append(": cannot write ").append(what).append(": ").append(std::strerror(errno)).append("\n"));
+    writeAll(err, std::string(program).append(": ").append(formatted(_("cannot write %s: %s"), {what, std::strerror(errno)})).append("\n"));
     return someRefused;
 }
 
@@ -314,13 +319,13 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
         if (argc > 2)
-            return usage(err, "--help takes nothing more");
-        return writeOutput(helpText(), "the help", out, err);
+            return usage(err, _("--help takes nothing more"));
+        return writeOutput(helpText(), _("the help"), out, err);
     }
     if (first.starts_with('-'))
         return std::nullopt;
     if (!isCommandName(first))
-        return usage(err, std::string("unknown command '").append(first).append("'"));
+        return usage(err, formatted(_("unknown command '%s'"), {first}));
 
     // Options come between the command and its operands.
     int next = 2;
@@ -331,19 +336,19 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
         const std::string_view option = argv[next];
         if (option == "--holidays" || option.starts_with("--holidays=")) {
             if (holidayFile)
-                return usage(err, "--holidays is given twice");
+                return usage(err, formatted(_("%s is given twice"), {"--holidays"}));
             if (option.size() > 10)
                 holidayFile = std::string(option.substr(11));
             else if (next + 1 < argc)
                 holidayFile = argv[++next];
             else
-                return usage(err, "--holidays takes a FILE");
+                return usage(err, _("--holidays takes a FILE"));
             if (holidayFile->empty())
-                return usage(err, "--holidays takes a FILE");
+                return usage(err, _("--holidays takes a FILE"));
         } else if (!hasOption(first, option)) {
-            return usage(err, std::string(first).append(" has no option ").append(option));
+            return usage(err, formatted(_("%s has no option %s"), {first, option}));
         } else if (std::find(options.begin(), options.begin() + optionsGiven, option) != options.begin() + optionsGiven) {
-            return usage(err, std::string(option).append(" is given twice"));
+            return usage(err, formatted(_("%s is given twice"), {option}));
         } else if (optionsGiven == options.size()) {
             return usage(err, optionsTogether({options.data(), optionsGiven}, option));
         } else {
@@ -354,14 +359,14 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     if (!command)
         return usage(err, optionsTogether({options.data(), optionsGiven - 1}, options[optionsGiven - 1]));
     if (holidayFile && !command->usesHolidays)
-        return usage(err, "--holidays goes with --workdays");
+        return usage(err, _("--holidays goes with --workdays"));
 
     WorkCalendar workdays;
     if (command->usesHolidays) {
         auto rules = holidayFile ? loadHolidayRules(*holidayFile, WhenMissing::refuse)
                                  : loadHolidayRules(defaultHolidayPath(), WhenMissing::useDefaults);
         if (!rules) {
-            writeAll(err, std::string(program).append(": the holiday rules cannot be used: ").append(rules.error().text).append("\n"));
+            writeAll(err, std::string(program).append(": ").append(formatted(_("the holiday rules cannot be used: %s"), {rules.error().text})).append("\n"));
             return usageError;
         }
         workdays = WorkCalendar(std::move(*rules));
@@ -372,8 +377,7 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     if (given == 0)
         return answerLines(run, in);
     if (given != command->operands.size())
-        return usage(err, std::string(command->name).append(" takes ").append(command->synopsis).append(
-                              ", or nothing to read them from standard input"));
+        return usage(err, formatted(_("%s takes %s, or nothing to read them from standard input"), {command->name, command->synopsis}));
     std::array<std::string_view, mostOperands> words;
     for (std::size_t i = 0; i < given; ++i)
         words[i] = argv[next + i];

@@ -6,6 +6,8 @@
 #include "core/Span.h"
 #include "core/SpanText.h"
 
+#include "core/Translate.h"
+
 namespace {
 using enum OperandKind;
 constexpr OperandKind twoDates[] = {date, date};
@@ -99,29 +101,29 @@ std::optional<Refusal> week(std::span<const Operand> operands, const WorkCalenda
 }
 
 constexpr Command table[] = {
-    {"between", {}, false, 1, twoDates, "DATE DATE", "the number of days between the two dates (never negative)",
-     "tarvin between 2000-01-01 2000-03-01   prints 60", between},
+    {"between", {}, false, 1, twoDates, "DATE DATE", N_("the number of days between the two dates (never negative)"),
+     N_("tarvin between 2000-01-01 2000-03-01   prints 60"), between},
     {"between", "--detail", false, 2, twoDates, "--detail DATE DATE",
-     "the days, then years, months and days and weeks and days",
-     "tarvin between --detail 2026-03-01 2026-05-30   prints 90 and 0 years, 2 months, 29 days; 12 weeks, 6 days",
+     N_("the days, then years, months and days and weeks and days"),
+     N_("tarvin between --detail 2026-03-01 2026-05-30   prints 90 and 0 years, 2 months, 29 days; 12 weeks, 6 days"),
      betweenInDetail},
-    {"between", "--inclusive", false, 1, twoDates, "--inclusive DATE DATE", "the days from one date to the other, both counted",
-     "tarvin between --inclusive 2026-12-24 2026-12-26   prints 3", betweenBothEnds},
-    {"between", "--workdays", true, 1, twoDates, "--workdays DATE DATE", "the working days after the earlier date up to the later",
-     "tarvin between --workdays 2026-12-18 2026-12-21   prints 1", workingDaysBetween},
+    {"between", "--inclusive", false, 1, twoDates, "--inclusive DATE DATE", N_("the days from one date to the other, both counted"),
+     N_("tarvin between --inclusive 2026-12-24 2026-12-26   prints 3"), betweenBothEnds},
+    {"between", "--workdays", true, 1, twoDates, "--workdays DATE DATE", N_("the working days after the earlier date up to the later"),
+     N_("tarvin between --workdays 2026-12-18 2026-12-21   prints 1"), workingDaysBetween},
     {"between", "--inclusive --workdays", true, 1, twoDates, "--inclusive --workdays DATE DATE",
-     "the same, the earlier date too when it is a working day",
-     "tarvin between --inclusive --workdays 2026-12-18 2026-12-21   prints 2", workingDaysBothEnds},
-    {"add", {}, false, 1, dateAndSpan, "DATE SPAN", "the date SPAN later", "tarvin add 2026-01-31 1m   prints 2026-02-28", add},
-    {"add", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", "the date COUNT working days later",
-     "tarvin add --workdays 2026-12-19 1   prints 2026-12-21", addWorkingDays},
-    {"subtract", {}, false, 1, dateAndSpan, "DATE SPAN", "the date SPAN earlier",
-     "tarvin subtract 2000-03-01 1   prints 2000-02-29", subtract},
-    {"subtract", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", "the date COUNT working days earlier",
-     "tarvin subtract --workdays 2026-12-20 1   prints 2026-12-18", subtractWorkingDays},
-    {"day-of-year", {}, false, 1, oneDate, "DATE", "the day of the year, 1 to 366", "tarvin day-of-year 2000-12-31   prints 366",
+     N_("the same, the earlier date too when it is a working day"),
+     N_("tarvin between --inclusive --workdays 2026-12-18 2026-12-21   prints 2"), workingDaysBothEnds},
+    {"add", {}, false, 1, dateAndSpan, "DATE SPAN", N_("the date SPAN later"), N_("tarvin add 2026-01-31 1m   prints 2026-02-28"), add},
+    {"add", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", N_("the date COUNT working days later"),
+     N_("tarvin add --workdays 2026-12-19 1   prints 2026-12-21"), addWorkingDays},
+    {"subtract", {}, false, 1, dateAndSpan, "DATE SPAN", N_("the date SPAN earlier"),
+     N_("tarvin subtract 2000-03-01 1   prints 2000-02-29"), subtract},
+    {"subtract", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", N_("the date COUNT working days earlier"),
+     N_("tarvin subtract --workdays 2026-12-20 1   prints 2026-12-18"), subtractWorkingDays},
+    {"day-of-year", {}, false, 1, oneDate, "DATE", N_("the day of the year, 1 to 366"), N_("tarvin day-of-year 2000-12-31   prints 366"),
      dayOfYear},
-    {"week", {}, false, 1, oneDate, "DATE", "the ISO 8601 week date", "tarvin week 2026-12-22   prints 2026-W52-2", week},
+    {"week", {}, false, 1, oneDate, "DATE", N_("the ISO 8601 week date"), N_("tarvin week 2026-12-22   prints 2026-W52-2"), week},
 };
 }
 

@@ -38,8 +38,8 @@ struct Command {
     int answerLines;             // lines an answer takes; a refused set leaves as many empty
     std::span<const OperandKind> operands;
     std::string_view synopsis;   // the operands as the help shows them
-    std::string_view summary;
-    std::string_view example;    // a command line and its answer
+    const char* summary;         // marked for the catalog; translated where it is shown
+    const char* example;         // a command line and its answer, marked the same way
     // Appends the answer (without the line's end), or gives the refusal.
     std::optional<Refusal> (*answer)(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out);
 };

@@ -27,6 +27,37 @@ bool isFolder(const std::string& path)
 }
 }
 
+std::string formatted(const char* form, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    std::size_t next = 0;
+    for (const char* c = form; *c; ++c) {
+        if (*c != '%') {
+            out += *c;
+            continue;
+        }
+        if (c[1] == '%') {
+            out += '%';
+            ++c;
+            continue;
+        }
+        std::size_t index = next++;
+        const char* s = c + 1;
+        if (*s >= '1' && *s <= '9' && s[1] == '$') {
+            index = std::size_t(*s - '1');
+            s += 2;
+        }
+        if (*s != 's') {   // not a form this function fills: kept as it is
+            out += *c;
+            continue;
+        }
+        if (index < values.size())
+            out += values.begin()[index];
+        c = s;
+    }
+    return out;
+}
+
 void startTranslations(const char* localeDirFromProgram)
 {
     std::setlocale(LC_ALL, "");

@@ -9,12 +9,21 @@
 //
 // Every text given to _() is a literal, so that xgettext finds it.
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include <libintl.h>
 
 inline constexpr const char* textDomain = "tarvin";
 
 #define _(text) ::gettext(text)
 #define N_(text) text
+
+// A translated form with its values put in: each %s takes the next value,
+// %1$s, %2$s … the one they name (a translation may reorder them), %% is %.
+//   formatted(_("unknown command '%s'"), {word})
+std::string formatted(const char* form, std::initializer_list<std::string_view> values);
 
 // Takes the user's locale from the environment (LC_ALL, LC_TIME, LC_MESSAGES,
 // LANG …) and binds the catalog: the build tree's for a program run from the

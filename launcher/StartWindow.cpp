@@ -9,6 +9,8 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include "core/Translate.h"
+
 namespace {
 // The folder of this program, from the kernel, not from the command line or
 // the environment; empty where the system cannot tell (a bare chroot with no /proc).
@@ -52,6 +54,6 @@ int startWindow(const std::vector<std::string>& arguments)
     ::execv(path.c_str(), argv.data());
     const int why = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    std::fprintf(stderr, "tarvin: cannot start the window (%s): %s\n", path.c_str(), std::strerror(why));
+    std::fprintf(stderr, "tarvin: %s\n", formatted(_("cannot start the window (%s): %s"), {path, std::strerror(why)}).c_str());
     return 1;
 }

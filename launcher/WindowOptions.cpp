@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/Translate.h"
+
 namespace {
 // One help for the program: the command line's, which names the window's options too.
 int printHelp(const char* program)
@@ -24,11 +26,11 @@ WindowArguments windowArguments(int argc, const char* const* argv)
         if (argument == "--help" || argument == "-h")
             return {printHelp(argv[0]), {}};
         if (argument == "--version")
-            return {writeOutput("tarvin " TARVIN_VERSION "\n", "the version"), {}};
+            return {writeOutput("tarvin " TARVIN_VERSION "\n", _("the version")), {}};
     }
     if (argc > 1 && argv[1] == showCommand) {
         if (argc < 3) {
-            std::fprintf(stderr, "tarvin: show takes a DATE\nUsage: tarvin show DATE [QT-OPTION...]\n");
+            std::fprintf(stderr, "tarvin: %s\n%s\n", _("show takes a DATE"), _("Usage: tarvin show DATE [QT-OPTION...]"));
             return {usageError, {}};
         }
         // The window's program gets the date as the command line writes it.
