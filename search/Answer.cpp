@@ -1,11 +1,10 @@
 #include "search/Answer.h"
 
+#include "core/CalendarSpan.h"
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
-
-#include <array>
 
 namespace {
 std::string_view trimmed(std::string_view text)
@@ -16,23 +15,11 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The operands as the command line reads its own.
 std::optional<TDate> readQueryDate(std::string_view text)
 {
     const Result<TDate> date = text == "today" ? todayInRange() : readDate(text);
     return date ? std::optional(*date) : std::nullopt;
-}
-
-std::optional<long> readQuerySpan(std::string_view text)
-{
-    if (text.empty() || text.size() > std::size_t(dayCountDigits))
-        return std::nullopt;
-    long count = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        count = count * 10 + (c - '0');
-    }
-    return count;
 }
 
 // The weekday first, then the date as the command line writes it.
@@ -83,10 +70,10 @@ std::optional<SearchAnswer> answerQuery(std::string_view query)
         if (!sum)
             continue;
         const std::optional<TDate> start = readQueryDate(sum->left);
-        const std::optional<long> count = readQuerySpan(sum->right);
-        if (!start || !count)
+        const Result<CalendarSpan> span = readSpan(sum->right);
+        if (!start || !span)
             return std::nullopt;
-        const Result<TDate> date = *op == '+' ? addDays(*start, *count) : subtractDays(*start, *count);
+        const Result<TDate> date = *op == '+' ? addSpan(*start, *span) : subtractSpan(*start, *span);
         return date ? std::optional(dayAnswer(*date)) : std::nullopt;
     }
     if (const std::optional<TDate> date = readQueryDate(query))

@@ -4,7 +4,8 @@
 //
 //   "2026-12-25"                 "Friday, 2026-12-25"    "2026-W52-5 · day 359 of the year"
 //   "2026-12-25 + 90"            "Thursday, 2027-03-25"  "2027-W12-4 · day 84 of the year"
-//   "2026-12-25 - 3m"            "Friday, 2026-09-25"    ...
+//   "2026-12-25 - 3m"            "Friday, 2026-09-25"    "2026-W39-5 · day 268 of the year"
+//   "today + 1y2m"               the date a year and two months from today
 //   "2026-01-01 to 2026-12-25"   "358 days"              "51 weeks, 1 day · 0 years, 11 months, 24 days"
 //   "hello", "2026-13-01 + 1"    no answer
 //
