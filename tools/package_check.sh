@@ -35,6 +35,11 @@ echo "$deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
 echo "files:"
 dpkg-deb --contents "$deb" | awk '{print "  " $NF}'
+echo "== lintian -EvIL +pedantic"
+apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends lintian >/dev/null
+lintian -EvIL +pedantic "$deb" 2>&1 | grep -v '^running with root privileges' | sed 's/^/  /' || true
+lintian -EvIL +pedantic "$deb" 2>&1 | grep -qE '^(E|W): ' && { echo "FAIL: lintian reports errors or warnings" >&2; exit 1; }
+echo "  no error, no warning"
 
 if [[ ! -x $base/usr/bin/apt-get ]]; then
   echo "== debootstrap --variant=minbase bookworm $base"

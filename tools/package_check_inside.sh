@@ -12,9 +12,9 @@ snapshot() {
     -o -print | sort
 }
 
-echo "== apt-get update; the tools of this check (not of the package): Xvfb, xdotool"
+echo "== apt-get update; the tools of this check (not of the package): Xvfb, xdotool, a D-Bus session, gdbus"
 apt-get update -q >/dev/null
-apt-get install -y -q --no-install-recommends xvfb xauth xdotool procps >/dev/null
+apt-get install -y -q --no-install-recommends xvfb xauth xdotool procps dbus-daemon libglib2.0-bin >/dev/null
 id -u tester >/dev/null 2>&1 || useradd --create-home tester
 snapshot >/tmp/before
 
@@ -26,6 +26,9 @@ echo "installed files of tarvin: $(wc -l </tmp/files)"
 
 echo "== The command"
 command -v tarvin
+# Only the command is on the PATH; the window's program and the search service are in libexec.
+if command -v tarvin-window tarvin-search; then fail "a program of libexec is on the PATH"; fi
+ls /usr/libexec/tarvin
 tarvin --version
 tarvin --help >/tmp/help && head -1 /tmp/help
 tarvin between 2000-01-01 2000-03-01
@@ -57,9 +60,34 @@ wait "$pid" || status=$?
 echo "ended by SIGTERM with status $status"
 [[ $status -eq 0 ]] || { cat /tmp/tarvin.err; fail "the program failed"; }
 if [[ -s /tmp/tarvin.err ]]; then echo "standard error:"; sed 's/^/  /' /tmp/tarvin.err; fi
-settings=$(find /home/tester /usr/bin -name Molkar10.ini 2>/dev/null || true)
+settings=$(find /home/tester /usr/bin /usr/libexec/tarvin -name Molkar10.ini 2>/dev/null || true)
 echo "settings file: ${settings:-none written}"
+
+echo "== tarvin show 2026-W52-5, as the normal user"
+setpriv --reuid=tester --regid=tester --init-groups env HOME=/home/tester DISPLAY="$DISPLAY" \
+  tarvin show 2026-W52-5 >/tmp/tarvin.out 2>/tmp/tarvin.err &
+pid=$!
+await find_window || { cat /tmp/tarvin.err; fail "no window"; }
+# The command has handed its process to the window's program, with the date as the command line writes it.
+echo "window up: $(readlink /proc/$pid/exe) $(tr '\0' ' ' </proc/$pid/cmdline)"
+kill -TERM "$pid"
+wait "$pid" || fail "tarvin show ended with status $?"
 kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+
+echo "== The desktop's search, through D-Bus as the normal user: started by the bus, answered, ended"
+search_check() {
+  local d=(--session --dest org.tarvin.Tarvin.SearchProvider)
+  gdbus call "${d[@]}" --object-path /org/tarvin/Tarvin/SearchProvider \
+    --method org.gnome.Shell.SearchProvider2.GetResultMetas "['2026-12-25 + 90', '2026-01-01 to 2026-12-25']"
+  gdbus call "${d[@]}" --object-path /org/tarvin/Tarvin/KRunner --method org.kde.krunner1.Match '2026-12-25 - 3m'
+  gdbus call "${d[@]}" --object-path /org/tarvin/Tarvin/KRunner --method org.kde.krunner1.Match 'hello'
+}
+export -f search_check
+setpriv --reuid=tester --regid=tester --init-groups env HOME=/home/tester dbus-run-session -- bash -c search_check \
+  2>/tmp/search.err | tee /tmp/search.out || { cat /tmp/search.err; fail "the search service"; }
+grep -q "'name': <'Thursday, 2027-03-25'>" /tmp/search.out || fail "GNOME Shell's provider did not answer"
+grep -q "'Friday, 2026-09-25'" /tmp/search.out || fail "KRunner's runner did not answer"
+grep -qx '(@a(sssida{sv}) \[\],)' /tmp/search.out || fail "KRunner's runner answered a query that is no date"
 
 echo "== apt-get remove tarvin"
 apt-get remove -y -q tarvin >/tmp/remove.log 2>&1 || { cat /tmp/remove.log; fail "apt-get remove"; }
