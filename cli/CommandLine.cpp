@@ -64,6 +64,7 @@ std::string helpText()
                          "       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n"
                          "       tarvin --version            print the version\n"
                          "       tarvin --help               print this help\n");
+    text += _("       tarvin show DATE            open the window with DATE selected in its left calendar\n");
     text.append("\n").append(_("Qt's options reach the window, for example -platform NAME (xcb, wayland,\n"
                                 "offscreen) and -style NAME. See tarvin(1).\n"));
     text.append("\n").append(_("Commands:")).append("\n");
