@@ -40,7 +40,7 @@ void PenvoryDlg::onCalculate()
             return;
     }
     daysEdit.setFocus();
-    daysEdit.setSelection(0, -1);
+    daysEdit.setSelectionUntold(0, -1);   // the result is said, not the count
     if (answer)
         announcePane(target, !toggleStartWith ? QString()
                              : QString::fromUtf8(target == 0 ? _("Start with the left calendar.") : _("Start with the right calendar.")));

@@ -7,15 +7,16 @@
 namespace {
 // Nothing to see: a point in the window's corner that paints nothing and
 // takes no input, told as the window's status region.
+class AnnouncementWidget;
 class StatusRegionWidget : public QWidget {
 public:
-    explicit StatusRegionWidget(QWidget* window) : QWidget(window)
-    {
-        setObjectName(QStringLiteral("status"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1);
-    }
+    explicit StatusRegionWidget(QWidget* window);
+    // A screen reader reads a notice's name when it comes to the event,
+    // which may be after the next message: each message takes the next of
+    // a few notices, so that none is renamed before it is read.
+    static constexpr int notices = 8;
+    AnnouncementWidget* notice[notices] = {};
+    int last = -1;
 };
 
 // The notification inside it: its coming into view is what a screen reader speaks.
@@ -30,6 +31,14 @@ public:
     }
     QString message;
 };
+
+StatusRegionWidget::StatusRegionWidget(QWidget* window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("status"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+}
 
 class StatusRegionInterface : public QAccessibleWidget {
 public:
@@ -56,7 +65,7 @@ QAccessibleInterface* announcementFactory(const QString&, QObject* object)
 
 std::function<void(QWidget*)> announcementObserver;
 
-AnnouncementWidget* announcementOf(const QWidget* window)
+StatusRegionWidget* statusRegionOf(const QWidget* window)
 {
     if (!window)
         return nullptr;
@@ -64,7 +73,7 @@ AnnouncementWidget* announcementOf(const QWidget* window)
     const QObjectList& children = window->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (auto* region = dynamic_cast<StatusRegionWidget*>(*it))
-            return static_cast<AnnouncementWidget*>(region->children().constFirst());
+            return region;
     return nullptr;
 }
 }
@@ -75,12 +84,17 @@ void announce(QWidget* window, const QString& message)
         return;
     static const bool described = (QAccessible::installFactory(announcementFactory), true);
     Q_UNUSED(described);
-    AnnouncementWidget* notice = announcementOf(window);
+    StatusRegionWidget* region = statusRegionOf(window);
+    if (!region) {
+        region = new StatusRegionWidget(window);
+        region->show();
+    }
+    region->last = (region->last + 1) % StatusRegionWidget::notices;
+    AnnouncementWidget*& notice = region->notice[region->last];
     if (!notice) {
-        auto* region = new StatusRegionWidget(window);
         notice = new AnnouncementWidget(region);
         notice->message = message;
-        region->show();
+        notice->show();
     } else {
         // Told as if it were hidden and shown anew. Really hiding and showing
         // a child makes the window work out again which of its children
@@ -92,7 +106,7 @@ void announce(QWidget* window, const QString& message)
         }
     }
     if (announcementObserver)
-        announcementObserver(notice);
+        announcementObserver(region->notice[region->last]);
 }
 
 void setAnnouncementObserver(std::function<void(QWidget* notice)> observer)
@@ -102,6 +116,6 @@ void setAnnouncementObserver(std::function<void(QWidget* notice)> observer)
 
 QString lastAnnouncement(const QWidget* window)
 {
-    const AnnouncementWidget* notice = announcementOf(window);
-    return notice ? notice->message : QString();
+    const StatusRegionWidget* region = statusRegionOf(window);
+    return region && region->last >= 0 ? region->notice[region->last]->message : QString();
 }

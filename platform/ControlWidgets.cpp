@@ -88,7 +88,11 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
 
 void EditWidget::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    // The selection stays, as the desktop's edits keep it: Qt's line edit
+    // drops it while it still has the screen reader's attention, which
+    // then says "Text unselected" as the user leaves.
+    QFocusEvent keepingSelection(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&keepingSelection);
     // A box or popup that opens takes the focus without the user leaving the edit.
     const Qt::FocusReason reason = event->reason();
     if (typing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)

@@ -125,6 +125,9 @@ public:
         : TControl(owner, id), textLength_(textLength), filter_(filter) {}
     void bind(QWidget* widget) override;
     void setSelection(int start, int end);     // EM_SETSEL; end -1 or past the text: to its end
+    // The same, untold to screen readers: for a selection the program makes
+    // beside an answer that it announces, which the listener needs first.
+    void setSelectionUntold(int start, int end);
     void postSelectAll();                      // EM_SETSEL posted: done once the event loop runs again
     QString selectedText() const;
 

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -307,6 +308,42 @@ void TDialog::buildControls(QWidget* window)
     groupRadioButtons(window, groupBoxes);
 }
 
+namespace {
+// A group box's mnemonic moves the focus to the first control it frames
+// that takes the focus, or to the checked one of a radio pair, as the
+// desktop's dialogs do. (Qt's group box looks only among its own children,
+// and the template's boxes only lie behind their controls.)
+class GroupMnemonic : public QObject {
+public:
+    explicit GroupMnemonic(QGroupBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        QWidget* window = box_->parentWidget();
+        QWidget* first = nullptr;
+        QWidget* checked = nullptr;
+        // The focus chain is the tab order.
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !window->isAncestorOf(w))
+                continue;
+            if (!box_->geometry().contains(w->mapTo(window, w->rect().center())))
+                continue;
+            if (!first)
+                first = w;
+            if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->isChecked())
+                checked = w;
+        }
+        if (QWidget* target = checked ? checked : first)
+            target->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+
+private:
+    QGroupBox* box_;
+};
+}
+
 // The radio buttons inside a titled group box become one group for screen
 // readers, named by its title; the box itself then only decorates. The tab
 // order stays the template's.
@@ -317,6 +354,9 @@ void TDialog::groupRadioButtons(QWidget* window, const std::vector<QWidget*>& gr
     for (QObject* object : children)
         if (auto* w = qobject_cast<QWidget*>(object); w && w->focusPolicy() != Qt::NoFocus)
             tabOrder.push_back(w);
+    for (QWidget* widget : groupBoxes)
+        if (auto* box = static_cast<QGroupBox*>(widget); box->title().contains(QLatin1Char('&')))
+            new GroupMnemonic(box);
     // Each button belongs to the smallest titled box around it.
     std::map<QGroupBox*, std::vector<QWidget*>> radiosOf;
     for (QObject* object : children) {
@@ -343,7 +383,7 @@ void TDialog::groupRadioButtons(QWidget* window, const std::vector<QWidget*>& gr
         QRect area = box->geometry();
         for (QWidget* radio : radios)
             area |= radio->geometry();
-        auto* group = new RadioGroupWidget(box->title(), window);
+        auto* group = new RadioGroupWidget(withoutMnemonic(box->title().toUtf8().constData()), window);
         group->setGeometry(area);
         group->stackUnder(radios.front());   // where the buttons were, for the order screen readers tell
         for (QWidget* radio : radios) {

@@ -1,6 +1,7 @@
 #include "platform/Frame.h"
 
 #include "platform/TemplateText.h"
+#include "platform/MenuItemAccessible.h"
 #include "platform/WindowSystem.h"
 
 #include <QAction>
@@ -181,6 +182,7 @@ bool TFrameWindow::isTopmost() const
 }
 void TFrameWindow::buildMenu(FrameWidget* window)
 {
+    installMenuItemAccessibility();
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(objectNameOf(menu_->id));
     QMenu* current = nullptr;

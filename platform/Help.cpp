@@ -1,5 +1,6 @@
 #include "platform/Help.h"
 
+#include "platform/Announcement.h"
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -23,18 +26,64 @@
 namespace {
 const QString helpWindowName = QStringLiteral("help");
 
-// A window of its own, owned by the program's main window and closed by
-// hiding it, so that it keeps its size and place while the program runs.
+// Tab selects the next link; its words are said, as a web browser says them.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!QTextBrowser::focusNextPrevChild(next))
+            return false;
+        const QTextCursor at = textCursor();
+        QTextCursor first(document());
+        first.setPosition(at.selectionStart() + 1);   // a cursor has the format of the character before it
+        if (at.hasSelection() && first.charFormat().isAnchor())
+            announce(window(), QString::fromUtf8(::gettext("%1, link")).arg(at.selectedText()));
+        return true;
+    }
+};
+
+// Where the page has the anchor `name`; -1 if nowhere.
+int anchorPosition(const QTextDocument* document, const QString& name)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return it.fragment().position();
+    return -1;
+}
+
+// A followed link to a part of the page puts the caret on that part's
+// heading and says it: the page scrolled, but the caret would stay behind.
+void readHeadingOf(QTextBrowser* browser, QWidget* window, const QUrl& url)
+{
+    const int at = url.hasFragment() ? anchorPosition(browser->document(), url.fragment()) : 0;
+    if (at < 0)
+        return;
+    QTextCursor caret(browser->document());
+    caret.setPosition(at);
+    browser->setTextCursor(caret);
+    if (url.hasFragment())
+        announce(window, QString::fromUtf8(::gettext("%1, heading")).arg(caret.block().text().trimmed()));
+}
+
+// A window of its own over the program's main window, tied to it (it stays
+// above it, also when that is kept on top), and closed by hiding it, so that
+// it keeps its size and place while the program runs. The page reads as a
+// document: a caret that the keys move, and Tab from link to link.
 QWidget* makeHelpWindow(QWidget* owner)
 {
-    auto* window = new QWidget(owner, Qt::Window);
+    auto* window = new QWidget(owner, Qt::Dialog);
     window->setObjectName(helpWindowName);
     auto* back = new QPushButton(QString::fromUtf8(::gettext("Back")), window);
     back->setObjectName(QStringLiteral("back"));
     auto* forward = new QPushButton(QString::fromUtf8(::gettext("Forward")), window);
     forward->setObjectName(QStringLiteral("forward"));
-    auto* browser = new QTextBrowser(window);
+    auto* browser = new HelpBrowser(window);
     browser->setAccessibleName(QString::fromUtf8(::gettext("Help page")));
+    browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Every link of the page leads to the page itself or to another page of
     // the program: nothing goes to a browser.
     browser->setOpenExternalLinks(false);
@@ -46,8 +95,10 @@ QWidget* makeHelpWindow(QWidget* owner)
     QObject::connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    QObject::connect(browser, &QTextBrowser::sourceChanged, window,
-                     [window, browser] { window->setWindowTitle(browser->documentTitle()); });
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser](const QUrl& url) {
+        window->setWindowTitle(browser->documentTitle());
+        readHeadingOf(browser, window, url);
+    });
     auto* close = new QShortcut(QKeySequence::Cancel, window);
     QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
 
@@ -59,6 +110,9 @@ QWidget* makeHelpWindow(QWidget* owner)
     layout->addLayout(buttons);
     layout->addWidget(browser);
     window->resize(560, 520);
+    // Over the main window, where the eye and the keyboard are.
+    const QRect over = owner->frameGeometry();
+    window->move(over.center() - QPoint(window->width() / 2, window->height() / 2));
     return window;
 }
 }
@@ -148,5 +202,6 @@ bool winHelp(const TWindow& window, const QString& helpFile)
     help->show();
     help->raise();
     help->activateWindow();
+    browser->setFocus(Qt::OtherFocusReason);
     return true;
 }

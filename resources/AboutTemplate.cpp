@@ -7,14 +7,17 @@ using K = ControlKind;
 using A = AboutControl;
 
 // Each figure is told with its label before it ("Qt version 6.4"); the
-// labels themselves are left to the eye.
+// labels themselves are left to the eye. The product's four lines are told
+// as one: a screen reader reading a dialog passes over texts of fewer than
+// three words, such as "Tarvin v1.0".
 namespace {
 constexpr ControlTemplate controls[] = {
     {A::Picture, K::WhiteRect, "", 19, 11, 16, 16, 0, N_("Picture")},
-    {unnamedControl, K::CenteredText, "Tarvin v1.0", 76, 11, 88, 10, 0, nullptr},
-    {unnamedControl, K::CenteredText, N_("A date calculator"), 80, 21, 80, 10, 0, nullptr},
-    {unnamedControl, K::CenteredText, N_("for days between dates"), 80, 31, 80, 10, 0, nullptr},
-    {unnamedControl, K::CenteredText, N_("and dates plus days"), 80, 41, 80, 10, 0, nullptr},
+    {unnamedControl, K::CenteredText, "Tarvin v1.0", 76, 11, 88, 10, 0,
+     N_("Tarvin v1.0, a date calculator for days between dates and dates plus days")},
+    {unnamedControl, K::CenteredText, N_("A date calculator"), 80, 21, 80, 10, 0, ""},
+    {unnamedControl, K::CenteredText, N_("for days between dates"), 80, 31, 80, 10, 0, ""},
+    {unnamedControl, K::CenteredText, N_("and dates plus days"), 80, 41, 80, 10, 0, ""},
     {unnamedControl, K::GroupBox, N_("System Information"), 5, 62, 163, 58, 0, nullptr},
     {unnamedControl, K::LeftText, N_("Qt Version"), 10, 75, 90, 10, 0, ""},
     {A::ToolkitVersion, K::LeftText, "", 130, 75, 40, 10, 0, N_("Qt version")},

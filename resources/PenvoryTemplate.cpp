@@ -4,7 +4,9 @@
 // year step it. A name for screen readers starts with the control's visible
 // text, or says a symbol in words ("<--" is "Start with the left calendar"),
 // so that the program's messages use words the listener heard; a readout's
-// is what its text is. Lines and the empty frame have none.
+// is what its text is. Lines and the empty frame have none. The letters
+// after "&" (with the menu bar's F, O and H) are the window's mnemonics,
+// no two alike: a group's moves the focus to the control it frames.
 #include "resources/ControlIds.h"
 #include "resources/TemplateData.h"
 
@@ -18,7 +20,7 @@ constexpr unsigned EDIT = ES_MULTILINE | WS_BORDER | WS_TABSTOP;
 constexpr ControlTemplate controls[] = {
     {C::LeftGrid, K::BlackFrame, "", 10, 34, 70, 60, WS_TABSTOP, N_("Days of the month, left calendar")},
     {C::LeftPrevMonth, K::PushButton, "<<", 10, 100, 13, 12, WS_TABSTOP, N_("Previous month, left calendar")},
-    {C::LeftToday, K::PushButton, N_("Today"), 28, 100, 34, 12, WS_TABSTOP, N_("Today, left calendar")},
+    {C::LeftToday, K::PushButton, N_("&Today"), 28, 100, 34, 12, WS_TABSTOP, N_("Today, left calendar")},
     {C::LeftNextMonth, K::PushButton, ">>", 67, 100, 13, 12, WS_TABSTOP, N_("Next month, left calendar")},
     {C::LeftMonthList, K::DropDownList, "", 10, 118, 33, 130, WS_VSCROLL | WS_TABSTOP, N_("Month, left calendar")},
     {C::LeftDayList, K::DropDownList, "", 46, 118, 25, 150, WS_VSCROLL | WS_TABSTOP, N_("Day, left calendar")},
@@ -27,7 +29,7 @@ constexpr ControlTemplate controls[] = {
     {C::LeftDayOfYear, K::Edit, "", 20, 147, 30, 12, ES_CENTER | EDIT, N_("Day of Year (julian day), left calendar")},
     {C::RightGrid, K::BlackFrame, "", 144, 34, 70, 60, WS_TABSTOP, N_("Days of the month, right calendar")},
     {C::RightPrevMonth, K::PushButton, "<<", 144, 100, 13, 12, WS_TABSTOP, N_("Previous month, right calendar")},
-    {C::RightToday, K::PushButton, N_("Today"), 162, 100, 34, 12, WS_TABSTOP, N_("Today, right calendar")},
+    {C::RightToday, K::PushButton, N_("Tod&ay"), 162, 100, 34, 12, WS_TABSTOP, N_("Today, right calendar")},
     {C::RightNextMonth, K::PushButton, ">>", 201, 100, 13, 12, WS_TABSTOP, N_("Next month, right calendar")},
     {C::RightMonthList, K::DropDownList, "", 121, 118, 33, 130, WS_VSCROLL | WS_TABSTOP, N_("Month, right calendar")},
     {C::RightDayList, K::DropDownList, "", 157, 118, 25, 150, WS_VSCROLL | WS_TABSTOP, N_("Day, right calendar")},
@@ -35,14 +37,14 @@ constexpr ControlTemplate controls[] = {
     {C::RightYearSpin, K::VScrollBar, "", 205, 118, 9, 12, 0, N_("Year up or down, right calendar")},
     {C::RightDayOfYear, K::Edit, "", 174, 147, 30, 12, ES_CENTER | EDIT, N_("Day of Year (julian day), right calendar")},
     {C::DaysBetween, K::CenteredText, "", 87, 147, 50, 8, WS_GROUP | WS_TABSTOP, N_("days between")},
-    {C::StartWithGroup, K::GroupBox, N_("Start With"), 88, 17, 47, 23, WS_GROUP, nullptr},
+    {C::StartWithGroup, K::GroupBox, N_("&Start With"), 88, 17, 47, 23, WS_GROUP, nullptr},
     {C::StartWithLeft, K::AutoRadioButton, "<--", 90, 27, 19, 9, WS_TABSTOP | BS_LEFTTEXT, N_("Start with the left calendar")},
     {C::StartWithRight, K::AutoRadioButton, "-->", 113, 27, 19, 9, WS_TABSTOP, N_("Start with the right calendar")},
-    {C::PlusMinusGroup, K::GroupBox, N_("Plus/Minus"), 88, 43, 47, 22, WS_GROUP, nullptr},
+    {C::PlusMinusGroup, K::GroupBox, N_("&Plus/Minus"), 88, 43, 47, 22, WS_GROUP, nullptr},
     {C::Plus, K::AutoRadioButton, " + ", 90, 53, 19, 9, WS_TABSTOP | BS_LEFTTEXT, N_("Plus, add days")},
     {C::Minus, K::AutoRadioButton, " - ", 113, 53, 19, 9, WS_TABSTOP, N_("Minus, subtract days")},
     {C::DayCount, K::Edit, "", 95, 76, 33, 12, ES_RIGHT | EDIT, N_("Days, number of days to add or subtract")},
-    {C::Calculate, K::PushButton, N_("Calculate"), 92, 95, 40, 12, WS_TABSTOP, nullptr},
+    {C::Calculate, K::PushButton, N_("&Calculate"), 92, 95, 40, 12, WS_TABSTOP, nullptr},
     {unnamedControl, K::GroupBox, "", 84, 10, 56, 102, 0, nullptr},
     // The weekday headings, left and right alternating; the dialog names
     // them for the locale's week.
@@ -66,10 +68,10 @@ constexpr ControlTemplate controls[] = {
     {unnamedControl, K::GrayFrame, "", 10, 92, 70, 2, WS_BORDER | WS_GROUP, nullptr},
     {unnamedControl, K::GrayFrame, "", 144, 30, 70, 2, WS_BORDER | WS_GROUP, nullptr},
     {unnamedControl, K::GrayFrame, "", 144, 92, 70, 2, WS_BORDER | WS_GROUP, nullptr},
-    {unnamedControl, K::GroupBox, N_("Day of Year"), 10, 138, 50, 25, 0, nullptr},
-    {unnamedControl, K::GroupBox, N_("Days Between"), 82, 138, 60, 21, 0, nullptr},
-    {unnamedControl, K::GroupBox, N_("Day of Year"), 164, 138, 50, 25, 0, nullptr},
-    {unnamedControl, K::GroupBox, N_("Days"), 92, 66, 40, 25, 0, nullptr},
+    {unnamedControl, K::GroupBox, N_("Day of &Year"), 10, 138, 50, 25, 0, nullptr},
+    {unnamedControl, K::GroupBox, N_("Days &Between"), 82, 138, 60, 21, 0, nullptr},
+    {unnamedControl, K::GroupBox, N_("Day of Yea&r"), 164, 138, 50, 25, 0, nullptr},
+    {unnamedControl, K::GroupBox, N_("&Days"), 92, 66, 40, 25, 0, nullptr},
     {C::TodayText, K::CenteredText, "", 35, 167, 154, 8, WS_GROUP, N_("today")},
 };
 }

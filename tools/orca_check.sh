@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# What the Orca screen reader says while the window is worked by keyboard:
-# runs the built window program under Orca on a virtual display, with a D-Bus
-# session and the accessibility bus of its own, presses keys a listener
-# would (the radio pairs, a calculation, "<<", Today, a month and a day from
-# the lists) and prints every line Orca spoke. Speech goes to ALSA's null
-# device, so no sound card is needed.
+# What the Orca screen reader says while the window is worked by keyboard,
+# task by task, and whether each task was heard as it should be.
 #
 #   tools/orca_check.sh [build/bin/tarvin-window]
+#   ORCA_CHECK_LOG=FILE tools/orca_check.sh   also keeps Orca's debug file there
+#
+# Everything runs in a session of its own: a process namespace (so that the
+# Orca this one starts sees no other Orca of the user, and none is replaced
+# or ended), a virtual display with a window manager, a D-Bus session and
+# its accessibility bus.
+# Speech goes to ALSA's null device. Orca writes what it speaks to its debug
+# file in blocks; the file is read once the block with the last task's
+# speech is out. Exits 1 when a
+# task was not heard as expected, 77 when a tool is missing. Takes about 40 s.
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
   cd "$(dirname "$0")/.."
   program=$(realpath "${1:-build/bin/tarvin-window}")
-  for tool in orca Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install orca xvfb xdotool dbus at-spi2-core)" >&2; exit 1; }
+  for tool in orca Xvfb openbox xdotool dbus-run-session unshare /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || {
+      echo "missing: $tool (apt-get install orca xvfb openbox xdotool dbus at-spi2-core util-linux)" >&2
+      exit 77
+    }
   done
-  exec dbus-run-session -- "$(realpath "$0")" --inside "$program"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 77; }
+  # A user's own namespace where the user is not root: Orca then runs as
+  # "root" of that namespace, alone in it.
+  namespace=(unshare --pid --fork --mount-proc)
+  [[ $(id -u) -eq 0 ]] || namespace=(unshare --user --map-root-user --pid --fork --mount-proc)
+  exec "${namespace[@]}" dbus-run-session -- "$(realpath "$0")" --inside "$program"
 fi
 program=$2
 work=$(mktemp -d)
@@ -31,34 +45,30 @@ Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$work/display" 2>/dev/n
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
+# A window manager gives the window the keyboard back when a box or About closes.
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 
 log=$work/orca.log
-orca --replace --debug-file "$log" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -qa "Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
+orca --debug-file "$log" >"$work/orca.out" 2>&1 &
+orca=$!
+sleep 3   # Orca settles on the bus (its log is written out only at its end)
 
+printf '%s\tstart\tTarvin v1\\.0 frame\n' "$(date +%H:%M:%S.%N | cut -c1-15)" >"$work/tasks"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/$(basename "$program")" &
 app=$!
 pids+=($app)
-window=$(xdotool search --sync --onlyvisible --pid "$app" | head -1)
-xdotool windowfocus "$window"
-sleep 1.5
 
-# Each key, then time for Orca to speak.
-key() { xdotool key "$1"; sleep "${2:-0.8}"; }
-key Down                 # "-->" checked
-key Tab; key space       # "+" checked
-key Tab                  # the day count
-xdotool type --delay 100 10; sleep 0.8
-key Tab; key space 2     # Calculate
-key Tab; key Tab         # Calculate, then "<<"
-key space 2              # a month back
-key Tab; key space 2     # Today
-key Tab; key Tab         # ">>", then the month list
-key Up 2                 # the month before
-key Tab; key Down 2      # the next day
-key Tab 2               # on to the year
+started=$(date +%s)
+/usr/bin/python3 "$(dirname "$(realpath "$0")")/orca_tasks.py" "$app" "$work/tasks" "$log" || true
+# Its speech is out; Orca ends on no signal while it waits for events.
+kill -KILL "$orca" 2>/dev/null || true
+wait "$orca" 2>/dev/null || true
 
-grep -a "SPEECH OUTPUT" "$log" | sed -e 's/^[0-9:.]* - //' -e "s/{'established': False}//"
+[[ -n ${ORCA_CHECK_LOG:-} ]] && cp "$log" "$ORCA_CHECK_LOG"
+status=0
+/usr/bin/python3 "$(dirname "$(realpath "$0")")/orca_tasks.py" --judge "$log" "$work/tasks" || status=$?
+echo "took $(( $(date +%s) - started )) s of tasks"
+exit $status

@@ -2,12 +2,15 @@
 // opened by Help > Help... and by F1, with its links, Back and Forward.
 #include "../support/DialogFixture.h"
 
+#include "platform/Announcement.h"
 #include "platform/Help.h"
 #include "resources/Templates.h"
 #include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QScrollBar>
@@ -53,6 +56,7 @@ private slots:
     void cleanup();
     void helpShowsTheProgramsOwnPage();
     void linksBackAndForward();
+    void readsAsADocument();
     void keepsItsSizeAndPlace();
     void missingPageIsSaid();
     void f1OpensHelp();
@@ -110,6 +114,42 @@ void TstHelp::linksBackAndForward()
     QVERIFY(forward->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
     QCOMPARE(browser->source().fragment(), QStringLiteral("moving"));
+}
+
+// A caret the keys move, Tab from link to link, and a followed link that
+// puts the caret on its heading and says it; the window lies over the main
+// window and belongs to it.
+void TstHelp::readsAsADocument()
+{
+    DialogFixture f({21, 12, 1999});
+    f.dialog->widget()->window()->setGeometry(200, 150, 500, 400);
+    QStringList said;
+    setAnnouncementObserver([&](QWidget* notice) {
+        said << QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+    });
+    f.dialog->routeCommand(MenuCommand::Help);
+    QWidget* help = helpWindowOf(*f.dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY(help->windowFlags().testFlag(Qt::Dialog));
+    QCOMPARE(help->parentWidget(), f.dialog->widget()->window());
+    QVERIFY(std::abs(help->frameGeometry().center().x() - f.dialog->widget()->window()->frameGeometry().center().x()) <= 1);
+    auto* browser = help->findChild<QTextBrowser*>();
+    QCOMPARE(QApplication::focusWidget(), browser);
+    QVERIFY(browser->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QCOMPARE(browser->textCursor().position(), 0);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QVERIFY(browser->textCursor().position() > 0);
+    // Tab selects the first link, Enter follows it.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("Days between two dates"));
+    QCOMPARE(QApplication::focusWidget(), browser);
+    QCOMPARE(said, QStringList{"Days between two dates, link"});
+    QTest::keyClick(browser, Qt::Key_Return);
+    QCOMPARE(browser->source().fragment(), QStringLiteral("between"));
+    QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Days between two dates"));
+    QCOMPARE(browser->textCursor().block().blockFormat().headingLevel(), 2);
+    QCOMPARE(said, (QStringList{"Days between two dates, link", "Days between two dates, heading"}));
+    setAnnouncementObserver({});
 }
 
 // Closed and opened again, it is the same window, where the user left it,

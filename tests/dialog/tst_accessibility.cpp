@@ -6,6 +6,7 @@
 
 #include "core/Refusal.h"
 #include "platform/Announcement.h"
+#include "resources/Templates.h"
 #include "dialog/AboutDialog.h"
 #include "dialog/RefusalBox.h"
 
@@ -63,6 +64,7 @@ private slots:
     void arrowKeysMoveAndCheckWithinAPair_data();
     void arrowKeysMoveAndCheckWithinAPair();
     void tabEntersAPairAtItsCheckedButton();
+    void mnemonicsAreUniqueAndReachTheirControls();
 };
 
 void TstAccessibility::namesStartWithTheVisibleText()
@@ -151,9 +153,10 @@ void TstAccessibility::readoutsAreTheirText()
     QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("days between"));
 }
 
-// Read label first, in the template's order: "Tarvin v1.0. Qt version 6.4.
-// Kernel version 7.3. Memory available 19 097 MB. Memory free 79 %." The
-// labels beside the figures are not told a second time.
+// Read label first, in the template's order: "Tarvin v1.0, a date
+// calculator ... Qt version 6.4. Kernel version 7.3. Memory available
+// 19 097 MB. Memory free 79 %." The labels beside the figures, and the
+// product's lines apart, are not told a second time.
 void TstAccessibility::aboutFiguresAreTheirText()
 {
     AboutDialog about(nullptr);
@@ -166,7 +169,7 @@ void TstAccessibility::aboutFiguresAreTheirText()
     }
     auto text = [&](AboutControl id) { return qobject_cast<QLabel*>(about.controlWidget(id))->text(); };
     const QString percent = text(AboutControl::MemoryFree).section('%', 0, 0);
-    QCOMPARE(told, (QStringList{"Tarvin v1.0", "A date calculator", "for days between dates", "and dates plus days",
+    QCOMPARE(told, (QStringList{"Tarvin v1.0, a date calculator for days between dates and dates plus days",
                                 "Qt version " + text(AboutControl::ToolkitVersion),
                                 "Kernel version " + text(AboutControl::KernelVersion),
                                 "Memory available " + spokenFigure(text(AboutControl::MemoryAvailable)),
@@ -477,6 +480,50 @@ void TstAccessibility::tabEntersAPairAtItsCheckedButton()
     QVERIFY(f.control(C::DayCount)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QVERIFY(f.control(C::Minus)->hasFocus());
+}
+
+// Alt and the underlined letter: a button is pressed, a group's frame moves
+// the focus to what it frames (the checked one of a pair). No two letters
+// alike in the window, the menu bar's counted.
+void TstAccessibility::mnemonicsAreUniqueAndReachTheirControls()
+{
+    QStringList letters;
+    for (const ControlTemplate& control : dialogTemplate("penvory").controls)
+        if (const QKeySequence key = QKeySequence::mnemonic(QString::fromUtf8(control.text)); !key.isEmpty())
+            letters << key.toString();
+    QStringList popups;
+    for (const MenuItemTemplate& item : menuTemplate(MenuId::Penvory).items)
+        if (!popups.contains(QString::fromUtf8(item.popup)))
+            popups << QString::fromUtf8(item.popup);
+    for (const QString& popup : popups)
+        letters << QKeySequence::mnemonic(popup).toString();
+    QCOMPARE(letters.size(), 12);
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+
+    DialogFixture f({21, 12, 1999});
+    QWidget* window = f.dialog->widget();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto alt = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, key, Qt::AltModifier); };
+    alt(Qt::Key_D);
+    QCOMPARE(QApplication::focusWidget(), f.control(C::DayCount));
+    alt(Qt::Key_S);
+    QCOMPARE(QApplication::focusWidget(), f.control(C::StartWithLeft));
+    f.click(C::StartWithRight);
+    alt(Qt::Key_D);
+    alt(Qt::Key_S);
+    QCOMPARE(QApplication::focusWidget(), f.control(C::StartWithRight));
+    alt(Qt::Key_P);
+    QCOMPARE(QApplication::focusWidget(), f.control(C::Plus));
+    alt(Qt::Key_Y);
+    QCOMPARE(QApplication::focusWidget(), f.control(C::LeftDayOfYear));
+    alt(Qt::Key_R);
+    QCOMPARE(QApplication::focusWidget(), f.control(C::RightDayOfYear));
+    f.click(C::RightNextMonth);
+    alt(Qt::Key_A);   // the right calendar's Today
+    QTRY_COMPARE(f.text(C::RightTitle), QStringLiteral("December, 1999"));   // a pressed look first
+    // The names say the words without the marks.
+    QCOMPARE(nameOf(f.control(C::Calculate)), QStringLiteral("Calculate"));
+    QCOMPARE(nameOf(f.control(C::StartWithLeft)->parentWidget()), QStringLiteral("Start With"));
 }
 
 QTEST_MAIN(TstAccessibility)

@@ -1,0 +1,123 @@
+#include "platform/MenuItemAccessible.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+// The menu that lists the action as one of its items; none for the action
+// that opens a menu from the menu bar.
+QMenu* menuOf(QAction* action)
+{
+    if (action->menu())
+        return nullptr;
+    for (QObject* owner : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu && menu->actions().contains(action))
+            return menu;
+    return nullptr;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return menu_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return withoutMnemonic(action_->text());
+        if (t == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect inMenu = menu_->actionGeometry(action_);
+        return {menu_->mapToGlobal(inMenu.topLeft()), inMenu.size()};
+    }
+    QAccessible::Role role() const override
+    {
+        if (!isValid())
+            return QAccessible::MenuItem;
+        if (action_->isSeparator())
+            return QAccessible::Separator;
+        return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.invisible = !menu_->isVisible() || !action_->isVisible();
+        s.focusable = true;
+        s.focused = menu_->activeAction() == action_;
+        s.disabled = !action_->isEnabled();
+        s.checkable = action_->isCheckable();
+        s.checked = action_->isChecked();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !isValid())
+            return;
+        menu_->hide();
+        action_->trigger();
+    }
+    // As the desktop's toolkits give it: "<mnemonic>;<path>;<accelerator>".
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name != pressAction() || !isValid())
+            return {};
+        const QString mnemonic = QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+        const QString key = mnemonic.section(QLatin1Char('+'), -1);
+        return {key + QLatin1Char(';') + QLatin1Char(';') + text(QAccessible::Accelerator)};
+    }
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface* menuItemFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QAction"))
+        return nullptr;
+    auto* action = static_cast<QAction*>(object);
+    QMenu* menu = menuOf(action);
+    return menu ? new MenuItemAccessible(menu, action) : nullptr;
+}
+}
+
+void installMenuItemAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(menuItemFactory), true);
+    Q_UNUSED(installed);
+}

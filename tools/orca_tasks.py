@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+"""The tasks of tools/orca_check.sh, and their judge.
+
+  orca_tasks.py PID TASKS_FILE ORCA_LOG works the window of process PID by
+                                         keyboard, writing each task's start,
+                                         until Orca has written out its speech
+  orca_tasks.py --judge ORCA_LOG TASKS   prints what Orca spoke in each task
+                                         and exits 1 unless each was heard
+
+Controls are given the focus through the accessibility bus, by the names a
+listener hears; everything else is keys, as a user would press them.
+"""
+
+import datetime
+import re
+import subprocess
+import sys
+import time
+
+# (task, what it does, the speech that must be heard in it, in this order)
+CALENDAR = r"calendar: \w+day, \w+ \d+, \d{4}\. \d+ days? between\."
+
+
+def now():
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def key(*names, pause=0.25):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10)
+        time.sleep(pause)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], timeout=20)
+    time.sleep(0.3)
+
+
+class Window:
+    def __init__(self, pid):
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.pid = pid
+        self.frame = None
+        deadline = time.monotonic() + 20
+        while self.frame is None and time.monotonic() < deadline:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == pid and app.childCount:
+                    self.frame = app.getChildAtIndex(0)
+            time.sleep(0.2)
+        if self.frame is None:
+            sys.exit("the program's window is not on the accessibility bus")
+        windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                                 timeout=20, capture_output=True, text=True).stdout.split()
+        for window in windows:
+            subprocess.run(["xdotool", "windowfocus", window], timeout=10, capture_output=True)
+
+    def find(self, role, name):
+        def walk(node):
+            yield node
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is not None:
+                    yield from walk(child)
+        for node in walk(self.frame):
+            if node.getRoleName() == role and (node.name == name or node.name.endswith(name)):
+                return node
+        return None
+
+    def focus(self, role, name):
+        """Gives the control the focus; False when it has none or takes none."""
+        node = self.find(role, name)
+        if node is None:
+            return False
+        node.queryComponent().grabFocus()
+        time.sleep(0.6)
+        return node.getState().contains(self.pyatspi.STATE_FOCUSED)
+
+
+def run(pid, tasks_file):
+    window = Window(pid)
+    tasks = open(tasks_file, "a")   # the start is written as the program starts
+
+    def task(name, *expected):
+        tasks.write("%s\t%s\t%s\n" % (now(), name, "\t".join(expected)))
+        tasks.flush()
+
+    def settle(seconds=2.5):
+        time.sleep(seconds)
+
+    settle(3)
+
+    for side in ("left", "right"):
+        # A day picked by keyboard: in the grid when it takes the focus, else from the day list.
+        if window.focus("table", "%s calendar" % side):
+            task("pick a day by keyboard, %s calendar (grid)" % side, side.capitalize() + " " + CALENDAR)
+            key("Right")
+        else:
+            window.focus("combo box", "Day, %s calendar" % side)
+            task("pick a day by keyboard, %s calendar (day list)" % side, side.capitalize() + " " + CALENDAR)
+            key("Down")
+        settle()
+
+    window.focus("text", "Days, number of days to add or subtract")
+    key("ctrl+a")
+    type_text("100")
+    task("a refusal (no Start With chosen)",
+         r"Please select 'Start with the left calendar' or 'Start with the right calendar' under 'Start With' option")
+    key("Return")
+    settle()
+    key("Return")   # the box's OK
+
+    window.focus("radio button", "Start with the left calendar")
+    key("space")
+    window.focus("radio button", "Plus, add days")
+    key("space")
+    window.focus("text", "Days, number of days to add or subtract")
+    task("add 100 days", r"^Right calendar: \w+day, \w+ \d+, \d{4}\. 100 days between\.")
+    key("Return")
+    settle()
+
+    window.focus("text", "Year, left calendar")
+    key("ctrl+a")
+    task("typed year", r"Left calendar: \w+day, \w+ \d+, 2030\.")
+    type_text("2030")
+    settle()
+
+    window.focus("text", "Day of Year (julian day), left calendar")
+    key("ctrl+a")
+    task("typed day of year", r"Left calendar: Wednesday, April 10, 2030\.")
+    type_text("100")
+    settle()
+
+    key("ctrl+a")
+    task("refused day of year, said once", r"Invalid julian day - value must be between 001 & 365")
+    type_text("400")
+    settle()
+    key("Return")
+    settle(1)
+
+    window.focus("push button", "Today, left calendar")
+    task("copy", r"Copied 2030-\d\d-\d\d")
+    key("ctrl+c")
+    settle(1.5)
+    window.focus("push button", "Today, right calendar")
+    task("paste", r"Right calendar: \w+day, \w+ \d+, 2030\. 0 days between\.")
+    key("ctrl+v")
+    settle()
+    window.focus("push button", "Calculate")
+    key("ctrl+c")
+    settle(1)
+    window.focus("push button", "Today, right calendar")
+    task("paste without a date", r"The clipboard holds no date")
+    key("ctrl+v")
+    settle()
+
+    if window.focus("label", "days between"):
+        task("the readout's description on where am I", r"counting both ends")
+        key("KP_Enter")
+        settle()
+
+    task("menu items: shortcut and check mark", r"Always On Top check box (not )?checked", r"Help\.\.\. F1")
+    key("alt+o")
+    key("Down", "Up", pause=0.8)
+    key("Escape", "Escape", "alt+h")
+    settle(1.5)
+    key("Escape", "Escape")
+    task("Always On Top", r"Always On Top: (on|off)")
+    key("alt+o")
+    key("a")
+    settle()
+
+    task("About", r"Tarvin v1\.0, a date calculator", r"Qt version \d+\.\d+", r"Kernel version \d+\.\d+",
+         r"Memory available [\d ]+ [KMGT]B", r"Memory free \d+ %")
+    key("alt+h")
+    key("a")
+    settle(4)
+    key("Escape")
+    settle(1)
+
+    task("Help", r"Tarvin help", r"Help page")
+    key("F1")
+    settle(3)
+    task("Help: lines by arrow keys", r"Tarvin shows two month calendars")
+    key("Down", pause=1)
+    key("Down")
+    settle()
+    task("Help: Tab to a link", r"Days between two dates")
+    key("Tab")
+    settle()
+    task("Help: following a link speaks its heading", r"Days between two dates.*heading|heading.*Days between two dates")
+    key("Return")
+    settle()
+    task("Help: Say All", r"Click a day in the left calendar")
+    key("KP_Add")
+    settle(5)
+    task("end", "")
+    tasks.close()
+
+
+def written_out(log_path, seconds=60):
+    """Waits until Orca's debug file holds the speech of one last focus move:
+    Orca writes its file in blocks, so keys (which Orca logs at length) are
+    pressed until the block with that speech is out."""
+    mark = now()
+    subprocess.run(["xdotool", "key", "Escape"], timeout=10)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        with open(log_path, errors="replace") as log:
+            for line in log:
+                if line[:15] >= mark[:15] and "SPEECH OUTPUT" in line:
+                    return True
+        key("shift", "shift", "shift", "shift", pause=0.05)
+    return False
+
+
+def judge(log_path, tasks_path):
+    speech = []
+    stamp = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'")
+    with open(log_path, errors="replace") as log:
+        for line in log:
+            m = stamp.match(line)
+            if m:
+                text = re.sub(r"'\s*voice=\w+$|' ?\{.*$", "", m.group(2)).rstrip("'").strip()
+                if text:
+                    speech.append((m.group(1), text))
+    tasks = []
+    with open(tasks_path) as f:
+        for line in f:
+            at, name, *expected = line.rstrip("\n").split("\t")
+            tasks.append((at, name, [e for e in expected if e]))
+    failed = 0
+    for i, (at, name, expected) in enumerate(tasks):
+        end = tasks[i + 1][0] if i + 1 < len(tasks) else "99"
+        said = [text for when, text in speech if at <= when < end]
+        if name == "end":
+            continue
+        heard = " | ".join(said)
+        missing = []
+        position = 0
+        for pattern in expected:
+            joined = "\n".join(said[position:])
+            m = re.search(pattern, joined, re.M)
+            if not m:
+                missing.append(pattern)
+                continue
+            position += joined[:m.start()].count("\n")
+        once = "said once" not in name or sum(bool(re.search(expected[0], s)) for s in said) == 1
+        ok = not missing and once
+        failed += not ok
+        print("%s  %s" % ("ok  " if ok else "FAIL", name))
+        for text in said:
+            print("        Orca: %s" % text)
+        for pattern in missing:
+            print("        not heard: %s" % pattern)
+        if not once:
+            print("        heard more than once")
+    print("%d of %d tasks not heard as expected" % (failed, len(tasks) - 1) if failed else "every task heard")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--judge":
+        sys.exit(judge(sys.argv[2], sys.argv[3]))
+    run(int(sys.argv[1]), sys.argv[2])
+    sys.exit(0 if written_out(sys.argv[3]) else "Orca's speech was not written out")
