@@ -137,6 +137,7 @@ void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
     if (!p.grid || p.grid->marks() != view.cells) {
         p.grid = std::make_unique<CalendarWindow>(p.gridRect.topLeft(), view.cells);
         invalidateRect(p.gridRect);
+        tellFocusedCell(gridPlaceholder[pane].widget());
     }
     if (const QString title = QString::fromStdString(view.title); monthTitle[pane].windowText() != title)
         monthTitle[pane].setWindowText(title);

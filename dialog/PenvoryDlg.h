@@ -66,6 +66,7 @@ private:
         QString columnHeader(int column) const override;
         AccessibleCell cellAt(int row, int column) const override;
         TRect tableRect() const override { return dialog_.panes[pane_].gridRect; }
+        ControlId focusArea() const override { return paneControls[pane_].grid; }
 
     private:
         const PenvoryDlg& dialog_;

@@ -75,8 +75,10 @@ private:
 
 class TableInterface : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    TableInterface(QAccessibleInterface& dialog, QWidget* widget, const AccessibleTableSource& source)
-        : dialog_(dialog), widget_(widget), source_(source)
+    // widget: the dialog that paints the table; area: the control that takes
+    // the focus for it, if any.
+    TableInterface(QWidget* widget, const AccessibleTableSource& source, QWidget* area = nullptr)
+        : widget_(widget), area_(area), source_(source)
     {
         for (int r = 0; r < source.rowCount(); ++r)
             for (int c = 0; c < source.columnCount(); ++c)
@@ -98,11 +100,20 @@ public:
     }
     const AccessibleTableSource& source() const { return source_; }
     QWidget* widget() const { return widget_; }
+    bool hasFocus() const { return area_ && area_->hasFocus(); }
+    bool takesFocus() const { return area_ != nullptr; }
 
     bool isValid() const override { return widget_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return dialog_.window(); }
-    QAccessibleInterface* parent() const override { return &dialog_; }
+    QObject* object() const override { return area_; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_); }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!hasFocus())
+            return nullptr;
+        const QList<QAccessibleInterface*> selected = selectedCells();
+        return selected.isEmpty() ? nullptr : selected.front();
+    }
     QAccessibleInterface* child(int index) const override
     {
         return index >= 0 && index < int(cellIds_.size()) ? QAccessible::accessibleInterface(cellIds_[index]) : nullptr;
@@ -126,7 +137,13 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return onScreen(widget_, source_.tableRect()); }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = takesFocus();
+        s.focused = hasFocus();
+        return s;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
@@ -161,8 +178,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    QAccessibleInterface& dialog_;
     QPointer<QWidget> widget_;
+    QPointer<QWidget> area_;
     const AccessibleTableSource& source_;
     std::vector<QAccessible::Id> cellIds_;
     std::vector<QAccessible::Id> headerIds_;
@@ -199,19 +216,22 @@ QAccessible::State CellInterface::state() const
     s.selectable = c.available;
     s.selected = c.selected;
     s.disabled = !c.available;
+    s.focusable = c.available && table_.takesFocus();
+    s.focused = c.selected && table_.hasFocus();
     return s;
 }
 
 // The dialog's own interface: its controls but the decorations, then its
-// painted tables. A dialog inside another window is a part of that window,
-// not a second dialog.
+// painted tables that no control stands for. A dialog inside another window
+// is a part of that window, not a second dialog.
 class DialogInterface : public QAccessibleWidget {
 public:
     DialogInterface(QWidget* widget, const std::vector<const AccessibleTableSource*>& sources)
         : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Dialog : QAccessible::Client)
     {
         for (const AccessibleTableSource* source : sources)
-            tableIds_.push_back(QAccessible::registerAccessibleInterface(new TableInterface(*this, widget, *source)));
+            if (source->focusArea() == unnamedControl)
+                tableIds_.push_back(QAccessible::registerAccessibleInterface(new TableInterface(widget, *source)));
     }
     ~DialogInterface() override
     {
@@ -253,11 +273,29 @@ private:
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    const auto* owner = dynamic_cast<const AccessibleTableOwner*>(widget);
-    return owner ? new DialogInterface(widget, owner->accessibleTables()) : nullptr;
+    if (const auto* owner = dynamic_cast<const AccessibleTableOwner*>(widget))
+        return new DialogInterface(widget, owner->accessibleTables());
+    // A control that stands for a table of the dialog it lies in.
+    QWidget* dialog = widget ? widget->parentWidget() : nullptr;
+    if (const auto* owner = dynamic_cast<const AccessibleTableOwner*>(dialog))
+        for (const AccessibleTableSource* source : owner->accessibleTables())
+            if (source->focusArea() != unnamedControl && objectNameOf(source->focusArea()) == widget->objectName())
+                return new TableInterface(dialog, *source, widget);
+    return nullptr;
 }
 
 const char* const decorationProperty = "tarvinDecoration";
+}
+
+void tellFocusedCell(QWidget* area)
+{
+    if (!area || !area->hasFocus() || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(area))
+        if (QAccessibleInterface* cell = table->focusChild()) {
+            QAccessibleEvent event(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
 }
 
 void markAsDecoration(QWidget* widget) { widget->setProperty(decorationProperty, true); }

@@ -3,6 +3,7 @@
 // readers as a table of cells under column headers: each cell with its text,
 // whether it is selected or can be picked, and a description.
 
+#include "platform/ControlId.h"
 #include "platform/Geometry.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ public:
     virtual QString columnHeader(int column) const = 0;
     virtual AccessibleCell cellAt(int row, int column) const = 0;
     virtual TRect tableRect() const = 0;
+    // The control of the dialog that takes the keyboard focus for the
+    // table, if one does: told as the table itself, its selected cell
+    // focused while it has the focus.
+    virtual ControlId focusArea() const { return unnamedControl; }
 };
 
 // A window that paints such tables names them through this interface. A
@@ -42,6 +47,9 @@ class QWidget;
 
 // Makes every dialog, with its tables, known to the accessibility framework.
 void installDialogAccessibility();
+// Tells screen readers that the selected cell of the table a focused area
+// stands for is the focus (after the selection moved, or on entering it).
+void tellFocusedCell(QWidget* area);
 // A control that only decorates (a line, an empty frame) is left out of
 // what screen readers are told.
 void markAsDecoration(QWidget* widget);

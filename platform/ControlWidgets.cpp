@@ -1,5 +1,7 @@
 #include "platform/ControlWidgets.h"
 
+#include "platform/AccessibleTable.h"
+
 #include "platform/PlainText.h"
 
 #include "platform/Gdi.h"
@@ -437,6 +439,14 @@ void PaintedAreaWidget::keyPressEvent(QKeyEvent* event)
                 return;
             }
     QWidget::keyPressEvent(event);
+}
+
+// The table the area stands for is told focused as a whole once the focus
+// has come; its selected cell then takes it, after that.
+void PaintedAreaWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] { tellFocusedCell(this); }, Qt::QueuedConnection);
 }
 
 // The press has given the focus already; the click is the dialog's.

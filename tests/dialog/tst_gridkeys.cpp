@@ -5,6 +5,8 @@
 
 #include "platform/Announcement.h"
 
+#include <QAccessible>
+
 namespace {
 const QString earliest = QStringLiteral("Earliest Gregorian date is Sept. 14, 1752");
 const QString maximum = QStringLiteral("Maximum date of Dec. 31, 3999 exceeded");
@@ -21,7 +23,9 @@ private slots:
     void otherKeysLeaveTheGrid();
     void yearUpAndDown_data();
     void yearUpAndDown();
+    void theFocusedDayIsToldToScreenReaders();
 };
+
 
 void TstGridKeys::keys_data()
 {
@@ -162,6 +166,40 @@ void TstGridKeys::yearUpAndDown()
     if (!message.isEmpty())
         QCOMPARE(f.boxes[0].text, message);
     f.checkPane(0, expected[0], expected[1], expected[2]);
+}
+
+// A focused grid is a focused table whose selected day is the focus, with
+// its details; a move gives the focus to the new day. (The events that tell
+// a screen reader so need its bridge: tst_screenreader.py.)
+void TstGridKeys::theFocusedDayIsToldToScreenReaders()
+{
+    DialogFixture f({21, 12, 1999});
+    QWidget* grid = f.control(C::RightGrid);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("December, 1999, right calendar"));
+    QVERIFY(table->state().focusable && !table->state().focused);
+    QCOMPARE(table->focusChild(), nullptr);
+
+    grid->setFocus(Qt::TabFocusReason);
+    QVERIFY(table->state().focused);
+    QAccessibleInterface* cell = table->focusChild();
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("21, today"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("today \u00B7 Tuesday \u00B7 1999-W51-2 \u00B7 day 355 of the year"));
+    QVERIFY(cell->state().focused && cell->state().selected);
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QAccessibleInterface* moved = table->focusChild();
+    QVERIFY(moved && moved != cell);
+    QCOMPARE(moved->text(QAccessible::Name), QStringLiteral("28"));
+    QCOMPARE(moved->text(QAccessible::Description), QStringLiteral("Tuesday \u00B7 1999-W52-2 \u00B7 day 362 of the year"));
+    QVERIFY(moved->state().focused && !cell->state().focused);
+
+    // Out of the grid, no day is the focus.
+    f.control(C::DayCount)->setFocus();
+    QCOMPARE(table->focusChild(), nullptr);
+    QVERIFY(!moved->state().focused);
 }
 
 QTEST_MAIN(TstGridKeys)

@@ -286,8 +286,8 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     QVERIFY(dialog);
     QList<QAccessibleInterface*> tables;
     QStringList unnamed;
-    // The unnamed controls and the grids' placeholders, gone once the grids are placed.
-    const QStringList silent = {objectNameOf(unnamedControl), objectNameOf(C::LeftGrid), objectNameOf(C::RightGrid)};
+    // The unnamed controls say nothing; each grid's placeholder is told as its table.
+    const QStringList silent = {objectNameOf(unnamedControl)};
     for (int i = 0; i < dialog->childCount(); ++i) {
         QAccessibleInterface* child = dialog->child(i);
         if (child->role() == QAccessible::Table)
@@ -299,6 +299,8 @@ void TstPenvoryDlg::gridsAreTablesOfDaysForScreenReaders()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
     QCOMPARE(tables.size(), 2);
     QCOMPARE(tables[0]->text(QAccessible::Name), QStringLiteral("December, 1999, left calendar"));
+    QCOMPARE(tables[0]->object(), f.control(C::LeftGrid));
+    QCOMPARE(tables[1]->object(), f.control(C::RightGrid));
     QAccessibleTableInterface* table = tables[1]->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 6);

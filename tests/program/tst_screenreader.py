@@ -63,7 +63,9 @@ class Session:
         self.GLib = GLib
         self.announcements = []
         self.in_status_bar = []
+        self.focused = []   # (role name, name, description) of each object that took the focus
         pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self._on_focused, "object:state-changed:focused")
 
     def _on_showing(self, event):
         try:
@@ -71,6 +73,13 @@ class Session:
                 self.announcements.append(event.source.name)
                 # Orca speaks a notification in a status bar without the word "notification".
                 self.in_status_bar.append(event.source.parent.getRole() == self.pyatspi.ROLE_STATUS_BAR)
+        except Exception:  # the source may be gone already
+            pass
+
+    def _on_focused(self, event):
+        try:
+            if event.detail1:
+                self.focused.append((event.source.getRoleName(), event.source.name, event.source.description))
         except Exception:  # the source may be gone already
             pass
 
@@ -298,6 +307,24 @@ def main():
         check(session.wait(lambda: find(frame, "label", "10, days between") is not None),
               "days between reads 10")
         check(left_title.name == title(result) + ", left calendar", "the left title shows the result's month")
+
+        # The right grid by keyboard: one Tab stop before its "<<"; its
+        # selected day takes the focus with its details, and an arrow moves it.
+        find(frame, "push button", "Previous month, right calendar").queryComponent().grabFocus()
+        heard = len(session.focused)
+        subprocess.run(["xdotool", "key", "shift+Tab"], timeout=10, capture_output=True)
+        today_cell = "%d, today" % today.day
+        check(session.wait(lambda: any(f[0] == "table cell" and f[1] == today_cell and f[2].startswith("today")
+                                       for f in session.focused[heard:])),
+              "Shift+Tab from '<<' focuses the right grid's %r with its details: %r" % (today_cell, session.focused[heard:]))
+        heard, spoken = len(session.focused), len(session.announcements)
+        subprocess.run(["xdotool", "key", "Right"], timeout=10, capture_output=True)
+        moved = today + datetime.timedelta(days=1)
+        check(session.wait(lambda: any(f[0] == "table cell" and f[1] == str(moved.day) for f in session.focused[heard:])),
+              "Right moves the focus to the day %d: %r" % (moved.day, session.focused[heard:]))
+        said = "Right calendar: %s." % long_date(moved)
+        check(session.wait(lambda: any(a.startswith(said) for a in session.announcements[spoken:])),
+              "the move announces %r: %r" % (said, session.announcements[spoken:]))
     finally:
         for process in reversed(processes):
             if process.poll() is None:
