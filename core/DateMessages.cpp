@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "core/Translate.h"
+
 namespace {
 std::string isoText(CivilDate c)
 {
@@ -15,14 +17,15 @@ std::string isoText(CivilDate c)
 
 std::string dateFormsText(std::string_view otherForm)
 {
-    std::string text = "YYYY-MM-DD, YYYY-Www-D";
+    // Translators: the last two of a list ("YYYY-MM-DD, YYYY-Www-D or YYYY-DDD").
     if (otherForm.empty())
-        return text + " or YYYY-DDD";
-    return text.append(", YYYY-DDD or ").append(otherForm);
+        return formatted(_("%s or %s"), {"YYYY-MM-DD, YYYY-Www-D", "YYYY-DDD"});
+    return formatted(_("%s or %s"), {"YYYY-MM-DD, YYYY-Www-D, YYYY-DDD", otherForm});
 }
 
 const std::string& dateRangeText()
 {
-    static const std::string text = isoText(earliestDate.civil()) + " to " + isoText(latestDate.civil());
+    // Translators: a range of dates, "1752-09-14 to 3999-12-31".
+    static const std::string text = formatted(_("%s to %s"), {isoText(earliestDate.civil()), isoText(latestDate.civil())});
     return text;
 }
