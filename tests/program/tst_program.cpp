@@ -49,6 +49,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void qtOptionsReachQt();
+    void showHandsTheWindowItsDate();
     void unreachableDisplayEndsWithStatusOne();
     void installedProgramKeepsSettingsInTheUsersFolder_data();
     void installedProgramKeepsSettingsInTheUsersFolder();
@@ -275,6 +276,34 @@ void TstProgram::qtOptionsReachQt()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(QFile::exists(QDir(folder.path()).filePath("Molkar10.ini")));
+}
+
+void TstProgram::showHandsTheWindowItsDate()
+{
+    // The window's program gets the date as the command line writes it, and
+    // every argument after it as given.
+    QTemporaryDir folder;
+    const QString program = install(folder.path());
+    QVERIFY(!program.isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    env.insert("XDG_RUNTIME_DIR", folder.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, {"show", "2026-W52-5", "-platform", "offscreen", "-style", "fusion"});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), SIGTERM), 20000);
+    const QString proc = QStringLiteral("/proc/%1/").arg(process.processId());
+    QCOMPARE(QFileInfo(proc + "exe").symLinkTarget(), QFileInfo(QDir(folder.path()).filePath("tarvin-window")).canonicalFilePath());
+    QFile cmdline(proc + "cmdline");
+    QVERIFY(cmdline.open(QIODevice::ReadOnly));
+    QCOMPARE(cmdline.readAll().split('\0').mid(1),
+             (QList<QByteArray>{"show", "2026-12-25", "-platform", "offscreen", "-style", "fusion", ""}));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
 }
 
 void TstProgram::unreachableDisplayEndsWithStatusOne()
