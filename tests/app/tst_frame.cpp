@@ -7,6 +7,7 @@
 #include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -150,6 +151,22 @@ void TstFrame::firstStartWithoutSettings()
                                          item("&Options &Always On Top", MenuCommand::AlwaysOnTop),
                                          item("&Options &Toggle 'Start With' After Calculation", MenuCommand::ToggleStartWith),
                                          item("&Help &Help...", MenuCommand::Help), item("&Help &About...", MenuCommand::About)}));
+            // Shortcuts shown in the menu; check marks told as such before a menu first opens.
+            QCOMPARE(frame->menuItem(MenuCommand::Exit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+            for (MenuCommand command : {MenuCommand::AlwaysOnTop, MenuCommand::ToggleStartWith}) {
+                QAction* action = frame->menuItem(command);
+                QVERIFY(action->isCheckable());
+                QAccessibleInterface* told = QAccessible::queryAccessibleInterface(action);
+                QVERIFY(told);
+                QCOMPARE(told->role(), QAccessible::CheckBox);
+                QVERIFY(told->state().checkable);
+                QCOMPARE(bool(told->state().checked), action->isChecked());
+            }
+            QAccessibleInterface* help = QAccessible::queryAccessibleInterface(frame->menuItem(MenuCommand::Help));
+            QCOMPARE(help->role(), QAccessible::MenuItem);
+            QCOMPARE(help->text(QAccessible::Name), QStringLiteral("Help..."));
+            const QString binding = help->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0);
+            QCOMPARE(binding, QStringLiteral("H;;F1"));   // mnemonic;path;accelerator
         },
         exitFromMenu);
     const QByteArray file = readFile(settings);

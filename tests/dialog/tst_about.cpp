@@ -222,12 +222,19 @@ void TstAbout::closesByOkEnterEscapeAndClose()
     QFETCH(QString, how);
     DialogFixture f({21, 12, 1999});
     int opened = 0;
+    bool overItsWindow = true;
+    f.dialog->widget()->window()->move(40, 30);
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || box == f.dialog->widget() || !box->isVisible())
             return;
         ++opened;
+        // Over the window it belongs to, and tied to it.
+        const QWidget* owner = f.dialog->widget()->window();
+        overItsWindow = overItsWindow && box->parentWidget() == owner && box->windowFlags().testFlag(Qt::Dialog)
+                        && std::abs(box->frameGeometry().center().x() - owner->frameGeometry().center().x()) <= 3
+                        && std::abs(box->frameGeometry().center().y() - owner->frameGeometry().center().y()) <= 3;
         QWidget* ok = box->findChild<QWidget*>(objectNameOf(AboutControl::Ok));
         if (how == "ok")
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -242,6 +249,7 @@ void TstAbout::closesByOkEnterEscapeAndClose()
     QVERIFY(f.dialog->routeCommand(MenuCommand::About));
     QVERIFY(f.dialog->routeCommand(MenuCommand::About));
     QCOMPARE(opened, 2);
+    QVERIFY(overItsWindow);
     QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
     QCOMPARE(f.text(C::LeftTitle), QStringLiteral("December, 1999"));
     QVERIFY(f.boxes.empty());

@@ -139,6 +139,16 @@ def press(node):
     action.doAction(0)
 
 
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], timeout=10, capture_output=True)
+        time.sleep(0.2)
+
+
+def type_keys(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], timeout=10, capture_output=True)
+
+
 def title(date):
     return "%s, %d" % (MONTHS[date.month - 1], date.year)
 
@@ -292,10 +302,38 @@ def main():
                                        for a in session.announcements[heard:])),
               "the choice is announced: %r" % session.announcements[heard:])
 
+        # A refusal that quotes symbols is spoken in the words of their names;
+        # the box shows the program's text.
+        count = find(frame, "text", "Days, number of days to add or subtract")
+        count.queryComponent().grabFocus()
+        check(session.wait(lambda: count.getState().contains(pyatspi.STATE_FOCUSED)), "the day count has the focus")
+        type_keys("5")
+        keys("Return")
+        alert = {}
+
+        def the_alert():
+            app = frame.parent
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child is not None and child.getRoleName() == "alert":
+                    labels = [n for n in walk(child) if n.getRoleName() == "label" and n.name.startswith("Please")]
+                    if labels:
+                        alert["label"] = labels[0]
+                        return True
+            return False
+        check(session.wait(the_alert), "a refusal's box opens")
+        if alert:
+            check(alert["label"].name == "Please select 'Start with the left calendar' or 'Start with the right "
+                                         "calendar' under 'Start With' option", "the refusal is said in words: %r" % alert["label"].name)
+        keys("Return")
+        check(session.wait(lambda: not the_alert()), "the box closes")
+        for window in windows:
+            subprocess.run(["xdotool", "windowfocus", window], timeout=10, capture_output=True)
+        count.queryEditableText().setTextContents("")
+
         # A calculation: from the right calendar (today) plus 10 days, into the left.
         press(find(frame, "radio button", "Start with the right calendar"))
         press(find(frame, "radio button", "Plus, add days"))
-        count = find(frame, "text", "Days, number of days to add or subtract")
         count.queryEditableText().setTextContents("10")
         calculate = find(frame, "push button", "Calculate")
         check(session.wait(lambda: calculate.getState().contains(pyatspi.STATE_SENSITIVE)),
@@ -325,6 +363,82 @@ def main():
         said = "Right calendar: %s." % long_date(moved)
         check(session.wait(lambda: any(a.startswith(said) for a in session.announcements[spoken:])),
               "the move announces %r: %r" % (said, session.announcements[spoken:]))
+
+        # The readout of days between takes the focus; its description is the span told several ways.
+        readout = next((n for n in walk(frame) if n.getRoleName() == "label" and n.name.endswith(", days between")), None)
+        count_between = readout.name.split(",")[0] if readout else ""
+        check(readout is not None and readout.getState().contains(pyatspi.STATE_FOCUSABLE), "the readout takes the focus")
+        check(readout is not None and readout.description.startswith(
+                  "%s days (%d counting both ends)" % (count_between, int(count_between or 0) + 1)),
+              "the readout's description tells the span: %r" % (readout.description if readout else None))
+
+        # Menu items: a check mark is a checkable item; a shortcut is the item's accelerator.
+        check(find(frame, "check box", "Always On Top") is not None, "Always On Top is a checkable item")
+        check(find(frame, "check box", "Toggle 'Start With' After Calculation") is not None,
+              "the Start With option is a checkable item")
+        for name, shortcut in [("Help...", "F1"), ("Exit", "Ctrl+Q")]:
+            item = find(frame, "menu item", name)
+            binding = item.queryAction().getKeyBinding(0) if item is not None else ""
+            check(binding.endswith(";" + shortcut), "%s tells its shortcut %s: %r" % (name, shortcut, binding))
+        heard = len(session.announcements)
+        keys("alt+o", "a")
+        check(session.wait(lambda: any(a.startswith("Always On Top: ") for a in session.announcements[heard:])),
+              "Always On Top says its new state: %r" % session.announcements[heard:])
+
+        # About: each figure told label first, in the box's order.
+        keys("alt+h", "a")
+        about = {}
+
+        def the_about():
+            app = frame.parent
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child is not None and child.getRoleName() == "dialog" and child.name == "About":
+                    about["box"] = child
+                    return True
+            return False
+        check(session.wait(the_about), "About opens")
+        if about:
+            told = [n.name for n in walk(about["box"]) if n.getRoleName() == "label" and n.name]
+            expected = ["Tarvin v1.0, a date calculator for days between dates and dates plus days",
+                        "Qt version ", "Kernel version ", "Memory available ", "Memory free "]
+            check(len(told) == len(expected) and all(t.startswith(e) for t, e in zip(told, expected))
+                  and told[-1].endswith(" %"), "About reads label, value: %r" % told)
+        keys("Escape")
+        check(session.wait(lambda: not the_about()), "Escape closes About")
+
+        # Help reads as a document: a caret, Tab to each link, a followed link's heading.
+        for window in windows:
+            subprocess.run(["xdotool", "windowfocus", window], timeout=10, capture_output=True)
+        keys("F1")
+        page = {}
+
+        def the_page():
+            app = frame.parent
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child is not None and child.name == "Tarvin help":
+                    for node in walk(child):
+                        if node.name == "Help page":
+                            page["text"] = node
+                            return node.getState().contains(pyatspi.STATE_FOCUSED)
+            return False
+        check(session.wait(the_page), "F1 opens Help with the page focused")
+        if page:
+            caret = page["text"].queryText()
+            check(caret.caretOffset == 0, "the caret starts at the top")
+            keys("Down")
+            check(session.wait(lambda: page["text"].queryText().caretOffset > 0), "Down moves the caret")
+            heard = len(session.announcements)
+            keys("Tab")
+            check(session.wait(lambda: "Days between two dates, link" in session.announcements[heard:]),
+                  "Tab reaches the first link and says it: %r" % session.announcements[heard:])
+            keys("Return")
+            check(session.wait(lambda: "Days between two dates, heading" in session.announcements[heard:]),
+                  "following it says its heading: %r" % session.announcements[heard:])
+            text = page["text"].queryText()
+            line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+            check(line.strip() == "Days between two dates", "the caret is on that heading: %r" % line)
     finally:
         for process in reversed(processes):
             if process.poll() is None:
