@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QTextBrowser>
 
 #include <cstdlib>
 #include <map>
@@ -60,6 +61,7 @@ private slots:
     void theFirstColumnTakesClicks();
     void refusalInTheLanguage();
     void pasteReadsTheLocalesForms();
+    void helpInTheLanguage();
 
 private:
     Expected expected;
@@ -140,6 +142,26 @@ void TstLocale::pasteReadsTheLocalesForms()
         f.dialog->routeCommand(C::RightToday);
     }
     QVERIFY(f.boxes.empty());
+}
+
+// The help page of the messages' language, the English one where none is shipped.
+void TstLocale::helpInTheLanguage()
+{
+    static const std::map<QString, QString> pages{
+        {"C.UTF-8", "molkar10.html"},    {"en_US.UTF-8", "molkar10.html"},    {"en_GB.UTF-8", "molkar10.html"},
+        {"de_DE.UTF-8", "molkar10.de.html"}, {"fr_FR.UTF-8", "molkar10.fr.html"}, {"es_ES.UTF-8", "molkar10.es.html"}};
+    static const std::map<QString, QString> titles{
+        {"molkar10.html", "Tarvin help"}, {"molkar10.de.html", "Hilfe zu Tarvin"},
+        {"molkar10.fr.html", "Aide de Tarvin"}, {"molkar10.es.html", "Ayuda de Tarvin"}};
+    DialogFixture f({25, 12, 2026});
+    f.dialog->routeCommand(MenuCommand::Help);
+    QWidget* help = f.dialog->widget()->window()->findChild<QWidget*>(QStringLiteral("help"), Qt::FindDirectChildrenOnly);
+    QVERIFY(help && help->isVisible());
+    const QString page = pages.at(QString::fromLatin1(std::getenv("LC_ALL")));
+    QCOMPARE(help->findChild<QTextBrowser*>()->source().fileName(), page);
+    QCOMPARE(help->windowTitle(), titles.at(page));
+    QVERIFY(f.boxes.empty());
+    help->close();
 }
 
 QTEST_MAIN(TstLocale)
