@@ -149,6 +149,18 @@ public:
             flush();
     }
 
+    // Answers a line of the common shape at once, as answer() would; false
+    // leaves it to answer().
+    bool answerLine(std::string_view line)
+    {
+        if (!command_.answerLine || !command_.answerLine(line, answers_))
+            return false;
+        answers_ += '\n';
+        if (answers_.size() >= outputBlock)
+            flush();
+        return true;
+    }
+
     // Refuses a line for a reason of its own, as answer() does.
     void refuseLine(unsigned long line, std::string_view why)
     {
@@ -208,7 +220,12 @@ private:
     bool writeFailed_ = false;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+// A blank, a tab, or one of \v \f \r (\n ends the line before this is asked); the
+// first comparison alone answers for every character of a date or a count.
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v');
+}
 
 // Splits a line at blanks into at most mostOperands + 1 words (one more
 // tells that there are too many).
@@ -240,8 +257,11 @@ int answerLines(Run& run, int in)
     unsigned long lineNumber = 0;
     std::array<std::string_view, mostOperands + 1> words;
     auto answerLine = [&](std::string_view line) {
+        ++lineNumber;
+        if (run.answerLine(line))
+            return;
         const std::size_t count = splitWords(line, words);
-        run.answer({words.data(), count}, ++lineNumber);
+        run.answer({words.data(), count}, lineNumber);
     };
     for (;;) {
         if (held == buffer.size()) {

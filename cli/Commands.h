@@ -42,6 +42,11 @@ struct Command {
     const char* example;         // a command line and its answer, marked the same way
     // Appends the answer (without the line's end), or gives the refusal.
     std::optional<Refusal> (*answer)(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out);
+    // The fast path, or null: appends the same answer for a whole line of the
+    // common shape ("2000-01-01 12345"), read at its fixed places, and says
+    // whether it did. Any other line, and any that would be refused, is left
+    // to the operands' full reading and `answer`.
+    bool (*answerLine)(std::string_view line, std::string& out) = nullptr;
 };
 
 std::span<const Command> commands();

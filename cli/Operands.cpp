@@ -3,8 +3,8 @@
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <array>
+#include <cstring>
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -34,13 +34,23 @@ Result<long> parseCount(std::string_view text)
 
 void appendDate(std::string& out, TDate date)
 {
+    // Two digits at a time, from a table of "00" .. "99".
+    static constexpr auto pairs = [] {
+        std::array<char, 200> table{};
+        for (int i = 0; i < 100; ++i) {
+            table[2 * i] = char('0' + i / 10);
+            table[2 * i + 1] = char('0' + i % 10);
+        }
+        return table;
+    }();
     const CivilDate civil = date.civil();
-    const char text[10] = {
-        char('0' + civil.year / 1000),     char('0' + civil.year / 100 % 10), char('0' + civil.year / 10 % 10),
-        char('0' + civil.year % 10),       '-',
-        char('0' + civil.month / 10),      char('0' + civil.month % 10),      '-',
-        char('0' + civil.day / 10),        char('0' + civil.day % 10),
-    };
+    char text[10];
+    std::memcpy(text, &pairs[2 * (civil.year / 100)], 2);
+    std::memcpy(text + 2, &pairs[2 * (civil.year % 100)], 2);
+    text[4] = '-';
+    std::memcpy(text + 5, &pairs[2 * civil.month], 2);
+    text[7] = '-';
+    std::memcpy(text + 8, &pairs[2 * civil.day], 2);
     out.append(text, sizeof text);
 }
 

@@ -19,8 +19,11 @@ Result<TDate> refusedGoing(int sign)
 
 Result<TDate> moveBy(TDate start, const CalendarSpan& span, int sign)
 {
+    if (span.years == 0 && span.months == 0)   // days alone: the common span, and the cheap one
+        return sign > 0 ? addDays(start, std::int64_t{span.weeks} * 7 + span.days)
+                        : subtractDays(start, std::int64_t{span.weeks} * 7 + span.days);
     const CivilDate from = start.civil();
-    const CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
+    constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
     const std::int64_t monthIndex = std::int64_t{from.year} * 12 + (from.month - 1)
                                     + sign * (std::int64_t{span.years} * 12 + span.months);
     // The days move the same way as the months: a month outside the range's
@@ -41,16 +44,14 @@ Result<TDate> moveBy(TDate start, const CalendarSpan& span, int sign)
 Result<CalendarSpan> readSpan(std::string_view text)
 {
     CalendarSpan span;
-    bool allDigits = !text.empty();
-    for (char c : text)
-        allDigits = allDigits && isDigit(c);
-    if (allDigits) {
-        std::uint32_t count = 0;
-        for (char c : text) {
-            count = count * 10 + static_cast<std::uint32_t>(c - '0');
-            if (count > largestDayCount)
-                return std::unexpected(Refusal::notACount);
-        }
+    // A plain count of days, the common span, in one pass.
+    std::size_t digits = 0;
+    std::uint32_t count = 0;
+    for (; digits < text.size() && isDigit(text[digits]); ++digits)
+        count = std::min(count * 10 + static_cast<std::uint32_t>(text[digits] - '0'), beyondTheRange);
+    if (digits > 0 && digits == text.size()) {
+        if (count > largestDayCount)
+            return std::unexpected(Refusal::notACount);
         span.days = count;
         return span;
     }

@@ -39,7 +39,7 @@ Result<TDate> subtractDays(TDate start, long count)
 
 Result<void> checkYear(int year, int month)
 {
-    const CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
+    constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
     if (year < earliest.year)
         return std::unexpected(Refusal::yearBeforeEarliest);
     if (year > latest.year)
@@ -57,7 +57,7 @@ Result<TDate> dateInRange(int year, int month, int day)
         return std::unexpected(yearFits ? Refusal::notADate : checkYear(year, month).error());
     if (const Result<void> yearChecked = checkYear(year, month); !yearChecked)
         return std::unexpected(yearChecked.error());
-    const CivilDate earliest = earliestDate.civil();
+    constexpr CivilDate earliest = earliestDate.civil();
     if (year == earliest.year && month == earliest.month && day < earliest.day)
         return std::unexpected(Refusal::dayBeforeEarliest);
     return TDate(static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(year));

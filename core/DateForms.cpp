@@ -30,6 +30,19 @@ unsigned digitsValue(std::string_view digits)
     return value;
 }
 
+// The value of `count` digits at `text`, or -1 when one is not a digit.
+int fixedDigits(const char* text, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (digit > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return value;
+}
+
 }
 
 IsoWeekDate isoWeekDate(TDate date)
@@ -106,13 +119,20 @@ Result<TDate> readOrdinalDate(unsigned year, std::string_view rest)   // DDD
 
 Result<TDate> readDate(std::string_view text)
 {
+    // The calendar form, in the range: most dates come so.
+    if (const std::uint32_t julianDay = inRangeCalendarDay(text))
+        return TDate::fromJulianDay(julianDay);
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        const int year = fixedDigits(text.data(), 4), month = fixedDigits(text.data() + 5, 2),
+                  day = fixedDigits(text.data() + 8, 2);
+        if (year < 0 || month < 0 || day < 0)
+            return std::unexpected(Refusal::notADate);
+        return dateInRange(year, month, day);   // the refusal that applies
+    }
     if (text.size() < 8 || !isDigits(text.substr(0, 4)) || text[4] != '-')
         return std::unexpected(Refusal::notADate);
     const unsigned year = digitsValue(text.substr(0, 4));
     const std::string_view rest = text.substr(5);
-    if (rest.size() == 5 && isDigits(rest.substr(0, 2)) && rest[2] == '-' && isDigits(rest.substr(3)))
-        return dateInRange(static_cast<int>(year), static_cast<int>(digitsValue(rest.substr(0, 2))),
-                           static_cast<int>(digitsValue(rest.substr(3))));
     if (rest.size() == 3)
         return readOrdinalDate(year, rest);
     return readWeekDate(year, rest);

@@ -21,14 +21,14 @@
 class TDate {
 public:
     TDate();                                                   // today
-    TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year);
+    constexpr TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year);
 
     static constexpr TDate fromJulianDay(std::uint32_t julianDay);
 
-    std::uint32_t julianDay() const { return julianDay_; }
-    bool isValid() const { return julianDay_ != 0; }
+    constexpr std::uint32_t julianDay() const { return julianDay_; }
+    constexpr bool isValid() const { return julianDay_ != 0; }
 
-    CivilDate civil() const;          // day, month and year in one conversion
+    constexpr CivilDate civil() const;   // day, month and year in one conversion
     std::uint16_t dayOfMonth() const;
     std::uint16_t month() const;
     std::uint16_t year() const;
@@ -40,13 +40,13 @@ public:
     static const char* dayName(std::uint16_t weekday);   // 1..7 as weekday() gives it
 
     // The year is used as given: no 1900 adjustment here.
-    static bool isValidDayInMonth(std::uint16_t month, std::uint16_t day, std::uint16_t year);
-    static bool isLeapYear(std::uint16_t year);
+    static constexpr bool isValidDayInMonth(std::uint16_t month, std::uint16_t day, std::uint16_t year);
+    static constexpr bool isLeapYear(std::uint16_t year);
 
-    friend bool operator==(TDate a, TDate b) { return a.julianDay_ == b.julianDay_; }
-    friend bool operator!=(TDate a, TDate b) { return a.julianDay_ != b.julianDay_; }
-    friend bool operator<(TDate a, TDate b) { return a.julianDay_ < b.julianDay_; }
-    friend bool operator>(TDate a, TDate b) { return a.julianDay_ > b.julianDay_; }
+    friend constexpr bool operator==(TDate a, TDate b) { return a.julianDay_ == b.julianDay_; }
+    friend constexpr bool operator!=(TDate a, TDate b) { return a.julianDay_ != b.julianDay_; }
+    friend constexpr bool operator<(TDate a, TDate b) { return a.julianDay_ < b.julianDay_; }
+    friend constexpr bool operator>(TDate a, TDate b) { return a.julianDay_ > b.julianDay_; }
 
 private:
     struct Raw {};
@@ -98,7 +98,7 @@ constexpr CivilDate toCivil(std::uint32_t julianDay)
 }
 }
 
-inline TDate::TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year)
+constexpr TDate::TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year)
 {
     if (year <= 99)
         year += 1900;
@@ -113,16 +113,16 @@ constexpr TDate TDate::fromJulianDay(std::uint32_t julianDay)
     return date;
 }
 
-inline CivilDate TDate::civil() const { return dateconv::toCivil(julianDay_); }
+constexpr CivilDate TDate::civil() const { return dateconv::toCivil(julianDay_); }
 
-inline bool TDate::isLeapYear(std::uint16_t year)
+constexpr bool TDate::isLeapYear(std::uint16_t year)
 {
     // Divisible by 4 and not by 100, or by 400; of a multiple of 100, being
     // divisible by 400 is being divisible by 16. No branch.
     return (year & (year % 100 == 0 ? 15 : 3)) == 0;
 }
 
-inline bool TDate::isValidDayInMonth(std::uint16_t month, std::uint16_t day, std::uint16_t year)
+constexpr bool TDate::isValidDayInMonth(std::uint16_t month, std::uint16_t day, std::uint16_t year)
 {
     if (month < 1 || month > 12 || day < 1)
         return false;
@@ -138,6 +138,7 @@ std::uint16_t sundayBasedWeekday(TDate date);
 // Length of the date's month, 28..31 (28 for the invalid date).
 std::uint16_t daysInMonth(TDate date);
 
-// The range of dates the program accepts.
-inline const TDate earliestDate{14, 9, 1752};
-inline const TDate latestDate{31, 12, 3999};
+// The range of dates the program accepts: constants, so that a check
+// against them costs a comparison.
+inline constexpr TDate earliestDate{14, 9, 1752};
+inline constexpr TDate latestDate{31, 12, 3999};

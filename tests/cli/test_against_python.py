@@ -90,10 +90,13 @@ class AgreesWithPython(unittest.TestCase):
         lines, expected = self.step_cases(+1)
         self.assertTrue(any(e[0] is None for e in expected) and any(e[0] for e in expected))
         self.check_lines("add", lines, expected)
+        # A tab between the operands: the full reading, not the fast path of the common shape.
+        self.check_lines("add", [line.replace(" ", "\t") for line in lines], expected)
 
     def test_subtract(self):
         lines, expected = self.step_cases(-1)
         self.check_lines("subtract", lines, expected)
+        self.check_lines("subtract", [line.replace(" ", "\t") for line in lines], expected)
 
     def test_day_of_year(self):
         dates = [random_date(self.rng) for _ in range(20000)]
