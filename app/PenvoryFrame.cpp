@@ -36,7 +36,7 @@ PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> clie
         onAlwaysOnTop();
         // The menu that was chosen from has closed: the new state is said.
         if (TDialog* dialog = this->client())
-            announce(dialog->widget(), alwaysOnTop ? QStringLiteral("Always On Top: on") : QStringLiteral("Always On Top: off"));
+            announce(dialog->widget(), QString::fromUtf8(alwaysOnTop ? _("Always On Top: on") : _("Always On Top: off")));
     });
     responses.onEnable(MenuCommand::AlwaysOnTop, [this](TCommandEnabler& e) { enableAlwaysOnTop(e); });
 }

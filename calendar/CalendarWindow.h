@@ -1,5 +1,5 @@
 #pragma once
-// The grid of one month: six rows of seven 15-pixel cells, Sunday first,
+// The grid of one month: six rows of seven 15-pixel cells, the locale's first day of the week first,
 // drawn at an origin in the owner's client area. It has no window of its
 // own; the owner paints it and hands it the clicks that fall inside it.
 
@@ -16,7 +16,7 @@ public:
     static constexpr int width = cellSize * columns;    // 105
     static constexpr int height = cellSize * rows;      // 90
 
-    // firstWeekday: column of day 1 (0 = Sunday); todayDay, firstValidDay and
+    // firstWeekday: column of day 1 (0 = the first column); todayDay, firstValidDay and
     // selectedDay are day numbers, -1 for none. Days below firstValidDay are
     // disabled.
     CalendarWindow(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay,

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 
+#include "core/Translate.h"
+
 // The icon belongs to the rule: a question for a missing input of the
 // calculator, an exclamation for a calendar moved out of the range, a stop
 // for an answer out of the range and for a typed value that is refused.
@@ -11,10 +13,10 @@ RefusalMessage refusalMessage(Refusal refusal)
     switch (refusal) {
     case Refusal::noStartSide:
         return {text,
-                "Please select 'Start with the left calendar' or 'Start with the right calendar' under 'Start With' option",
+                _("Please select 'Start with the left calendar' or 'Start with the right calendar' under 'Start With' option"),
                 MB_ICONQUESTION, RefusalFocus::startWithLeft};
     case Refusal::noDirection:
-        return {text, "Please select 'Plus, add days' or 'Minus, subtract days' under 'Plus/Minus' option",
+        return {text, _("Please select 'Plus, add days' or 'Minus, subtract days' under 'Plus/Minus' option"),
                 MB_ICONQUESTION, RefusalFocus::plus};
     case Refusal::noCountToAdd:
     case Refusal::noCountToSubtract: return {text, text, MB_ICONQUESTION, RefusalFocus::dayCount};

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <libintl.h>
+
 TControl::TControl(ControlOwner& owner, ControlId id) : owner_(owner), id_(id) { owner.controls_.push_back(this); }
 
 void TControl::bind(QWidget* widget) { attach(widget); }
@@ -161,7 +163,7 @@ void TEdit::bind(QWidget* widget)
         return;
     edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; }, filter_ == EditFilter::digitsOnly);
     edit->onInvalidLeave = [this] {
-        messageBox(&owner(), QStringLiteral("Invalid character in input"), QStringLiteral(""), MB_ICONEXCLAMATION);
+        messageBox(&owner(), QString::fromUtf8(::gettext("Invalid character in input")), QStringLiteral(""), MB_ICONEXCLAMATION);
     };
     edit->onRefused = [] { messageBeep(MB_ICONEXCLAMATION); };
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <libintl.h>
+
 namespace {
 MessageBoxHandler messageBoxHandler;
 BeepHandler beepHandler;
@@ -23,7 +25,7 @@ QMessageBox::Icon iconFor(unsigned type)
 int showModalBox(const MessageBoxRequest& request)
 {
     QWidget* parent = request.owner ? request.owner->widget() : nullptr;
-    const QString caption = request.caption.isNull() ? QStringLiteral("Error") : request.caption;
+    const QString caption = request.caption.isNull() ? QString::fromUtf8(::gettext("Error")) : request.caption;
     QMessageBox box(iconFor(request.type), caption, request.text, QMessageBox::Ok, parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
