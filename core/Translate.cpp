@@ -1,6 +1,7 @@
 #include "core/Translate.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -58,10 +59,29 @@ std::string formatted(const char* form, std::initializer_list<std::string_view> 
     return out;
 }
 
+namespace {
+// The messages' locale as gettext will see it, from the environment.
+std::string_view messagesLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    return "C";
+}
+
+bool isCLocale(std::string_view name) { return name == "C" || name == "POSIX" || name.starts_with("C."); }
+}
+
 void startTranslations(const char* localeDirFromProgram)
 {
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
+    // In the program's own English there is nothing to look up, and loading
+    // the C library's locale files would cost a command's start a fifth.
+    const char* languages = std::getenv("LANGUAGE");
+    if ((!languages || !*languages) && isCLocale(messagesLocale()))
+        return;
+    // The messages' category alone: the others cost a command's start more
+    // than all its work, and the window's program has Qt take them all.
+    std::setlocale(LC_MESSAGES, "");
     const std::string folder = programFolder();
     std::string catalogs = TARVIN_LOCALE_DIR;
     if (folder == TARVIN_BUILD_PROGRAM_DIR "/")

@@ -25,10 +25,10 @@ inline constexpr const char* textDomain = "tarvin";
 //   formatted(_("unknown command '%s'"), {word})
 std::string formatted(const char* form, std::initializer_list<std::string_view> values);
 
-// Takes the user's locale from the environment (LC_ALL, LC_TIME, LC_MESSAGES,
-// LANG …) and binds the catalog: the build tree's for a program run from the
+// Takes the user's language for messages from the environment (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG) and binds the catalog: the build tree's for a program run from the
 // build tree; else the folder at localeDirFromProgram from the program's own
 // folder, where an install puts it (so that an install can be moved); else
 // the folder the install was configured for. Texts come out in UTF-8 whatever
-// the locale's own character set. Numbers keep the C locale's form.
+// the locale's own character set.
 void startTranslations(const char* localeDirFromProgram);
