@@ -5,7 +5,7 @@
 //   parseDate("today")       == the local date, from the same source as the window's;
 //                               refused as any date outside the range when the clock is
 //   parseCount("999999")     == 999999;  parseCount("1000000"), "-1", "+5": notACount
-//   formatDate(latestDate)   == "3999-12-31"
+//   appendDate(out, latestDate) appends "3999-12-31"
 
 #include "core/Result.h"
 #include "date/TDate.h"
