@@ -19,3 +19,20 @@ TDate westernEaster(std::uint16_t year)
     const int day = (h + l - 7 * m + 114) % 31 + 1;
     return TDate(static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(month), year);
 }
+
+// Meeus's Julian computus gives Easter on the Julian calendar, always in
+// March or April; the Julian calendar runs behind the Gregorian by the
+// century years that the Gregorian leaves out of its leap years, a
+// difference that has grown by that year's spring.
+TDate orthodoxEaster(std::uint16_t year)
+{
+    const int y = year;
+    const int a = y % 4, b = y % 7, c = y % 19;
+    const int d = (19 * c + 15) % 30;               // days from 21 March to the full moon
+    const int e = (2 * a + 4 * b - d + 34) % 7;     // days from the full moon to Sunday
+    const int month = (d + e + 114) / 31;
+    const int day = (d + e + 114) % 31 + 1;
+    const int julianLag = y / 100 - y / 400 - 2;
+    const TDate julianDate(static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(month), year);
+    return TDate::fromJulianDay(julianDate.julianDay() + static_cast<std::uint32_t>(julianLag));
+}

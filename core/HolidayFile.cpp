@@ -1,11 +1,183 @@
 #include "core/HolidayFile.h"
 
+#include "core/ICalendar.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <filesystem>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "is a folder, not a file";
+    if (S_ISFIFO(mode))
+        return "is a named pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "is a device, not a file";
+    if (S_ISSOCK(mode))
+        return "is a socket, not a file";
+    return "is not a regular file";
+}
+
+struct FileText {
+    std::string text;
+    struct stat status {};
+    bool missing = false;
+    std::string problem;   // why the file cannot be used, after its name
+};
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole text of a regular file. Opened without blocking, so that a named
+// pipe with no writer cannot hold the program; checked on the open file, so
+// that what is read is what was checked.
+FileText readRegularFile(const std::string& path)
+{
+    FileText file;
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        struct stat status {};
+        if (error == ENOENT || error == ENOTDIR)
+            file.missing = true;
+        else if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            file.problem = kindOf(status.st_mode);   // a socket cannot be opened
+        else
+            file.problem = std::string("cannot be opened: ") + std::strerror(error);
+        return file;
+    }
+    if (::fstat(fd.get(), &file.status) != 0) {
+        file.problem = std::string("cannot be read: ") + std::strerror(errno);
+        return file;
+    }
+    if (!S_ISREG(file.status.st_mode)) {
+        file.problem = kindOf(file.status.st_mode);
+        return file;
+    }
+    const std::string tooLarge = std::string("is larger than ") + holidayFileLimitText + ", too large for a holiday file";
+    if (static_cast<std::uintmax_t>(file.status.st_size) > holidayFileLimit) {
+        file.problem = tooLarge;
+        return file;
+    }
+    // The size may change while the file is read: read to the end, but never past the limit.
+    file.text.resize(static_cast<std::size_t>(file.status.st_size) + 1);
+    std::size_t held = 0;
+    for (;;) {
+        if (held == file.text.size())
+            file.text.resize(std::min(file.text.size() * 2 + 4096, holidayFileLimit + 1));
+        const ssize_t n = ::read(fd.get(), file.text.data() + held, file.text.size() - held);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            file.problem = std::string("cannot be read: ") + std::strerror(errno);
+            return file;
+        }
+        if (n == 0)
+            break;
+        held += static_cast<std::size_t>(n);
+        if (held > holidayFileLimit) {
+            file.problem = tooLarge;
+            return file;
+        }
+    }
+    file.text.resize(held);
+    return file;
+}
+
+bool endsWithIcs(const std::string& path)
+{
+    return path.size() >= 4 && std::equal(path.end() - 4, path.end(), ".ics", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+bool looksLikeICalendar(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    constexpr std::string_view begin = "BEGIN:VCALENDAR";
+    return text.size() >= begin.size() && std::equal(begin.begin(), begin.end(), text.begin(), [](char a, char b) {
+               return a == std::toupper(static_cast<unsigned char>(b));
+           });
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+class Loader {
+public:
+    HolidayRules rules;
+    std::vector<HolidayFileSeen> files;
+
+    // Reads the file into the rules; the refusal, naming the file, when it cannot.
+    std::optional<std::string> load(const std::string& path, WhenMissing whenMissing)
+    {
+        FileText file = readRegularFile(path);
+        files.push_back({path, file.problem.empty() && !file.missing ? fileStampOf(file.status) : fileStampOf(path)});
+        if (file.missing)
+            return whenMissing == WhenMissing::useDefaults ? std::nullopt : std::optional(path + ": no such file");
+        if (!file.problem.empty())
+            return path + ": " + file.problem;
+        const std::pair identity(file.status.st_dev, file.status.st_ino);
+        if (std::find(reading_.begin(), reading_.end(), identity) != reading_.end())
+            return "the include of " + path + " makes a loop: that file is being read";
+        if (!read_.insert(identity).second)
+            return std::nullopt;   // read before, through another include
+
+        reading_.push_back(identity);
+        std::optional<std::string> refusal;
+        if (endsWithIcs(path) || looksLikeICalendar(file.text)) {
+            if (std::optional<std::string> problem = readICalendar(file.text, rules))
+                refusal = path + ": " + *problem;
+        } else {
+            const IncludeReader include = [&](std::string_view included, HolidayRules&) {
+                const std::string target = included.starts_with('/') ? std::string(included) : folderOf(path) + std::string(included);
+                return load(target, WhenMissing::refuse);
+            };
+            if (std::optional<HolidayRulesError> error = readHolidayRules(file.text, rules, weekendGiven_, include))
+                refusal = path + ", line " + std::to_string(error->line) + ": " + error->message;
+        }
+        reading_.pop_back();
+        return refusal;
+    }
+
+private:
+    bool weekendGiven_ = false;
+    std::vector<std::pair<dev_t, ino_t>> reading_;   // the files being read, the first outermost
+    std::set<std::pair<dev_t, ino_t>> read_;
+};
+
+}
 
 std::string defaultHolidayPath()
 {
@@ -17,27 +189,17 @@ std::string defaultHolidayPath()
     return {};
 }
 
-Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing)
+HolidayLoad loadHolidays(const std::string& path, WhenMissing whenMissing)
 {
     if (path.empty())
-        return HolidayRules{};
-    std::error_code status;
-    const auto type = std::filesystem::status(path, status).type();
-    if (type == std::filesystem::file_type::not_found && whenMissing == WhenMissing::useDefaults)
-        return HolidayRules{};
-    if (type == std::filesystem::file_type::not_found)
-        return std::unexpected(HolidayFileError{path + ": no such file"});
-    if (type == std::filesystem::file_type::directory)
-        return std::unexpected(HolidayFileError{path + ": is a folder, not a file"});
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::unexpected(HolidayFileError{path + ": " + std::strerror(errno)});
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::unexpected(HolidayFileError{path + ": cannot be read"});
-    auto rules = readHolidayRules(text.str());
-    if (!rules)
-        return std::unexpected(HolidayFileError{path + ", line " + std::to_string(rules.error().line) + ": " + rules.error().message});
-    return std::move(*rules);
+        return {HolidayRules{}, {}};
+    Loader loader;
+    if (std::optional<std::string> refusal = loader.load(path, whenMissing))
+        return {std::unexpected(HolidayFileError{*refusal}), std::move(loader.files)};
+    return {std::move(loader.rules), std::move(loader.files)};
+}
+
+Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing)
+{
+    return loadHolidays(path, whenMissing).rules;
 }

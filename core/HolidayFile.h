@@ -3,10 +3,26 @@
 // `tarvin/holidays` under $XDG_CONFIG_HOME, else under ~/.config. With no
 // file there, the rules are the defaults (Saturday and Sunday off, no
 // holidays); a file named by the user must exist.
+//
+// A file is either rules (HolidayRules) or an iCalendar file (ICalendar):
+// one whose name ends in .ics, or whose text begins with BEGIN:VCALENDAR.
+// Only a regular file of at most holidayFileLimit bytes is read, opened
+// without waiting (a named pipe, a device, a folder are refused by name), and
+// a read that fails is an error, never the file's end. `include` reads
+// another file into the same rules: its path relative to the including
+// file's folder; a file included again is read once, and an include that
+// comes back to a file still being read is a loop, refused with its line.
 
+#include "core/FileStamp.h"
 #include "core/HolidayRules.h"
+#include "core/Result.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
+
+inline constexpr std::size_t holidayFileLimit = 16 * 1024 * 1024;
+inline constexpr const char* holidayFileLimitText = "16 MiB";
 
 std::string defaultHolidayPath();   // empty when neither variable is set
 
@@ -16,4 +32,17 @@ struct HolidayFileError {
 
 enum class WhenMissing { useDefaults, refuse };
 
+// Every file that the rules were read from, or looked for, with its stamp
+// when it was read: what to watch for a change.
+struct HolidayFileSeen {
+    std::string path;
+    FileStamp stamp;
+};
+
+struct HolidayLoad {
+    Result<HolidayRules, HolidayFileError> rules;
+    std::vector<HolidayFileSeen> files;
+};
+
+HolidayLoad loadHolidays(const std::string& path, WhenMissing whenMissing);
 Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing);

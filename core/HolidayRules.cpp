@@ -1,38 +1,55 @@
 #include "core/HolidayRules.h"
 
-#include "core/Easter.h"
 #include "core/DateForms.h"
 #include "core/DateMessages.h"
+#include "core/Easter.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <optional>
 
 namespace {
 
 constexpr std::array<std::string_view, 7> weekdayWords = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+constexpr std::string_view easterWord = "easter", orthodoxEasterWord = "orthodox-easter";
+constexpr std::string_view rangeMark = "..";
 
-std::string lowered(std::string_view word)
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool sameWord(std::string_view a, std::string_view b)
 {
-    std::string text(word);
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool startsWithWord(std::string_view text, std::string_view word)
+{
+    return text.size() >= word.size() && sameWord(text.substr(0, word.size()), word);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
-std::vector<std::string> wordsOf(std::string_view line)
+std::vector<std::string_view> wordsOf(std::string_view line)
 {
-    std::vector<std::string> words;
+    std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+        while (i < line.size() && isSpace(line[i]))
             ++i;
         const std::size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        while (i < line.size() && !isSpace(line[i]))
             ++i;
         if (i > start)
-            words.push_back(lowered(line.substr(start, i - start)));
+            words.push_back(line.substr(start, i - start));
     }
     return words;
 }
@@ -40,41 +57,58 @@ std::vector<std::string> wordsOf(std::string_view line)
 std::optional<std::uint16_t> weekdayOf(std::string_view word)
 {
     for (std::size_t i = 0; i < weekdayWords.size(); ++i)
-        if (word == weekdayWords[i])
+        if (sameWord(word, weekdayWords[i]))
             return static_cast<std::uint16_t>(i + 1);
     return std::nullopt;
 }
 
-// A whole word as a decimal integer with an optional sign.
-std::optional<int> integerOf(std::string_view word)
+// A whole word as a decimal integer with an optional sign; a value too large
+// for an int is held at the int's limit, so that the caller's range check
+// says what is wrong with it.
+std::optional<long long> integerOf(std::string_view word)
 {
-    if (word.size() > 1 && word[0] == '+' && word[1] != '-')
+    bool negative = false;
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
+        negative = word[0] == '-';
         word.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+    }
+    if (word.empty() || !std::all_of(word.begin(), word.end(), isDigit))
         return std::nullopt;
-    return value;
+    long long value = 0;
+    for (char c : word)
+        value = std::min<long long>(value * 10 + (c - '0'), 1LL << 40);
+    return negative ? -value : value;
 }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+// A message box's text on one line: each run of line breaks becomes one blank.
+std::string oneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            line += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] != '\n') {
+            line += ' ';
+        }
+    }
+    return line;
+}
+
+std::string formsOf(std::string_view easter)
+{
+    const std::string word(easter);
+    return word + ", " + word + "+N or " + word + "-N";
+}
 
 // One line's meaning, or what is wrong with it.
 struct LineReader {
     HolidayRules& rules;
     bool& weekendGiven;
-    std::string_view line;
+    const IncludeReader& include;
+    std::string_view line;     // without its comment
+    std::uint32_t name;        // the comment's text, as a name
     std::string error;
 
     bool fail(std::string message)
@@ -83,22 +117,28 @@ struct LineReader {
         return false;
     }
 
+    // The operands' reader and words; only "today" is not a day of a file.
     std::optional<TDate> readDate(std::string_view word)
     {
         const Result<TDate> date = ::readDate(word);
-        if (!date) {
-            fail("not a date from " + dateRangeText() + " in the form YYYY-MM-DD: " + quoted(word));
-            return std::nullopt;
-        }
-        return *date;
+        if (date)
+            return *date;
+        const std::string why = date.error() == Refusal::notADate
+                                    ? "Not a date: give " + dateFormsText() + ", from " + dateRangeText()
+                                    : oneLine(refusalText(date.error()));
+        fail(std::string(word) + ": " + why);
+        return std::nullopt;
     }
 
-    bool read(const std::vector<std::string>& words)
+    bool read(const std::vector<std::string_view>& allWords)
     {
-        const std::string& first = words[0];
-        if (first == "weekend")
+        std::vector<std::string_view> words = allWords;
+        const std::string_view first = words[0];
+        if (sameWord(first, "weekend"))
             return readWeekend(words);
-        if (first == "work") {
+        if (sameWord(first, "include"))
+            return readInclude();
+        if (sameWord(first, "work")) {
             if (words.size() != 2)
                 return fail("write one date after work, as in: work 2026-10-10");
             const std::optional<TDate> date = readDate(words[1]);
@@ -106,23 +146,48 @@ struct LineReader {
                 rules.workDays.push_back(*date);
             return date.has_value();
         }
-        if (first.rfind("easter", 0) == 0)
-            return words.size() == 1 ? readEaster(first) : fail("write easter, easter+N or easter-N alone on its line");
+        HolidayRules::Move move = HolidayRules::Move::none;
+        if (words.size() == 2 || words.size() == 4) {
+            if (sameWord(words.back(), "observed"))
+                move = HolidayRules::Move::observed;
+            else if (sameWord(words.back(), "substitute"))
+                move = HolidayRules::Move::substitute;
+            if (move != HolidayRules::Move::none)
+                words.pop_back();
+        }
         if (words.size() == 3 && isDigit(first[0]))
-            return readNthWeekday(words);
+            return readNthWeekday(words, move);
+        const std::string_view easter = startsWithWord(first, orthodoxEasterWord) ? orthodoxEasterWord
+                                        : startsWithWord(first, easterWord)       ? easterWord
+                                                                                  : std::string_view();
+        if (!easter.empty() && words.size() != 1)
+            return fail("write " + formsOf(easter) + " alone on its line");
         if (words.size() != 1)
             return fail("not a rule: " + quoted(line));
-        if (first.rfind("--", 0) == 0)
-            return readYearly(first);
+        if (startsWithWord(first, orthodoxEasterWord))
+            return readEaster(first, orthodoxEasterWord, move);
+        if (startsWithWord(first, easterWord))
+            return readEaster(first, easterWord, move);
+        if (const std::size_t mark = first.find(rangeMark); mark != std::string_view::npos) {
+            if (move != HolidayRules::Move::none)
+                return fail("observed and substitute go with one day, not with a range: " + quoted(line));
+            return readRange(first.substr(0, mark), first.substr(mark + rangeMark.size()));
+        }
+        if (first.starts_with("--")) {
+            const std::optional<HolidayRules::Yearly> yearly = readYearly(first);
+            if (yearly)
+                rules.yearlyRules.push_back({*yearly, move, name});
+            return yearly.has_value();
+        }
         if (!isDigit(first[0]))
             return fail("not a rule: " + quoted(first));
         const std::optional<TDate> date = readDate(first);
         if (date)
-            rules.daysOff.push_back(*date);
+            rules.days.push_back({*date, *date, move, name});
         return date.has_value();
     }
 
-    bool readWeekend(const std::vector<std::string>& words)
+    bool readWeekend(const std::vector<std::string_view>& words)
     {
         if (weekendGiven)
             return fail("the weekend is given twice");
@@ -138,7 +203,19 @@ struct LineReader {
         return true;
     }
 
-    bool readYearly(std::string_view word)
+    bool readInclude()
+    {
+        const std::string_view path = trimmed(line.substr(std::string_view("include").size()));
+        if (path.empty())
+            return fail("write the file after include, as in: include us.ics");
+        if (!include)
+            return fail("include is read only in a file");
+        if (std::optional<std::string> refusal = include(path, rules))
+            return fail(std::move(*refusal));
+        return true;
+    }
+
+    std::optional<HolidayRules::Yearly> readYearly(std::string_view word)
     {
         const std::string_view rest = word.substr(2);
         const bool shaped = rest.size() == 5 && isDigit(rest[0]) && isDigit(rest[1]) && rest[2] == '-' && isDigit(rest[3])
@@ -146,38 +223,66 @@ struct LineReader {
         const auto month = static_cast<std::uint16_t>(shaped ? (rest[0] - '0') * 10 + (rest[1] - '0') : 0);
         const auto day = static_cast<std::uint16_t>(shaped ? (rest[3] - '0') * 10 + (rest[4] - '0') : 0);
         // 29 February is a day off in the years that have it: check against a leap year.
-        if (!TDate::isValidDayInMonth(month, day, 2000))
-            return fail("not a month and day in the form --MM-DD: " + quoted(word));
-        rules.yearlyRules.emplace_back(HolidayRules::Yearly{month, day});
+        if (!TDate::isValidDayInMonth(month, day, 2000)) {
+            fail("not a month and day in the form --MM-DD: " + quoted(word));
+            return std::nullopt;
+        }
+        return HolidayRules::Yearly{month, day};
+    }
+
+    bool readRange(std::string_view from, std::string_view to)
+    {
+        if (from.starts_with("--") && to.starts_with("--")) {
+            const std::optional<HolidayRules::Yearly> first = readYearly(from);
+            const std::optional<HolidayRules::Yearly> last = first ? readYearly(to) : std::nullopt;
+            if (last)
+                rules.yearlyRanges.push_back({*first, *last, name});
+            return last.has_value();
+        }
+        if (from.starts_with("--") || to.starts_with("--"))
+            return fail("a range is two dates or two yearly days, as in 2026-12-24..2026-12-31 or --12-24..--12-31: "
+                        + quoted(std::string(from) + std::string(rangeMark) + std::string(to)));
+        const std::optional<TDate> first = readDate(from);
+        const std::optional<TDate> last = first ? readDate(to) : std::nullopt;
+        if (!last)
+            return false;
+        if (*last < *first)
+            return fail("the range ends before it begins: " + quoted(std::string(from) + std::string(rangeMark) + std::string(to)));
+        rules.days.push_back({*first, *last, HolidayRules::Move::none, name});
         return true;
     }
 
-    bool readEaster(std::string_view word)
+    bool readEaster(std::string_view word, std::string_view keyword, HolidayRules::Move move)
     {
-        const std::string_view offsetText = word.substr(6);
-        std::optional<int> offset = 0;
+        const std::string_view offsetText = word.substr(keyword.size());
+        std::optional<long long> offset = 0;
         if (!offsetText.empty())
             offset = offsetText[0] == '+' || offsetText[0] == '-' ? integerOf(offsetText) : std::nullopt;
         if (!offset)
-            return fail("write easter, easter+N or easter-N: " + quoted(word));
+            return fail("write " + formsOf(keyword) + ": " + quoted(word));
         if (*offset < -easterOffsetLimit || *offset > easterOffsetLimit)
             return fail("Easter's offset must lie within " + std::to_string(easterOffsetLimit) + " days: " + quoted(word));
-        rules.yearlyRules.emplace_back(HolidayRules::FromEaster{*offset});
+        const int days = static_cast<int>(*offset);
+        if (keyword == orthodoxEasterWord)
+            rules.yearlyRules.push_back({HolidayRules::FromOrthodoxEaster{days}, move, name});
+        else
+            rules.yearlyRules.push_back({HolidayRules::FromEaster{days}, move, name});
         return true;
     }
 
-    bool readNthWeekday(const std::vector<std::string>& words)
+    bool readNthWeekday(const std::vector<std::string_view>& words, HolidayRules::Move move)
     {
-        const std::optional<int> month = integerOf(words[0]);
+        const std::optional<long long> month = integerOf(words[0]);
         if (!month || *month < 1 || *month > 12)
             return fail("not a month 1 to 12: " + quoted(words[0]));
         const std::optional<std::uint16_t> weekday = weekdayOf(words[1]);
         if (!weekday)
             return fail("unknown weekday " + quoted(words[1]) + " (use mon tue wed thu fri sat sun)");
-        const std::optional<int> nth = integerOf(words[2]);
+        const std::optional<long long> nth = integerOf(words[2]);
         if (!nth || *nth == 0 || *nth < -5 || *nth > 5)
             return fail("the week must be 1 to 5, or -1 to -5 counted from the month's end: " + quoted(words[2]));
-        rules.yearlyRules.emplace_back(HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, *nth});
+        rules.yearlyRules.push_back(
+            {HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, static_cast<int>(*nth)}, move, name});
         return true;
     }
 };
@@ -198,45 +303,65 @@ TDate nthWeekday(std::uint16_t year, const HolidayRules::NthWeekday& rule)
     return day >= 1 ? TDate(static_cast<std::uint16_t>(day), rule.month, year) : TDate(0, 0, 0);
 }
 
+TDate shifted(TDate easter, int offset)
+{
+    return TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(easter.julianDay()) + offset));
 }
 
-std::vector<TDate> HolidayRules::yearlyDaysOffIn(std::uint16_t year) const
+}
+
+std::uint32_t HolidayRules::nameIndex(std::string_view name)
 {
-    std::vector<TDate> days;
-    for (const YearlyRule& rule : yearlyRules) {
-        TDate day(0, 0, 0);
-        if (const auto* yearly = std::get_if<Yearly>(&rule))
-            day = TDate(yearly->day, yearly->month, year);
-        else if (const auto* easter = std::get_if<FromEaster>(&rule))
-            day = TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(westernEaster(year).julianDay()) + easter->offset));
-        else
-            day = nthWeekday(year, std::get<NthWeekday>(rule));
-        if (day.isValid())
-            days.push_back(day);
+    if (name.empty())
+        return noName;
+    const auto [at, added] = nameIndexes.try_emplace(std::string(name), static_cast<std::uint32_t>(names.size()));
+    if (added)
+        names.emplace_back(name);
+    return at->second;
+}
+
+TDate HolidayRules::dayIn(const YearlyDate& date, std::uint16_t year)
+{
+    if (const auto* yearly = std::get_if<Yearly>(&date))
+        return TDate(yearly->day, yearly->month, year);
+    if (const auto* easter = std::get_if<FromEaster>(&date))
+        return shifted(westernEaster(year), easter->offset);
+    if (const auto* easter = std::get_if<FromOrthodoxEaster>(&date))
+        return shifted(orthodoxEaster(year), easter->offset);
+    return nthWeekday(year, std::get<NthWeekday>(date));
+}
+
+std::optional<HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
+                                                  const IncludeReader& include)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")   // a byte-order mark some editors write
+        text.remove_prefix(3);
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        std::string_view comment;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+            comment = trimmed(line.substr(hash + 1));
+            line = line.substr(0, hash);
+        }
+        const std::vector<std::string_view> words = wordsOf(line);
+        if (words.empty())
+            continue;
+        LineReader reader{rules, weekendGiven, include, trimmed(line), rules.nameIndex(comment), {}};
+        if (!reader.read(words))
+            return HolidayRulesError{lineNumber, reader.error};
     }
-    return days;
+    return std::nullopt;
 }
 
 Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text)
 {
     HolidayRules rules;
     bool weekendGiven = false;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")   // a byte-order mark some editors write
-        text.remove_prefix(3);
-    int lineNumber = 0;
-    while (!text.empty() || lineNumber == 0) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
-            line = line.substr(0, hash);
-        const std::vector<std::string> words = wordsOf(line);
-        if (words.empty())
-            continue;
-        LineReader reader{rules, weekendGiven, trimmed(line), {}};
-        if (!reader.read(words))
-            return std::unexpected(HolidayRulesError{lineNumber, reader.error});
-    }
+    if (std::optional<HolidayRulesError> error = readHolidayRules(text, rules, weekendGiven, {}))
+        return std::unexpected(*std::move(error));
     return rules;
 }

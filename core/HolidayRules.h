@@ -1,42 +1,97 @@
 #pragma once
 // The user's own days off, read from a plain text file that the user edits.
-// One rule a line; '#' starts a comment; blank lines are ignored:
+// One rule a line; '#' starts a comment, and the text after a rule's '#'
+// names its days; blank lines are ignored:
 //
-//   weekend fri sat     the weekdays that are never working days (sat sun when not given)
-//   2026-12-24          one day off
-//   --12-25             the same day off every year
-//   easter+1            relative to Western Easter Sunday (easter-2 is Good Friday)
-//   11 thu 4            the 4th Thursday of November; -1 for the last
-//   work 2026-10-10     a working day that would otherwise be off
+//   weekend fri sat            the weekdays that are never working days (sat sun when not given)
+//   2026-12-24                 one day off, in any of the operands' forms (2026-W52-4, 2026-358)
+//   2026-12-24..2026-12-31     every day from the first to the last
+//   --12-25 # Christmas Day    the same day off every year, named
+//   --07-20..--08-02           the same days every year; --12-30..--01-02 crosses the year's end
+//   easter+1                   relative to Western Easter Sunday (easter-2 is Good Friday)
+//   orthodox-easter-2          relative to Orthodox Easter Sunday (the Julian computus)
+//   11 thu 4                   the 4th Thursday of November; -1 for the last
+//   --07-04 observed           on a Saturday taken on the Friday before, on a Sunday on the Monday after
+//   --12-25 substitute         on a weekend day taken on the next working day not already off
+//   work 2026-10-10            a working day that would otherwise be off
+//   include us.ics             the rules of another file (relative to this one's folder)
 //
-// Names and words may be in any case. A line that cannot be read is refused
-// with its number and what is wrong with it; nothing of the file is used then.
+// Keywords and weekdays may be in any case. A line that cannot be read is
+// refused with its number and what is wrong with it; nothing of the file is
+// used then. Identical rules count once.
 
 #include "core/Result.h"
 #include "date/TDate.h"
 
+#include <compare>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct HolidayRules {
-    // A day off every year: on a month and day, relative to Easter, or on
-    // the nth weekday of a month.
-    struct Yearly { std::uint16_t month, day; };
-    struct FromEaster { int offset; };
-    struct NthWeekday { std::uint16_t month, weekday; int nth; };   // weekday 1 = Monday; nth -1 = the last
-    using YearlyRule = std::variant<Yearly, FromEaster, NthWeekday>;
+    // Where a day off goes when it falls on a weekend.
+    enum class Move : std::uint8_t { none, observed, substitute };
+    static constexpr std::uint32_t noName = 0xFFFFFFFF;
+
+    // A day off every year: on a month and day, relative to an Easter, or
+    // on the nth weekday of a month.
+    struct Yearly {
+        std::uint16_t month, day;
+        auto operator<=>(const Yearly&) const = default;
+    };
+    struct FromEaster {
+        int offset;
+        auto operator<=>(const FromEaster&) const = default;
+    };
+    struct FromOrthodoxEaster {
+        int offset;
+        auto operator<=>(const FromOrthodoxEaster&) const = default;
+    };
+    struct NthWeekday {
+        std::uint16_t month, weekday;   // weekday 1 = Monday
+        int nth;                        // -1 = the last
+        auto operator<=>(const NthWeekday&) const = default;
+    };
+    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday>;
+
+    struct YearlyRule {
+        YearlyDate date;
+        Move move = Move::none;
+        std::uint32_t name = noName;   // index into names
+    };
+    // Every day from first to last each year; last before first crosses the year's end.
+    struct YearlyRange {
+        Yearly first, last;
+        std::uint32_t name = noName;
+    };
+    // Every day from first to last once (one day: first == last); only a
+    // single day moves.
+    struct DayRange {
+        TDate first, last;
+        Move move = Move::none;
+        std::uint32_t name = noName;
+    };
 
     std::uint8_t weekendMask = (1u << 6) | (1u << 7);   // bit n: ISO weekday n is off (Saturday, Sunday)
     std::vector<YearlyRule> yearlyRules;
-    std::vector<TDate> daysOff;    // single days
+    std::vector<YearlyRange> yearlyRanges;
+    std::vector<DayRange> days;
     std::vector<TDate> workDays;
+    std::vector<std::string> names;
+    std::unordered_map<std::string, std::uint32_t> nameIndexes;   // names[i] -> i
 
     bool isWeekend(TDate date) const { return (weekendMask >> date.weekday()) & 1u; }
-    // The days off that the yearly rules give in one year, in no particular order, possibly repeated.
-    std::vector<TDate> yearlyDaysOffIn(std::uint16_t year) const;
+    // The index of a name in names, added when new; noName for an empty name.
+    std::uint32_t nameIndex(std::string_view name);
+
+    // The day the rule gives in a year before any move, or an invalid date
+    // (no 29 February, no fifth Monday).
+    static TDate dayIn(const YearlyDate& date, std::uint16_t year);
 };
 
 struct HolidayRulesError {
@@ -44,8 +99,16 @@ struct HolidayRulesError {
     std::string message;   // what is wrong, for example: unknown weekday "fry"
 };
 
-// The rules, or the first line that cannot be read.
+// Reads the rules of an included file into the same rules; the refusal's
+// text when it cannot.
+using IncludeReader = std::function<std::optional<std::string>(std::string_view path, HolidayRules& rules)>;
+
+// The rules, or the first line that cannot be read. `weekendGiven` tells
+// whether a file read before has set the weekend. Without an include
+// reader, an include line is refused.
 Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text);
+std::optional<HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
+                                                  const IncludeReader& include);
 
 // Largest distance from Easter that a rule may give, in days.
 inline constexpr int easterOffsetLimit = 365;

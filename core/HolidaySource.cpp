@@ -1,36 +1,47 @@
 #include "core/HolidaySource.h"
 
-#include <sys/stat.h>
+HolidaySource::HolidaySource(std::string path) : path_(std::move(path)), calendar_(std::make_shared<WorkCalendar>()) {}
 
-HolidaySource::HolidaySource(std::string path) : path_(std::move(path)) {}
-
-// One stat a look: the window looks at every change of the days between.
-HolidaySource::Stamp HolidaySource::stampNow() const
+bool HolidaySource::changed() const
 {
-    struct stat status {};
-    Stamp stamp;
-    if (path_.empty() || ::stat(path_.c_str(), &status) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    stamp.size = S_ISREG(status.st_mode) ? static_cast<std::uintmax_t>(status.st_size) : 0;
-    return stamp;
+    if (!loaded_)
+        return true;
+    for (const HolidayFileSeen& file : files_)
+        if (fileStampOf(file.path) != file.stamp)
+            return true;
+    return false;
+}
+
+std::vector<std::string> HolidaySource::paths() const
+{
+    std::vector<std::string> paths;
+    for (const HolidayFileSeen& file : files_)
+        paths.push_back(file.path);
+    return paths;
+}
+
+std::shared_ptr<const WorkCalendar> HolidaySource::calendarOf(const HolidayLoad& load)
+{
+    if (load.rules)
+        return std::make_shared<const WorkCalendar>(*load.rules);
+    return std::make_shared<const WorkCalendar>();
+}
+
+void HolidaySource::take(HolidayLoad load, std::shared_ptr<const WorkCalendar> calendar)
+{
+    loaded_ = true;
+    hasFile_ = !load.files.empty() && load.files.front().stamp.exists;
+    files_ = std::move(load.files);
+    problem_ = load.rules ? std::string() : load.rules.error().text;
+    calendar_ = std::move(calendar);
 }
 
 const WorkCalendar& HolidaySource::calendar()
 {
-    const Stamp now = stampNow();
-    if (loaded_ && now == stamp_)
-        return calendar_;
-    stamp_ = now;
-    loaded_ = true;
-    auto rules = loadHolidayRules(path_, WhenMissing::useDefaults);
-    if (!rules) {
-        problem_ = rules.error().text;
-        calendar_ = WorkCalendar();
-    } else {
-        problem_.clear();
-        calendar_ = WorkCalendar(std::move(*rules));
+    if (changed()) {
+        HolidayLoad load = loadHolidays(path_, WhenMissing::useDefaults);
+        std::shared_ptr<const WorkCalendar> calendar = calendarOf(load);
+        take(std::move(load), std::move(calendar));
     }
-    return calendar_;
+    return *calendar_;
 }

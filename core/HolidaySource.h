@@ -1,35 +1,40 @@
 #pragma once
-// The window's working days: the user's holiday file, read again whenever it
-// has changed on disk, so that an edit shows without a restart. While the
-// file cannot be used, the defaults count and problem() says why.
+// The window's working days: the user's holiday file and the files it
+// includes, read again whenever one of them has changed on disk (its stamp:
+// FileStamp), so that an edit shows without a restart. While the files
+// cannot be used, the defaults count and problem() says why.
 
 #include "core/HolidayFile.h"
 #include "core/WorkCalendar.h"
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <utility>
+#include <vector>
 
 class HolidaySource {
 public:
     explicit HolidaySource(std::string path);
 
-    // The calendar for the file as it is now on disk.
+    // The calendar for the files as they are now on disk.
     const WorkCalendar& calendar();
-    const std::string& problem() const { return problem_; }   // empty while the file is used
+    const std::string& problem() const { return problem_; }   // empty while the files are used
+    // Whether the user has a holiday file at all (else the defaults count).
+    bool hasFile() const { return hasFile_; }
+    // Every file read or looked for: what to watch.
+    std::vector<std::string> paths() const;
+    // Whether a file has changed since the calendar was read.
+    bool changed() const;
+
+    // A load done elsewhere (a thread of the caller's), taken as the files' present state.
+    static std::shared_ptr<const WorkCalendar> calendarOf(const HolidayLoad& load);
+    void take(HolidayLoad load, std::shared_ptr<const WorkCalendar> calendar);
+    const std::string& path() const { return path_; }
 
 private:
-    struct Stamp {
-        bool exists = false;
-        std::pair<long, long> modified{};   // seconds, nanoseconds
-        std::uintmax_t size = 0;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-    Stamp stampNow() const;
-
     std::string path_;
-    Stamp stamp_;
     bool loaded_ = false;
-    WorkCalendar calendar_;
+    bool hasFile_ = false;
+    std::vector<HolidayFileSeen> files_;
+    std::shared_ptr<const WorkCalendar> calendar_;
     std::string problem_;
 };

@@ -1,123 +1,332 @@
 #include "core/WorkCalendar.h"
 
+#include "core/Easter.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <tuple>
 
 namespace {
-std::vector<std::uint32_t> sortedUnique(std::vector<std::uint32_t> days)
+// Functions, not constants: the limits are set up when the program starts, in another file.
+std::uint32_t firstDay() { return earliestDate.julianDay(); }
+std::uint32_t lastDay() { return latestDate.julianDay(); }
+std::uint32_t rangeDays() { return lastDay() - firstDay() + 1; }
+
+// A year's day as its place in a leap year, 0 for 1 January .. 365 for 31
+// December, so that one mask holds the days of the month of every year.
+constexpr int leapDayPlace = 59;   // 29 February
+int placeInLeapYear(HolidayRules::Yearly day)
 {
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    return days;
+    static constexpr std::array<int, 12> before = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+    return before[day.month - 1] + day.day - 1;
 }
 
-bool contains(const std::vector<std::uint32_t>& sorted, std::uint32_t day)
+// A day on a Saturday goes to the Friday before, on a Sunday to the Monday after.
+TDate observedDay(TDate day)
 {
-    return std::binary_search(sorted.begin(), sorted.end(), day);
+    const std::uint16_t weekday = day.weekday();
+    return weekday == 6 ? TDate::fromJulianDay(day.julianDay() - 1)
+           : weekday == 7 ? TDate::fromJulianDay(day.julianDay() + 1)
+                          : day;
+}
+
+bool inRange(std::uint32_t julianDay) { return julianDay >= firstDay() && julianDay <= lastDay(); }
+
+// The rule's day in a year, with the year's Easters computed once.
+struct YearDays {
+    std::uint16_t year;
+    TDate western = westernEaster(year), orthodox = orthodoxEaster(year);
+
+    TDate dayOf(const HolidayRules::YearlyDate& date) const
+    {
+        if (const auto* easter = std::get_if<HolidayRules::FromEaster>(&date))
+            return TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(western.julianDay()) + easter->offset));
+        if (const auto* easter = std::get_if<HolidayRules::FromOrthodoxEaster>(&date))
+            return TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(orthodox.julianDay()) + easter->offset));
+        return HolidayRules::dayIn(date, year);
+    }
+};
+
+// A rule may land in the year before or after its own (Easter with a large
+// offset, 1 January observed on 31 December).
+constexpr int yearsAround = 1;
+
+void appendOnce(std::vector<std::string>& names, std::string name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
 }
 }
 
-WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules))
+WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules)), off_((rangeDays() + wordBits - 1) / wordBits)
 {
-    const std::uint32_t first = earliestDate.julianDay(), last = latestDate.julianDay();
-    std::vector<std::uint32_t> off, work;
-    // A year's rule may land in the next or the last year (Easter with a large offset).
-    if (!rules_.yearlyRules.empty())
-        for (int year = earliestDate.year() - 1; year <= latestDate.year() + 1; ++year)
-            for (TDate day : rules_.yearlyDaysOffIn(static_cast<std::uint16_t>(year)))
-                if (day.julianDay() >= first && day.julianDay() <= last)
-                    off.push_back(day.julianDay());
-    for (TDate day : rules_.daysOff)
-        off.push_back(day.julianDay());
+    Substitutes substitutes;
+    placeYearlyRules(substitutes);
+    placeDays(substitutes);
+    placeSubstitutes(substitutes);
+
+    std::vector<Word> work(off_.size());
     for (TDate day : rules_.workDays)
-        work.push_back(day.julianDay());
-    off = sortedUnique(std::move(off));
-    work = sortedUnique(std::move(work));
+        if (inRange(day.julianDay())) {
+            const std::uint32_t i = day.julianDay() - firstDay();
+            work[i / wordBits] |= Word{1} << (i % wordBits);
+        }
+    // The weekend repeats every seven days: one mask for each weekday a word can start on.
+    std::array<Word, 7> weekendFrom{};
+    for (std::uint32_t start = 0; start < 7; ++start)
+        for (int bit = 0; bit < wordBits; ++bit)
+            if ((rules_.weekendMask >> ((start + static_cast<std::uint32_t>(bit)) % 7 + 1)) & 1u)
+                weekendFrom[start] |= Word{1} << bit;
+    works_.resize(off_.size());
+    worksBefore_.resize(off_.size());
+    for (std::size_t w = 0; w < off_.size(); ++w) {
+        const std::uint32_t startWeekday = static_cast<std::uint32_t>((firstDay() + w * wordBits) % 7);   // 0 = Monday
+        Word bits = (~(weekendFrom[startWeekday] | off_[w])) | work[w];
+        if (w + 1 == off_.size() && rangeDays() % wordBits != 0)
+            bits &= (Word{1} << (rangeDays() % wordBits)) - 1;
+        works_[w] = bits;
+        worksBefore_[w] = totalWorking_;
+        totalWorking_ += static_cast<std::uint32_t>(std::popcount(bits));
+    }
 
-    std::vector<std::pair<std::uint32_t, bool>> exceptions;   // day, works
-    for (std::uint32_t day : off)
-        if (!rules_.isWeekend(TDate::fromJulianDay(day)) && !contains(work, day))
-            exceptions.emplace_back(day, false);
-    // A work day on a weekday off only cancels the day off, as the first loop has seen.
-    for (std::uint32_t day : work)
-        if (rules_.isWeekend(TDate::fromJulianDay(day)))
-            exceptions.emplace_back(day, true);
-    std::sort(exceptions.begin(), exceptions.end());
-    int sum = 0;
-    for (const auto& [day, works] : exceptions) {
-        sum += works ? 1 : -1;
-        exceptionDays_.push_back(day);
-        exceptionSums_.push_back(sum);
-        exceptionWorks_.push_back(works);
+    // The named rules, each once, for namesOn().
+    for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
+        if (rule.name != HolidayRules::noName)
+            namedRules_.push_back(rule);
+    std::sort(namedRules_.begin(), namedRules_.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.date, a.move, a.name) < std::tie(b.date, b.move, b.name);
+    });
+    namedRules_.erase(std::unique(namedRules_.begin(), namedRules_.end(),
+                                  [](const auto& a, const auto& b) {
+                                      return std::tie(a.date, a.move, a.name) == std::tie(b.date, b.move, b.name);
+                                  }),
+                      namedRules_.end());
+    for (const HolidayRules::DayRange& days : rules_.days)
+        if (days.name != HolidayRules::noName) {
+            namedDays_.push_back(days);
+            longestNamedDays_ = std::max(longestNamedDays_, days.last.julianDay() - days.first.julianDay());
+        }
+    std::sort(namedDays_.begin(), namedDays_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(movedNames_.begin(), movedNames_.end());
+    movedNames_.erase(std::unique(movedNames_.begin(), movedNames_.end()), movedNames_.end());
+}
+
+void WorkCalendar::setOff(std::uint32_t julianDay)
+{
+    if (!inRange(julianDay))
+        return;
+    const std::uint32_t i = julianDay - firstDay();
+    off_[i / wordBits] |= Word{1} << (i % wordBits);
+}
+
+bool WorkCalendar::isOff(std::uint32_t julianDay) const
+{
+    const std::uint32_t i = julianDay - firstDay();
+    return inRange(julianDay) && ((off_[i / wordBits] >> (i % wordBits)) & 1u);
+}
+
+void WorkCalendar::placeYearlyRules(Substitutes& substitutes)
+{
+    // Every unmoved day of the month and yearly range is one mask of the year's days.
+    std::array<bool, 366> inMask{};
+    for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
+        if (const auto* yearly = std::get_if<HolidayRules::Yearly>(&rule.date); yearly && rule.move == HolidayRules::Move::none)
+            inMask[static_cast<std::size_t>(placeInLeapYear(*yearly))] = true;
+    for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges) {
+        const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
+        for (int place = first;; place = (place + 1) % 366) {
+            inMask[static_cast<std::size_t>(place)] = true;
+            if (place == last)
+                break;
+        }
+    }
+    std::vector<int> places;
+    for (int place = 0; place < 366; ++place)
+        if (inMask[static_cast<std::size_t>(place)])
+            places.push_back(place);
+
+    // The other rules, each once; a substitute keeps the names it is given.
+    struct Other {
+        HolidayRules::YearlyDate date;
+        HolidayRules::Move move;
+        std::uint32_t names;   // index into substitutes.names
+    };
+    std::vector<std::tuple<HolidayRules::YearlyDate, HolidayRules::Move, std::uint32_t>> rules;
+    for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
+        if (!std::holds_alternative<HolidayRules::Yearly>(rule.date) || rule.move != HolidayRules::Move::none)
+            rules.emplace_back(rule.date, rule.move, rule.name);
+    std::sort(rules.begin(), rules.end());
+    rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
+    std::vector<Other> others;
+    for (const auto& [date, move, name] : rules) {
+        if (others.empty() || others.back().date != date || others.back().move != move) {
+            others.push_back({date, move, static_cast<std::uint32_t>(substitutes.names.size())});
+            substitutes.names.emplace_back();
+        }
+        if (name != HolidayRules::noName)
+            substitutes.names.back().push_back(name);
+    }
+
+    for (int year = earliestDate.year() - yearsAround; year <= latestDate.year() + yearsAround; ++year) {
+        const auto y = static_cast<std::uint16_t>(year);
+        const std::uint32_t newYear = TDate(1, 1, y).julianDay();
+        const bool leap = TDate::isLeapYear(y);
+        for (int place : places) {
+            if (leap || place < leapDayPlace)
+                setOff(newYear + static_cast<std::uint32_t>(place));
+            else if (place > leapDayPlace)
+                setOff(newYear + static_cast<std::uint32_t>(place - 1));
+        }
+        if (others.empty())
+            continue;
+        const YearDays days{y};
+        for (const Other& other : others) {
+            const TDate day = days.dayOf(other.date);
+            if (!day.isValid())
+                continue;
+            if (other.move == HolidayRules::Move::observed)
+                setOff(observedDay(day).julianDay());
+            else if (other.move == HolidayRules::Move::substitute && rules_.isWeekend(day))
+                substitutes.days.emplace_back(day.julianDay(), other.names);
+            else
+                setOff(day.julianDay());
+        }
+    }
+}
+
+void WorkCalendar::placeDays(Substitutes& substitutes)
+{
+    // Each once; the names of one day that substitutes stay together, so that it moves once.
+    const auto key = [](const HolidayRules::DayRange& d) { return std::tuple(d.first, d.last, d.move, d.name); };
+    std::sort(rules_.days.begin(), rules_.days.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    rules_.days.erase(std::unique(rules_.days.begin(), rules_.days.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+                      rules_.days.end());
+    const HolidayRules::DayRange* lastMoved = nullptr;
+    for (const HolidayRules::DayRange& days : rules_.days) {
+        if (days.move == HolidayRules::Move::observed) {
+            setOff(observedDay(days.first).julianDay());
+        } else if (days.move == HolidayRules::Move::substitute && rules_.isWeekend(days.first)) {
+            if (!lastMoved || lastMoved->first != days.first) {
+                substitutes.days.emplace_back(days.first.julianDay(), static_cast<std::uint32_t>(substitutes.names.size()));
+                substitutes.names.emplace_back();
+            }
+            lastMoved = &days;
+            if (days.name != HolidayRules::noName)
+                substitutes.names.back().push_back(days.name);
+        } else {
+            const std::uint32_t first = std::max(days.first.julianDay(), firstDay());
+            const std::uint32_t last = std::min(days.last.julianDay(), lastDay());
+            for (std::uint32_t day = first; day <= last; ++day)
+                setOff(day);
+        }
+    }
+}
+
+void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
+{
+    // In date order: a day already taken by an earlier one is not free.
+    std::sort(substitutes.days.begin(), substitutes.days.end());
+    for (const auto& [from, names] : substitutes.days) {
+        std::uint32_t day = from + 1;
+        while (day <= lastDay() && (rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day)))
+            ++day;
+        setOff(day);
+        for (std::uint32_t name : substitutes.names[names])
+            movedNames_.push_back({day, name});
     }
 }
 
 bool WorkCalendar::isWorkingDay(TDate date) const
 {
-    const auto at = std::lower_bound(exceptionDays_.begin(), exceptionDays_.end(), date.julianDay());
-    if (at != exceptionDays_.end() && *at == date.julianDay())
-        return exceptionWorks_[static_cast<std::size_t>(at - exceptionDays_.begin())];
-    return !rules_.isWeekend(date);
+    if (!inRange(date.julianDay()))
+        return !rules_.isWeekend(date);
+    const std::uint32_t i = date.julianDay() - firstDay();
+    return (works_[i / wordBits] >> (i % wordBits)) & 1u;
 }
 
-int WorkCalendar::exceptionsUpTo(std::uint32_t day) const
+bool WorkCalendar::isHoliday(TDate date) const
 {
-    const auto after = std::upper_bound(exceptionDays_.begin(), exceptionDays_.end(), day);
-    return after == exceptionDays_.begin() ? 0 : exceptionSums_[static_cast<std::size_t>(after - exceptionDays_.begin() - 1)];
+    return inRange(date.julianDay()) && !rules_.isWeekend(date) && !isWorkingDay(date);
 }
 
-std::uint32_t WorkCalendar::weekdaysAfterUpTo(std::uint32_t from, std::uint32_t to) const
+std::uint32_t WorkCalendar::rank(std::uint32_t julianDay) const
 {
-    const std::uint32_t days = to - from;
-    int offPerWeek = 0;
-    for (std::uint16_t weekday = 1; weekday <= 7; ++weekday)
-        offPerWeek += (rules_.weekendMask >> weekday) & 1;
-    std::uint32_t count = days / 7 * static_cast<std::uint32_t>(7 - offPerWeek);
-    for (std::uint32_t day = to - days % 7 + 1; day <= to; ++day)
-        count += rules_.isWeekend(TDate::fromJulianDay(day)) ? 0 : 1;
-    return count;
+    if (julianDay < firstDay())
+        return 0;
+    if (julianDay > lastDay())
+        return totalWorking_;
+    const std::uint32_t i = julianDay - firstDay();
+    const int bits = static_cast<int>(i % wordBits) + 1;
+    const Word upTo = bits == wordBits ? ~Word{0} : (Word{1} << bits) - 1;
+    return worksBefore_[i / wordBits] + static_cast<std::uint32_t>(std::popcount(works_[i / wordBits] & upTo));
 }
 
-std::uint32_t WorkCalendar::countAfterUpTo(std::uint32_t from, std::uint32_t to) const
+std::uint32_t WorkCalendar::select(std::uint32_t n) const
 {
-    return static_cast<std::uint32_t>(static_cast<int>(weekdaysAfterUpTo(from, to)) + exceptionsUpTo(to) - exceptionsUpTo(from));
+    // The last word with fewer than n working days before it holds the nth.
+    const auto after = std::upper_bound(worksBefore_.begin(), worksBefore_.end(), n - 1);
+    const std::size_t w = static_cast<std::size_t>(after - worksBefore_.begin()) - 1;
+    Word bits = works_[w];
+    for (std::uint32_t skip = n - worksBefore_[w] - 1; skip > 0; --skip)
+        bits &= bits - 1;
+    return firstDay() + static_cast<std::uint32_t>(w * wordBits) + static_cast<std::uint32_t>(std::countr_zero(bits));
 }
 
 std::uint32_t WorkCalendar::workingDaysBetween(TDate a, TDate b) const
 {
-    return a < b ? countAfterUpTo(a.julianDay(), b.julianDay()) : countAfterUpTo(b.julianDay(), a.julianDay());
+    const std::uint32_t from = std::min(a.julianDay(), b.julianDay()), to = std::max(a.julianDay(), b.julianDay());
+    return rank(to) - rank(from);
 }
 
 std::optional<TDate> WorkCalendar::stepWorkingDays(TDate date, std::uint32_t count, Direction direction) const
 {
     if (count == 0)
         return date;
-    const std::uint32_t start = date.julianDay();
     if (direction == Direction::forward) {
-        const std::uint32_t last = latestDate.julianDay();
-        if (start >= last || countAfterUpTo(start, last) < count)
+        const std::uint64_t n = std::uint64_t{rank(date.julianDay())} + count;
+        if (n > totalWorking_)
             return std::nullopt;
-        // The first day at which the count reaches `count` is a working day.
-        std::uint32_t low = start + 1, high = last;
-        while (low < high) {
-            const std::uint32_t middle = low + (high - low) / 2;
-            if (countAfterUpTo(start, middle) >= count)
-                high = middle;
-            else
-                low = middle + 1;
-        }
-        return TDate::fromJulianDay(low);
+        return TDate::fromJulianDay(select(static_cast<std::uint32_t>(n)));
     }
-    // Working days in [day, start) are those in (day - 1, start - 1].
-    const std::uint32_t first = earliestDate.julianDay();
-    if (start <= first || countAfterUpTo(first - 1, start - 1) < count)
+    const std::uint32_t before = rank(date.julianDay() - 1);
+    if (before < count)
         return std::nullopt;
-    std::uint32_t low = first, high = start - 1;
-    while (low < high) {
-        const std::uint32_t middle = low + (high - low + 1) / 2;
-        if (countAfterUpTo(middle - 1, start - 1) >= count)
-            low = middle;
-        else
-            high = middle - 1;
+    return TDate::fromJulianDay(select(before - count + 1));
+}
+
+std::vector<std::string> WorkCalendar::namesOn(TDate date) const
+{
+    std::vector<std::string> names;
+    const auto nameOf = [this](std::uint32_t name) { return rules_.names[name]; };
+    for (int year = date.year() - yearsAround; year <= date.year() + yearsAround; ++year) {
+        const YearDays days{static_cast<std::uint16_t>(year)};
+        for (const HolidayRules::YearlyRule& rule : namedRules_) {
+            const TDate day = days.dayOf(rule.date);
+            if (day == date)
+                appendOnce(names, nameOf(rule.name));
+            else if (rule.move == HolidayRules::Move::observed && day.isValid() && observedDay(day) == date)
+                appendOnce(names, nameOf(rule.name) + " (observed)");
+        }
     }
-    return TDate::fromJulianDay(low);
+    const int place = placeInLeapYear({date.month(), date.dayOfMonth()});
+    for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges) {
+        const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
+        const bool inside = first <= last ? place >= first && place <= last : place >= first || place <= last;
+        if (inside && range.name != HolidayRules::noName)
+            appendOnce(names, nameOf(range.name));
+    }
+    const auto from = std::lower_bound(namedDays_.begin(), namedDays_.end(), date.julianDay() - longestNamedDays_ - 1,
+                                       [](const HolidayRules::DayRange& days, std::uint32_t day) { return days.first.julianDay() < day; });
+    for (auto at = from; at != namedDays_.end() && at->first.julianDay() <= date.julianDay() + 1; ++at) {
+        if (at->first.julianDay() <= date.julianDay() && date.julianDay() <= at->last.julianDay())
+            appendOnce(names, nameOf(at->name));
+        else if (at->move == HolidayRules::Move::observed && observedDay(at->first) == date)
+            appendOnce(names, nameOf(at->name) + " (observed)");
+    }
+    const auto moved = std::equal_range(movedNames_.begin(), movedNames_.end(), MovedName{date.julianDay(), 0},
+                                        [](const MovedName& a, const MovedName& b) { return a.julianDay < b.julianDay; });
+    for (auto at = moved.first; at != moved.second; ++at)
+        appendOnce(names, nameOf(at->name) + " (substitute day)");
+    return names;
 }

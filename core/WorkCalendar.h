@@ -7,13 +7,24 @@
 // date; backward, on the Nth working day before it (Saturday + 1 = Monday,
 // Sunday - 1 = Friday); N = 0 gives the date itself.
 //
-// Everything is kept within earliestDate .. latestDate; counting and
-// stepping take a time that does not grow with the distance.
+// A day off moved by `observed` goes from a Saturday to the Friday before
+// and from a Sunday to the Monday after. One moved by `substitute` goes from
+// a weekend day to the next day that is neither a weekend day nor off, the
+// rules taken in date order once every day off that falls on a working day
+// is placed (Christmas on a Saturday and Boxing Day on a Sunday give Monday
+// and Tuesday). A `work` day is a working day whatever else falls on it.
+//
+// The rules are laid out once over earliestDate .. latestDate, one bit a
+// day: building costs the distinct rules times the years (identical rules
+// count once, and every yearly day of the month and yearly range is one mask
+// of the year's days), counting and stepping take a time that does not grow
+// with the distance, and the whole takes about 400 KB whatever the rules.
 
 #include "core/HolidayRules.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class WorkCalendar {
@@ -21,22 +32,53 @@ public:
     explicit WorkCalendar(HolidayRules rules = {});
 
     bool isWorkingDay(TDate date) const;
+    // A day off by the rules that is not a weekend day: what the window marks.
+    bool isHoliday(TDate date) const;
     std::uint32_t workingDaysBetween(TDate a, TDate b) const;   // either order
 
     enum class Direction { forward, backward };
     // The date, or no date when the step would leave the range.
     std::optional<TDate> stepWorkingDays(TDate date, std::uint32_t count, Direction direction) const;
 
+    // The names the rules give the date ("Christmas Day"; a moved day as
+    // "Christmas Day (substitute day)"), in the rules' order, none repeated.
+    std::vector<std::string> namesOn(TDate date) const;
+
 private:
-    // Working days in (from, to], from <= to, both day numbers within the range.
-    std::uint32_t countAfterUpTo(std::uint32_t from, std::uint32_t to) const;
-    std::uint32_t weekdaysAfterUpTo(std::uint32_t from, std::uint32_t to) const;
-    int exceptionsUpTo(std::uint32_t day) const;
+    using Word = std::uint64_t;
+    static constexpr int wordBits = 64;
+
+    // Days off on a weekend that a substitute rule moves, each with the
+    // index of its names.
+    struct Substitutes {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> days;
+        std::vector<std::vector<std::uint32_t>> names;
+    };
+    void placeYearlyRules(Substitutes& substitutes);
+    void placeDays(Substitutes& substitutes);
+    void placeSubstitutes(Substitutes& substitutes);
+    void setOff(std::uint32_t julianDay);
+    bool isOff(std::uint32_t julianDay) const;
+
+    // Working days from the start of the range up to and including the day
+    // (0 for a day before the range).
+    std::uint32_t rank(std::uint32_t julianDay) const;
+    // The nth working day of the range, n from 1.
+    std::uint32_t select(std::uint32_t n) const;
 
     HolidayRules rules_;
-    // The days whose working state differs from the weekend rule, ascending,
-    // and the running sum of their differences (+1 a working weekend day, -1 a day off).
-    std::vector<std::uint32_t> exceptionDays_;
-    std::vector<int> exceptionSums_;
-    std::vector<bool> exceptionWorks_;
+    std::vector<Word> off_;       // bit per day of the range: a day off by the rules
+    std::vector<Word> works_;     // bit per day: a working day
+    std::vector<std::uint32_t> worksBefore_;   // working days in the words before each word
+    std::uint32_t totalWorking_ = 0;
+    // Days off that a substitute rule with a name moved, ascending.
+    struct MovedName {
+        std::uint32_t julianDay;
+        std::uint32_t name;
+        friend auto operator<=>(const MovedName&, const MovedName&) = default;
+    };
+    std::vector<MovedName> movedNames_;
+    std::vector<HolidayRules::YearlyRule> namedRules_;   // each once
+    std::vector<HolidayRules::DayRange> namedDays_;      // by their first day
+    std::uint32_t longestNamedDays_ = 0;                 // last - first of the longest
 };
