@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils libxcb1-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
   python3-dateutil faketime
+  libical-dev python3-icalendar python3-numpy
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
   weston qt6-wayland
