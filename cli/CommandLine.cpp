@@ -85,19 +85,27 @@ std::string helpText()
               "Years and months are applied first, and a day past the end of the month\n"
               "reached becomes its last day; then weeks and days: 2026-01-31 plus 1m is\n"
               "2026-02-28, 2024-02-29 plus 1y is 2025-02-28.\n");
-    // Translators: the rules' words (weekend, fri, sat, work, easter) are read as they are, in any language.
+    // Translators: the rules' words (weekend, fri, sat, work, easter, orthodox-easter, observed, substitute,
+    // include) are read as they are, in any language.
     text.append("\n").append(_("A working day is a day that is not a weekend day and not a holiday of yours,\n"
                                 "unless you name it a working day. The rules are read from --holidays FILE,\n"
                                 "else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config); with no\n"
                                 "file, Saturday and Sunday are off and there are no holidays. One rule a\n"
-                                "line, # starts a comment:\n"
-                                "  weekend fri sat    the weekdays off (default: sat sun)\n"
-                                "  2026-12-24         one day off\n"
-                                "  --12-25            the same day off every year\n"
-                                "  easter-2           relative to Western Easter Sunday\n"
-                                "  11 thu 4           the 4th Thursday of November; -1 for the last\n"
-                                "  work 2026-10-10    a working day that would otherwise be off\n"
-                                "A line that cannot be read stops the command, with its line number.\n"));
+                                "line, # starts a comment; the text after a rule's # names its days:\n"
+                                "  weekend fri sat            the weekdays off (default: sat sun)\n"
+                                "  2026-12-24                 one day off (also 2026-W52-4 or 2026-358)\n"
+                                "  2026-12-24..2026-12-31     every day from the first to the last\n"
+                                "  --12-25 # Christmas Day    the same day off every year, named\n"
+                                "  --12-30..--01-02           the same days every year\n"
+                                "  easter-2                   relative to Western Easter Sunday\n"
+                                "  orthodox-easter+1          relative to Orthodox Easter Sunday\n"
+                                "  11 thu 4                   the 4th Thursday of November; -1 for the last\n"
+                                "  --07-04 observed           a Saturday's on Friday, a Sunday's on Monday\n"
+                                "  --12-26 substitute         from a weekend day to the next free working day\n"
+                                "  work 2026-10-10            a working day that would otherwise be off\n"
+                                "  include us.ics             another file's rules, or an iCalendar file\n"
+                                "A file that cannot be used, or a line that cannot be read, stops the command\n"
+                                "(exit status 2), with the file's name and the line's number.\n"));
     text += _("With no operands a command reads them from standard input, one set a line,\n"
               "separated by blanks, and writes one answer a line; a refused line gets an\n"
               "empty answer line and its refusal, with the line number, on standard error.\n");

@@ -79,7 +79,7 @@ FileText readRegularFile(const std::string& path)
         file.problem = kindOf(file.status.st_mode);
         return file;
     }
-    const std::string tooLarge = std::string("is larger than ") + holidayFileLimitText + ", too large for a holiday file";
+    const std::string tooLarge = std::string("is larger than ") + holidayFileLimitText;
     if (static_cast<std::uintmax_t>(file.status.st_size) > holidayFileLimit) {
         file.problem = tooLarge;
         return file;
