@@ -4,11 +4,50 @@
 
 #include <libical/ical.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
 
 namespace {
+
+// libical is loaded when the first calendar is read: linked to the program,
+// it and the ICU libraries it needs would add about 3 ms to the start of
+// every command, holidays or not.
+#define TARVIN_LIBICAL_FUNCTIONS(F)                                                                                     \
+    F(icalcomponent_count_errors) F(icalcomponent_free) F(icalcomponent_get_first_component)                            \
+    F(icalcomponent_get_first_property) F(icalcomponent_get_next_component) F(icalcomponent_get_next_property)          \
+    F(icalcomponent_get_status) F(icalcomponent_get_summary) F(icalcomponent_get_uid) F(icalcomponent_isa)              \
+    F(icalparser_parse_string) F(icalproperty_get_dtend) F(icalproperty_get_dtstart) F(icalproperty_get_duration)       \
+    F(icalproperty_get_exdate) F(icalproperty_get_rdate) F(icalproperty_get_recurrenceid) F(icalproperty_get_rrule)     \
+    F(icalproperty_get_xlicerror) F(icalrecurrencetype_day_day_of_week) F(icalrecurrencetype_day_position)              \
+    F(icalrecurrencetype_month_month) F(icaltime_is_null_time)
+
+struct LibIcal {
+#define TARVIN_DECLARE(name) decltype(&::name) name = nullptr;
+    TARVIN_LIBICAL_FUNCTIONS(TARVIN_DECLARE)
+#undef TARVIN_DECLARE
+    bool loaded = false;
+};
+
+const LibIcal& ical()
+{
+    static const LibIcal library = [] {
+        LibIcal functions;
+        void* handle = ::dlopen(TARVIN_LIBICAL_NAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return functions;
+        bool all = true;
+#define TARVIN_BIND(name) all = all && (functions.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)));
+        TARVIN_LIBICAL_FUNCTIONS(TARVIN_BIND)
+#undef TARVIN_BIND
+        functions.loaded = all;
+        return functions;
+    }();
+    return library;
+}
+
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -59,7 +98,7 @@ std::optional<std::string> checkDateValues(std::string_view text)
 // A date that the calendar and the program both have: four-digit years.
 std::optional<TDate> dateOf(const icaltimetype& time)
 {
-    if (icaltime_is_null_time(time) || time.year < 1000 || time.year > 9999 || time.month < 1 || time.month > 12 || time.day < 1
+    if (ical().icaltime_is_null_time(time) || time.year < 1000 || time.year > 9999 || time.month < 1 || time.month > 12 || time.day < 1
         || !TDate::isValidDayInMonth(static_cast<std::uint16_t>(time.month), static_cast<std::uint16_t>(time.day),
                                      static_cast<std::uint16_t>(time.year)))
         return std::nullopt;
@@ -110,13 +149,13 @@ std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurren
     recurrence.interval = rule.interval;
     if (rule.count > 0)
         recurrence.count = static_cast<std::uint32_t>(rule.count);
-    if (!icaltime_is_null_time(rule.until)) {
+    if (!ical().icaltime_is_null_time(rule.until)) {
         recurrence.until = dateOf(rule.until);
         if (!recurrence.until)
             return "an RRULE's UNTIL is not a date: " + textOf(rule.until);
     }
     for (short month : valuesOf(rule.by_month))
-        recurrence.byMonth.push_back(icalrecurrencetype_month_month(month));
+        recurrence.byMonth.push_back(ical().icalrecurrencetype_month_month(month));
     recurrence.byYearDay = valuesOf(rule.by_year_day);
     recurrence.byMonthDay = valuesOf(rule.by_month_day);
     recurrence.bySetPosition = valuesOf(rule.by_set_pos);
@@ -124,12 +163,12 @@ std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurren
         || !within(recurrence.byYearDay, 366) || !within(recurrence.byMonthDay, 31) || !within(recurrence.bySetPosition, 366))
         return "an RRULE's BYMONTH, BYYEARDAY, BYMONTHDAY or BYSETPOS is out of range";
     for (short day : valuesOf(rule.by_day)) {
-        const int nth = icalrecurrencetype_day_position(day);
+        const int nth = ical().icalrecurrencetype_day_position(day);
         if (nth != 0 && recurrence.frequency != Recurrence::Frequency::yearly && recurrence.frequency != Recurrence::Frequency::monthly)
             return "an RRULE's numbered BYDAY goes with FREQ=MONTHLY or YEARLY";
         if (nth < -53 || nth > 53)
             return "an RRULE's BYDAY is out of range";
-        recurrence.byDay.push_back({isoWeekday(icalrecurrencetype_day_day_of_week(day)), nth});
+        recurrence.byDay.push_back({isoWeekday(ical().icalrecurrencetype_day_day_of_week(day)), nth});
     }
     recurrence.weekStart = isoWeekday(rule.week_start == ICAL_NO_WEEKDAY ? ICAL_MONDAY_WEEKDAY : rule.week_start);
     return std::nullopt;
@@ -137,10 +176,10 @@ std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurren
 
 std::string firstError(icalcomponent* component)
 {
-    if (icalproperty* error = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY))
-        return icalproperty_get_xlicerror(error);
-    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
-         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+    if (icalproperty* error = ical().icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY))
+        return ical().icalproperty_get_xlicerror(error);
+    for (icalcomponent* child = ical().icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
+         child = ical().icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
         if (std::string text = firstError(child); !text.empty())
             return text;
     return {};
@@ -149,13 +188,13 @@ std::string firstError(icalcomponent* component)
 std::vector<icalcomponent*> eventsOf(icalcomponent* root)
 {
     std::vector<icalcomponent*> events;
-    if (icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT)
+    if (ical().icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT)
         events.push_back(root);
-    for (icalcomponent* child = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); child;
-         child = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-        if (icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT)
+    for (icalcomponent* child = ical().icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); child;
+         child = ical().icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+        if (ical().icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT)
             events.push_back(child);
-        else if (icalcomponent_isa(child) == ICAL_VCALENDAR_COMPONENT)
+        else if (ical().icalcomponent_isa(child) == ICAL_VCALENDAR_COMPONENT)
             for (icalcomponent* event : eventsOf(child))
                 events.push_back(event);
     }
@@ -164,14 +203,14 @@ std::vector<icalcomponent*> eventsOf(icalcomponent* root)
 
 std::string uidOf(icalcomponent* event)
 {
-    const char* uid = icalcomponent_get_uid(event);
+    const char* uid = ical().icalcomponent_get_uid(event);
     return uid ? uid : "";
 }
 
 bool isAllDay(icalcomponent* event)
 {
-    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-    return start && icalproperty_get_dtstart(start).is_date;
+    icalproperty* start = ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    return start && ical().icalproperty_get_dtstart(start).is_date;
 }
 
 class EventReader {
@@ -180,31 +219,31 @@ public:
 
     std::optional<std::string> read(icalcomponent* event)
     {
-        if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED || !isAllDay(event))
+        if (ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED || !isAllDay(event))
             return std::nullopt;
-        const char* summary = icalcomponent_get_summary(event);
+        const char* summary = ical().icalcomponent_get_summary(event);
         const std::string what = summary && *summary ? "the event " + quoted(summary) : "an event";
-        const icaltimetype startTime = icalproperty_get_dtstart(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
+        const icaltimetype startTime = ical().icalproperty_get_dtstart(ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
         const std::optional<TDate> start = dateOf(startTime);
         if (!start)
             return what + ": DTSTART is not a date: " + textOf(startTime);
         std::uint32_t length = 1;
-        if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            const icaltimetype endTime = icalproperty_get_dtend(end);
+        if (icalproperty* end = ical().icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+            const icaltimetype endTime = ical().icalproperty_get_dtend(end);
             const std::optional<TDate> endDate = dateOf(endTime);
             if (!endDate)
                 return what + ": DTEND is not a date: " + textOf(endTime);
             if (*endDate > *start)
                 length = endDate->julianDay() - start->julianDay();
-        } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-            const icaldurationtype span = icalproperty_get_duration(duration);
+        } else if (icalproperty* duration = ical().icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+            const icaldurationtype span = ical().icalproperty_get_duration(duration);
             const long days = static_cast<long>(span.days) + 7L * static_cast<long>(span.weeks);
             if (!span.is_neg && days > 1)
                 length = static_cast<std::uint32_t>(std::min(days, 1L << 22));
         }
 
         std::vector<TDate> starts;
-        if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
+        if (ical().icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
             starts.push_back(*start);   // one day of another event, moved here
         } else if (std::optional<std::string> problem = expand(event, *start, starts)) {
             return what + ": " + *problem;
@@ -221,27 +260,27 @@ private:
     std::optional<std::string> expand(icalcomponent* event, TDate start, std::vector<TDate>& starts)
     {
         starts.push_back(start);
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+        for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
+             p = ical().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
             Recurrence recurrence;
-            if (std::optional<std::string> problem = recurrenceOf(icalproperty_get_rrule(p), recurrence))
+            if (std::optional<std::string> problem = recurrenceOf(ical().icalproperty_get_rrule(p), recurrence))
                 return problem;
             const std::vector<TDate> days = recurrenceDays(recurrence, start, latestDate);
             starts.insert(starts.end(), days.begin(), days.end());
         }
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
-            const icaltimetype time = icaltime_is_null_time(value.time) ? value.period.start : value.time;
+        for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+             p = ical().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype value = ical().icalproperty_get_rdate(p);
+            const icaltimetype time = ical().icaltime_is_null_time(value.time) ? value.period.start : value.time;
             const std::optional<TDate> day = dateOf(time);
             if (!day)
                 return "RDATE is not a date: " + textOf(time);
             starts.push_back(*day);
         }
         std::vector<TDate> left;
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-            const icaltimetype time = icalproperty_get_exdate(p);
+        for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+             p = ical().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+            const icaltimetype time = ical().icalproperty_get_exdate(p);
             const std::optional<TDate> day = dateOf(time);
             if (!day)
                 return "EXDATE is not a date: " + textOf(time);
@@ -265,21 +304,23 @@ private:
 
 std::optional<std::string> readICalendar(std::string_view text, HolidayRules& rules)
 {
+    if (!ical().loaded)
+        return std::string("cannot be read: iCalendar files need ") + TARVIN_LIBICAL_NAME + " (Debian's libical3), which cannot be loaded";
     if (std::optional<std::string> problem = checkDateValues(text))
         return problem;
     const std::string copy(text);   // libical reads a string with its end
-    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(icalparser_parse_string(copy.c_str()), icalcomponent_free);
+    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(ical().icalparser_parse_string(copy.c_str()), ical().icalcomponent_free);
     if (!root)
         return "not an iCalendar file: no BEGIN:VCALENDAR with its END:VCALENDAR";
-    if (icalcomponent_count_errors(root.get()) > 0)
+    if (ical().icalcomponent_count_errors(root.get()) > 0)
         return "cannot be read: " + firstError(root.get());
     const std::vector<icalcomponent*> events = eventsOf(root.get());
 
     // Days of a recurring event that another event with its UID replaces.
     std::map<std::string, std::vector<TDate>> replaced;
     for (icalcomponent* event : events)
-        if (icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
-            if (const std::optional<TDate> day = dateOf(icalproperty_get_recurrenceid(id)))
+        if (icalproperty* id = ical().icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+            if (const std::optional<TDate> day = dateOf(ical().icalproperty_get_recurrenceid(id)))
                 replaced[uidOf(event)].push_back(*day);
     EventReader reader(rules, replaced);
     for (icalcomponent* event : events)

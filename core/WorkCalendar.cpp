@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <tuple>
+#include <utility>
 
 namespace {
 // Functions, not constants: the limits are set up when the program starts, in another file.
@@ -225,13 +226,42 @@ void WorkCalendar::placeDays(Substitutes& substitutes)
 
 void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
 {
+    if (substitutes.days.empty())
+        return;
     // In date order: a day already taken by an earlier one is not free.
     std::sort(substitutes.days.begin(), substitutes.days.end());
+    // The first free day at or after each day of the range (one past the
+    // range for none), found by following `next` and shortening the path:
+    // many days off in a row cost once, not once for every day moved past them.
+    const std::uint32_t days = rangeDays();
+    std::vector<std::uint32_t> next(days + 1);
+    for (std::uint32_t i = 0; i < days; ++i) {
+        const std::uint32_t day = firstDay() + i;
+        next[i] = rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day) ? i + 1 : i;
+    }
+    next[days] = days;
+    const auto firstFree = [&](std::uint32_t i) {
+        std::uint32_t root = i;
+        while (next[root] != root)
+            root = next[root];
+        while (next[i] != root)
+            i = std::exchange(next[i], root);
+        return root;
+    };
     for (const auto& [from, names] : substitutes.days) {
-        std::uint32_t day = from + 1;
-        while (day <= lastDay() && (rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day)))
-            ++day;
+        // Before the range only the weekend is known: a day moved from there stays there.
+        std::uint32_t start = from + 1;
+        while (start < firstDay() && rules_.isWeekend(TDate::fromJulianDay(start)))
+            ++start;
+        if (start < firstDay() || start > lastDay())
+            continue;
+        start -= firstDay();
+        const std::uint32_t free = firstFree(start);
+        if (free == days)
+            continue;   // no working day is left in the range
+        const std::uint32_t day = firstDay() + free;
         setOff(day);
+        next[free] = free + 1;
         for (std::uint32_t name : substitutes.names[names])
             movedNames_.push_back({day, name});
     }

@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries the program links, as dpkg-shlibdeps finds them, and the
 # metric-compatible faces that the dialog's fonts are asked for by.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# libical is loaded only when a calendar is read, so the shared-library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libical3")
 # Qt's Wayland platform, for sessions with Wayland and no X11.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
