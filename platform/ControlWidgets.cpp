@@ -127,7 +127,63 @@ void RadioWidget::paintEvent(QPaintEvent* event)
     painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
 }
 
-StaticWidget::StaticWidget(const QString& text, QWidget* parent) : QLabel(text, parent) { keepGreyReadable(); }
+namespace {
+// A static text one can stop at: told as read-only text, named by what it
+// is for, so that a screen reader reads its value once and its description
+// (a readout's details) on arrival and on "where am I", which it never
+// reads of a label.
+class ReadoutAccessible : public QAccessibleWidget, public PlainTextInterface {
+public:
+    explicit ReadoutAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString name = QAccessibleWidget::text(QAccessible::Name);
+        const QString shown = label()->text();
+        if (t == QAccessible::Name)   // "10, days between" is a readout's name with its text first
+            return !shown.isEmpty() && name.startsWith(shown + QStringLiteral(", ")) ? name.mid(shown.size() + 2) : name;
+        if (t == QAccessible::Value)
+            return shown;
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
+    int characterCount() const override { return int(label()->text().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+};
+
+QAccessibleInterface* readoutAccessible(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<StaticWidget*>(object);
+    return label && label->focusPolicy() != Qt::NoFocus ? new ReadoutAccessible(label) : nullptr;
+}
+}
+
+StaticWidget::StaticWidget(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    static const bool described = (QAccessible::installFactory(readoutAccessible), true);
+    Q_UNUSED(described);
+    keepGreyReadable();
+}
 
 void StaticWidget::changeEvent(QEvent* event)
 {

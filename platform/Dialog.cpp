@@ -253,6 +253,9 @@ void TDialog::buildControls(QWidget* window)
     for (const ControlTemplate& control : template_.controls) {
         QWidget* w = makeWidget(control, window);
         w->setObjectName(objectNameOf(control.id));
+        // Before the name: what a screen reader is told of a control can depend on whether it takes the focus.
+        w->setFocusPolicy(takesFocus(control.kind) && (control.styles & style::WS_TABSTOP) ? Qt::StrongFocus
+                                                                                           : Qt::NoFocus);
         const QString name = withoutMnemonic(control.text).trimmed();
         w->setAccessibleName(control.description ? templateText(control.description) : name);
         if (w->accessibleName().isEmpty())
@@ -264,8 +267,6 @@ void TDialog::buildControls(QWidget* window)
         if (control.kind == ControlKind::AutoRadioButton)
             width = std::max(width, w->sizeHint().width());   // this style's circle is wider
         w->setGeometry(units_.x(control.x), units_.y(control.y), width, height);
-        w->setFocusPolicy(takesFocus(control.kind) && (control.styles & style::WS_TABSTOP) ? Qt::StrongFocus
-                                                                                           : Qt::NoFocus);
         if (control.kind == ControlKind::GroupBox)
             groupBoxes.push_back(w);
         else if (!qobject_cast<PaintedAreaWidget*>(w)) {

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QAccessibleWidget>
 #include <QPointer>
 
 namespace {
@@ -106,8 +108,42 @@ private:
     QPointer<QAction> action_;
 };
 
+// The menu that holds such items: Qt's own finds an item only while it is
+// told as a menu item, so a checkable one would be lost to a screen reader.
+class MenuAccessible : public QAccessibleWidget {
+public:
+    explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAction*> actions = menu()->actions();
+        return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAction* action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    // Under the menu bar's item that opens it, as Qt tells it.
+    QAccessibleInterface* parent() const override
+    {
+        if (QAction* opener = menu()->menuAction())
+            for (QObject* owner : opener->associatedObjects())
+                if (qobject_cast<QMenuBar*>(owner))
+                    return QAccessible::queryAccessibleInterface(opener);
+        return QAccessibleWidget::parent();
+    }
+};
+
 QAccessibleInterface* menuItemFactory(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QMenu"))
+        return new MenuAccessible(static_cast<QMenu*>(object));
     if (className != QLatin1String("QAction"))
         return nullptr;
     auto* action = static_cast<QAction*>(object);

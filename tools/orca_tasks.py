@@ -156,7 +156,7 @@ def run(pid, tasks_file):
     key("ctrl+v")
     settle()
 
-    if window.focus("label", "days between"):
+    if window.focus("text", "days between"):
         task("the readout's description on where am I", r"counting both ends")
         key("KP_Enter")
         settle()
@@ -164,9 +164,12 @@ def run(pid, tasks_file):
     task("menu items: shortcut and check mark", r"Always On Top check box (not )?checked", r"Help\.\.\. F1")
     key("alt+o")
     key("Down", "Up", pause=0.8)
-    key("Escape", "Escape", "alt+h")
+    key("Escape", "Escape")
+    settle(2)
+    key("alt+h")
     settle(1.5)
     key("Escape", "Escape")
+    settle(2)
     task("Always On Top", r"Always On Top: (on|off)")
     key("alt+o")
     key("a")

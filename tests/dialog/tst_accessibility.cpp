@@ -140,11 +140,19 @@ void TstAccessibility::readoutsAreTheirText()
     DialogFixture f({21, 12, 1999});
     QCOMPARE(nameOf(f.control(C::LeftTitle)), QStringLiteral("December, 1999, left calendar"));
     QCOMPARE(nameOf(f.control(C::RightTitle)), QStringLiteral("December, 1999, right calendar"));
-    QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("0, days between"));
+    // The readout one can stop at is read-only text: named by its purpose, its text its value.
+    QAccessibleInterface* readout = of(f.control(C::DaysBetween));
+    QCOMPARE(readout->role(), QAccessible::EditableText);
+    QVERIFY(readout->state().readOnly && readout->state().focusable);
+    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("days between"));
+    QCOMPARE(readout->text(QAccessible::Value), QStringLiteral("0"));
+    QCOMPARE(readout->textInterface()->text(0, readout->textInterface()->characterCount()), QStringLiteral("0"));
     QCOMPARE(nameOf(f.control(C::TodayText)), QStringLiteral("Tuesday, December 21, 1999, today"));
     f.click(C::RightNextMonth);
     QCOMPARE(nameOf(f.control(C::RightTitle)), QStringLiteral("January, 2000, right calendar"));
-    QCOMPARE(nameOf(f.control(C::DaysBetween)), QStringLiteral("31, days between"));
+    QCOMPARE(readout->text(QAccessible::Value), QStringLiteral("31"));
+    QVERIFY2(readout->text(QAccessible::Description).startsWith("31 days (32 counting both ends)"),
+             qPrintable(readout->text(QAccessible::Description)));
     // A month without the selected day empties the readout: only its purpose is left.
     f.choose(C::LeftDayList, 30);
     f.click(C::LeftNextMonth);

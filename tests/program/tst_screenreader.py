@@ -249,7 +249,8 @@ def main():
         # Readouts are their current text.
         left_title = find(frame, "label", title(today) + ", left calendar")
         check(left_title is not None, "the left title reads %r" % (title(today) + ", left calendar"))
-        check(find(frame, "label", "0, days between") is not None, "days between reads 0")
+        between = find(frame, "text", "days between")
+        check(between is not None and text_of(between) == "0", "days between reads 0")
         month_list = find(frame, "combo box", "Month, left calendar")
         check(month_list is not None and text_of(month_list) == MONTHS[today.month - 1],
               "the month list's text is its choice, said whole")
@@ -342,7 +343,7 @@ def main():
         result = today + datetime.timedelta(days=10)
         said = "Left calendar: %s. 10 days between." % long_date(result)
         check(session.wait(lambda: said in session.announcements), "Calculate announces %r" % said)
-        check(session.wait(lambda: find(frame, "label", "10, days between") is not None),
+        check(session.wait(lambda: text_of(between) == "10"),
               "days between reads 10")
         check(left_title.name == title(result) + ", left calendar", "the left title shows the result's month")
 
@@ -365,9 +366,10 @@ def main():
               "the move announces %r: %r" % (said, session.announcements[spoken:]))
 
         # The readout of days between takes the focus; its description is the span told several ways.
-        readout = next((n for n in walk(frame) if n.getRoleName() == "label" and n.name.endswith(", days between")), None)
-        count_between = readout.name.split(",")[0] if readout else ""
-        check(readout is not None and readout.getState().contains(pyatspi.STATE_FOCUSABLE), "the readout takes the focus")
+        readout = find(frame, "text", "days between")
+        count_between = text_of(readout) if readout else ""
+        check(readout is not None and readout.getState().contains(pyatspi.STATE_FOCUSABLE)
+              and readout.getState().contains(pyatspi.STATE_READ_ONLY), "the readout takes the focus, read-only")
         check(readout is not None and readout.description.startswith(
                   "%s days (%d counting both ends)" % (count_between, int(count_between or 0) + 1)),
               "the readout's description tells the span: %r" % (readout.description if readout else None))
