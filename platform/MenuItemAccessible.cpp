@@ -91,7 +91,8 @@ public:
         if (name != pressAction() || !isValid())
             return;
         menu_->hide();
-        action_->trigger();
+        // Later, not inside the screen reader's call: a command may open a modal box.
+        QMetaObject::invokeMethod(action_.data(), &QAction::trigger, Qt::QueuedConnection);
     }
     // As the desktop's toolkits give it: "<mnemonic>;<path>;<accelerator>".
     QStringList keyBindingsForAction(const QString& name) const override

@@ -383,12 +383,12 @@ def main():
             binding = item.queryAction().getKeyBinding(0) if item is not None else ""
             check(binding.endswith(";" + shortcut), "%s tells its shortcut %s: %r" % (name, shortcut, binding))
         heard = len(session.announcements)
-        keys("alt+o", "a")
+        press(find(frame, "check box", "Always On Top"))
         check(session.wait(lambda: any(a.startswith("Always On Top: ") for a in session.announcements[heard:])),
               "Always On Top says its new state: %r" % session.announcements[heard:])
 
         # About: each figure told label first, in the box's order.
-        keys("alt+h", "a")
+        press(find(frame, "menu item", "About..."))
         about = {}
 
         def the_about():
