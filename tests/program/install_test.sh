@@ -33,6 +33,13 @@ diff <(expected_files | sed 's|^|usr/|' | sort) <(cd "$work/stage" && find . -ty
 cmake --install "$build" --prefix "$work/own" >/dev/null
 diff <(expected_files | sort) <(cd "$work/own" && find . -type f -printf '%P\n' | sort) \
   || fail "the tree under a prefix of its own differs from the expected one"
+# The command finds the catalogs of its own prefix, wherever that is.
+if locale -a | grep -qx de_DE.utf8; then
+  said=$(env -i LC_ALL=de_DE.UTF-8 "$work/own/bin/tarvin" nope 2>&1 | head -1 || true)
+  [[ $said == "tarvin: unbekannter Befehl „nope“" ]] || fail "the command under a prefix of its own says <$said>, not German"
+else
+  echo "note: no de_DE.UTF-8 locale (tools/deps.sh generates it): the installed catalogs were not tried"
+fi
 
 root=$work/stage/usr
 for program in bin/tarvin libexec/tarvin/tarvin-window libexec/tarvin/tarvin-search; do
