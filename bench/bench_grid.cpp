@@ -1,6 +1,6 @@
 // Building one month grid, and painting it, as the dialog does on every
 // navigation step.
-#include "calendar/CalendarWindow.h"
+#include "calendar/MonthGrid.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,10 +11,10 @@
 namespace {
 void buildGrid(benchmark::State& state)
 {
-    const CalendarWindow keepDrawingSet({0, 0}, 0, 31, -1, -1, -1);
+    const MonthGrid keepDrawingSet({0, 0}, 0, 31, -1, -1, -1);
     int i = 0;
     for (auto _ : state) {
-        CalendarWindow grid({10, 55}, i % 7, 28 + i % 4, 21, -1, 5);
+        MonthGrid grid({10, 55}, i % 7, 28 + i % 4, 21, -1, 5);
         benchmark::DoNotOptimize(grid.cells().data());
         ++i;
     }
@@ -23,7 +23,7 @@ void buildGrid(benchmark::State& state)
 void paintGrid(benchmark::State& state)
 {
     QImage image(340, 300, QImage::Format_ARGB32_Premultiplied);
-    const CalendarWindow grid({10, 55}, 3, 31, 21, -1, 5);
+    const MonthGrid grid({10, 55}, 3, 31, 21, -1, 5);
     for (auto _ : state) {
         QPainter painter(&image);
         TDC dc(painter);

@@ -57,7 +57,7 @@ PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& loc
     view.dayIndex = state.selectedDay ? *state.selectedDay - 1 : -1;
     view.yearText = std::to_string(shown.year);
     if (const std::optional<TDate> selected = selectedDate(state)) {
-        std::snprintf(text, sizeof text, "%03i", int(selected->dayOfYear()));
+        std::snprintf(text, sizeof text, "%0*i", dayOfYearDigits, int(selected->dayOfYear()));
         view.dayOfYearText = text;
     }
     view.cells = monthCells(locale.columnOf(state.monthStart.weekday()), view.dayCount, sameMonth(shown, t) ? t.day : -1,

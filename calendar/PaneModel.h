@@ -20,6 +20,11 @@
 #include <optional>
 #include <string>
 
+// The years of the range have four digits; a day of the year is written
+// with three ("074").
+inline constexpr int yearDigits = 4;
+inline constexpr int dayOfYearDigits = 3;
+
 struct PaneState {
     TDate monthStart;                  // day 1 of the month shown
     std::optional<int> selectedDay;    // a day of that month, never one before earliestDate

@@ -50,8 +50,8 @@ QString PenvoryDlg::cellToolTipAt(TPoint point) const
     for (int pane : {0, 1}) {
         if (!panes[pane].gridRect.contains(point))
             continue;
-        for (int row = 0; row < CalendarWindow::rows; ++row)
-            for (int column = 0; column < CalendarWindow::columns; ++column) {
+        for (int row = 0; row < MonthGrid::rows; ++row)
+            for (int column = 0; column < MonthGrid::columns; ++column) {
                 const AccessibleCell cell = gridTables[pane].cellAt(row, column);
                 if (cell.rect.contains(point))
                     return cell.description;

@@ -20,11 +20,11 @@ QString PenvoryDlg::GridTable::columnHeader(int column) const
 
 AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
 {
-    const CalendarWindow* grid = dialog_.panes[pane_].grid.get();
-    const int index = row * CalendarWindow::columns + column;
+    const MonthGrid* grid = dialog_.panes[pane_].grid.get();
+    const int index = row * MonthGrid::columns + column;
     if (!grid || index < 0 || index >= int(grid->cells().size()))
         return {};
-    const Item& cell = grid->cells()[index];
+    const DayCell& cell = grid->cells()[index];
     AccessibleCell told;
     told.rect = {cell.left, cell.top, cell.right, cell.bottom};
     if (cell.day <= 0) {

@@ -48,7 +48,7 @@ PenvoryDlg::PenvoryDlg(TWindow* parent)
     : TDialog(parent, ::dialogTemplate("penvory")), calendarLocale(calendarLocaleOf(TimeLocale::user()))
 {
     for (int pane : {0, 1})
-        for (int column = 0; column < CalendarWindow::columns; ++column)
+        for (int column = 0; column < MonthGrid::columns; ++column)
             weekdayHeading[pane][column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
     // today was read from the clock as the object was built; it stays for the whole run.
     panes[0].state = panes[1].state = paneOn(today);
@@ -91,7 +91,7 @@ void PenvoryDlg::setupWindow()
         // the placeholder stays round it as the grid's keyboard stop.
         const TRect placeholder = gridPlaceholder[pane].windowRect();
         const TPoint origin = screenToClient(placeholder.topLeft());
-        const TRect grid{origin.x, origin.y, origin.x + CalendarWindow::width, origin.y + CalendarWindow::height};
+        const TRect grid{origin.x, origin.y, origin.x + MonthGrid::width, origin.y + MonthGrid::height};
         panes[pane].gridRect = grid;
         constexpr int mark = PaintedAreaWidget::markWidth;
         gridPlaceholder[pane].moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
@@ -114,7 +114,7 @@ void PenvoryDlg::setUpWeekdayHeadings()
 {
     const TimeLocale& locale = TimeLocale::user();
     for (int pane : {0, 1})
-        for (int column = 0; column < CalendarWindow::columns; ++column) {
+        for (int column = 0; column < MonthGrid::columns; ++column) {
             const int weekday = locale.weekdayOfColumn(column);
             weekdayHeading[pane][column]->setText(locale.dayLetter(weekday), locale.dayName(weekday));
         }
@@ -135,7 +135,7 @@ void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
     p.view = paneView(next, today, calendarLocale);
     const PaneView& view = p.view;
     if (!p.grid || p.grid->marks() != view.cells) {
-        p.grid = std::make_unique<CalendarWindow>(p.gridRect.topLeft(), view.cells);
+        p.grid = std::make_unique<MonthGrid>(p.gridRect.topLeft(), view.cells);
         invalidateRect(p.gridRect);
         tellFocusedCell(gridPlaceholder[pane].widget());
     }

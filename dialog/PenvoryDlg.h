@@ -2,7 +2,7 @@
 // The main dialog: two month calendars side by side, each with its own
 // navigation and readouts, and between them the calculator.
 
-#include "calendar/CalendarWindow.h"
+#include "calendar/MonthGrid.h"
 #include "calendar/PaneModel.h"
 #include "calendar/PaneMoves.h"
 #include "date/TDate.h"
@@ -35,7 +35,7 @@ public:
     ~PenvoryDlg() override;
 
     // Read-only views for the program's own tests and tools.
-    const CalendarWindow& calendarOf(int pane) const { return *panes[pane].grid; }
+    const MonthGrid& calendarOf(int pane) const { return *panes[pane].grid; }
     TRect gridRectOf(int pane) const { return panes[pane].gridRect; }
     const PaneState& stateOf(int pane) const { return panes[pane].state; }
     bool paneHasSelectedDay(int pane) const { return panes[pane].state.selectedDay.has_value(); }
@@ -61,8 +61,8 @@ private:
     public:
         GridTable(const PenvoryDlg& dialog, int pane) : dialog_(dialog), pane_(pane) {}
         QString tableName() const override;
-        int rowCount() const override { return CalendarWindow::rows; }
-        int columnCount() const override { return CalendarWindow::columns; }
+        int rowCount() const override { return MonthGrid::rows; }
+        int columnCount() const override { return MonthGrid::columns; }
         QString columnHeader(int column) const override;
         AccessibleCell cellAt(int row, int column) const override;
         TRect tableRect() const override { return dialog_.panes[pane_].gridRect; }
@@ -142,10 +142,12 @@ private:
     RepeatButton nextMonthButton[2]{{*this, C::LeftNextMonth}, {*this, C::RightNextMonth}};
     TComboBox monthList[2]{{*this, C::LeftMonthList}, {*this, C::RightMonthList}};
     TComboBox dayList[2]{{*this, C::LeftDayList}, {*this, C::RightDayList}};
-    TEdit yearEdit[2]{{*this, C::LeftYear, 5, EditFilter::typedDigits}, {*this, C::RightYear, 5, EditFilter::typedDigits}};
+    // Each edit's text length counts the terminator.
+    TEdit yearEdit[2]{{*this, C::LeftYear, yearDigits + 1, EditFilter::typedDigits},
+                      {*this, C::RightYear, yearDigits + 1, EditFilter::typedDigits}};
     TScrollBar yearSpin[2]{{*this, C::LeftYearSpin}, {*this, C::RightYearSpin}};
-    TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, 4, EditFilter::typedDigits},
-                           {*this, C::RightDayOfYear, 4, EditFilter::typedDigits}};
+    TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits},
+                           {*this, C::RightDayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits}};
     TStatic daysBetweenText{*this, C::DaysBetween};
     TStatic statusText{*this, C::TodayText};
     TGroupBox startWithGroup{*this, C::StartWithGroup};
@@ -153,7 +155,7 @@ private:
     TGroupBox plusMinusGroup{*this, C::PlusMinusGroup};
     TRadioButton plusButton{*this, C::Plus, &plusMinusGroup};
     TRadioButton minusButton{*this, C::Minus, &plusMinusGroup};
-    TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};   // with the terminator
+    TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};
     TButton calculateButton{*this, C::Calculate};
 
     TDate today;
@@ -164,7 +166,7 @@ private:
         PaneState state;
         PaneView view;
         TRect gridRect;
-        std::unique_ptr<CalendarWindow> grid;
+        std::unique_ptr<MonthGrid> grid;
     };
     Pane panes[2];
 

@@ -24,7 +24,7 @@ void PenvoryDlg::onYearEditChanged(int pane)
     if (updatingEdits)
         return;
     const QString text = yearEdit[pane].windowText();
-    if (text.size() != 4)
+    if (text.size() != yearDigits)
         return;   // still being typed
     const Result<PaneState> next = typeYear(panes[pane].state, leadingDigits(text));
     if (!next) {
@@ -52,7 +52,7 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
     const int value = leadingDigits(text);
     if (value == 0) {
         deselectPaneDay(pane);
-        if (text.size() < 3)
+        if (text.size() < dayOfYearDigits)
             return;   // "0" and "00" may still become a day; "000" is refused below
     }
     const Result<TDate> date = dateOfDayOfYear(value, year);

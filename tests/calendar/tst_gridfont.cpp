@@ -2,7 +2,7 @@
 // Run once for each font set of tests/calendar/CMakeLists.txt, with a
 // fontconfig configuration that offers that set alone; the first argument
 // names the family the grid's face must come to.
-#include "calendar/CalendarWindow.h"
+#include "calendar/MonthGrid.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -14,9 +14,9 @@ namespace {
 QString expectedFamily;
 const QRgb background = qRgb(0, 128, 255);   // a colour no cell uses
 
-QImage render(const CalendarWindow& grid)
+QImage render(const MonthGrid& grid)
 {
-    QImage image(CalendarWindow::width, CalendarWindow::height, QImage::Format_RGB32);
+    QImage image(MonthGrid::width, MonthGrid::height, QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
     TDC dc(painter);
@@ -41,9 +41,9 @@ void TstGridFont::initTestCase()
     const QByteArray config = qgetenv("FONTCONFIG_FILE");
     if (config.isEmpty() || !QFile::exists(QString::fromLocal8Bit(config)))
         QSKIP("the font set's fontconfig file is missing: its fonts are not installed (tools/deps.sh installs them)");
-    const CalendarWindow grid({0, 0}, 0, 31, -1, -1, -1);
+    const MonthGrid grid({0, 0}, 0, 31, -1, -1, -1);
     render(grid);
-    const QFont& font = CalendarWindow::drawingSet()->dayFont.font();
+    const QFont& font = MonthGrid::drawingSet()->dayFont.font();
     const QString family = QFontInfo(font).family();
     QVERIFY2(family == expectedFamily, qPrintable(family + " instead of " + expectedFamily));
     qInfo("grid numerals in %s, %d pixels, stretch %d%%", qPrintable(family), font.pixelSize(), font.stretch());
@@ -66,9 +66,9 @@ void TstGridFont::everyNumeralInsideItsCell()
     QFETCH(int, firstWeekday);
     QFETCH(int, today);
     QFETCH(int, selected);
-    const CalendarWindow grid({0, 0}, firstWeekday, 31, today, -1, selected);
+    const MonthGrid grid({0, 0}, firstWeekday, 31, today, -1, selected);
     const QImage image = render(grid);
-    for (const Item& cell : grid.cells()) {
+    for (const DayCell& cell : grid.cells()) {
         if (cell.day == 0)
             continue;
         const QRgb fill = image.pixel(cell.left + 1, cell.top + 1);   // the outline of a selected cell is dotted
@@ -91,14 +91,14 @@ void TstGridFont::everyNumeralInsideItsCell()
 // The face is measured once: a later grid, or a new drawing set, gets the same font.
 void TstGridFont::measuredOncePerFace()
 {
-    auto first = std::make_unique<CalendarWindow>(TPoint{0, 0}, 0, 31, -1, -1, -1);
+    auto first = std::make_unique<MonthGrid>(TPoint{0, 0}, 0, 31, -1, -1, -1);
     render(*first);
-    const QFont font = CalendarWindow::drawingSet()->dayFont.font();
+    const QFont font = MonthGrid::drawingSet()->dayFont.font();
     first.reset();
-    QCOMPARE(CalendarWindow::drawingSet(), nullptr);
-    const CalendarWindow again({0, 0}, 3, 30, -1, -1, -1);
+    QCOMPARE(MonthGrid::drawingSet(), nullptr);
+    const MonthGrid again({0, 0}, 3, 30, -1, -1, -1);
     render(again);
-    QCOMPARE(CalendarWindow::drawingSet()->dayFont.font(), font);
+    QCOMPARE(MonthGrid::drawingSet()->dayFont.font(), font);
     QVERIFY(font.pixelSize() >= 9);   // still a size a reader can read
 }
 

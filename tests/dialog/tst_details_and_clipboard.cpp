@@ -160,7 +160,7 @@ void TstDetailsAndClipboard::daysTellWeekdayWeekAndDayOfYear()
         while (index < int(cells.size()) && cells[index].day != day)
             ++index;
         QVERIFY(index < int(cells.size()));
-        const Item* cell = &cells[index];
+        const DayCell* cell = &cells[index];
         // The tooltip where the mouse rests on the day...
         const QPoint at(cell->left + 7, cell->top + 7);
         QHelpEvent help(QEvent::ToolTip, at, f.dialog->widget()->mapToGlobal(at));
@@ -178,7 +178,7 @@ void TstDetailsAndClipboard::daysTellWeekdayWeekAndDayOfYear()
         QCOMPARE(table->cellAt(index / 7, index % 7)->text(QAccessible::Description), expected);
     }
     // A blank cell has no tooltip of its own.
-    const Item& blank = f.dialog->calendarOf(0).cells()[0];
+    const DayCell& blank = f.dialog->calendarOf(0).cells()[0];
     QCOMPARE(blank.day, std::int16_t(0));
     const QPoint at(blank.left + 7, blank.top + 7);
     QHelpEvent help(QEvent::ToolTip, at, f.dialog->widget()->mapToGlobal(at));

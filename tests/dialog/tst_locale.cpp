@@ -84,13 +84,13 @@ void TstLocale::weekAndNames()
     DialogFixture f({25, 12, 2026});
     for (int pane : {0, 1}) {
         QString headings;
-        for (int column = 0; column < CalendarWindow::columns; ++column)
+        for (int column = 0; column < MonthGrid::columns; ++column)
             headings += f.text(weekdayHeadingId(pane, column));
         QCOMPARE(headings, expected.headings);
         QCOMPARE(f.control(weekdayHeadingId(pane, 0))->accessibleName(), expected.firstDay);
         QCOMPARE(f.dialog->accessibleTables()[pane]->columnHeader(0), expected.firstDay);
         // Day 1 in its weekday's column of the first row.
-        const std::vector<Rect>& cells = f.dialog->calendarOf(pane).cells();
+        const std::vector<DayCell>& cells = f.dialog->calendarOf(pane).cells();
         QCOMPARE(cells[expected.firstColumn].day, 1);
         QCOMPARE(f.text(paneControls[pane].title), expected.title);
         QCOMPARE(f.list(paneControls[pane].monthList)->itemText(11), expected.december);
@@ -98,7 +98,7 @@ void TstLocale::weekAndNames()
     }
     QCOMPARE(f.text(C::TodayText), expected.status);
     // The tooltip of today's cell names its weekday in the same words.
-    const Rect& christmas = f.dialog->calendarOf(0).cells()[expected.firstColumn + 24];
+    const DayCell& christmas = f.dialog->calendarOf(0).cells()[expected.firstColumn + 24];
     QCOMPARE(christmas.day, 25);
     const AccessibleCell told = f.dialog->accessibleTables()[0]->cellAt(3, (expected.firstColumn + 24) % 7);
     QVERIFY2(told.description.contains(expected.status.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 0, 0)),
@@ -110,7 +110,7 @@ void TstLocale::weekAndNames()
 void TstLocale::theFirstColumnTakesClicks()
 {
     DialogFixture f({25, 12, 2026});
-    const Rect& cell = f.dialog->calendarOf(1).cells()[7];   // row 2, the first column
+    const DayCell& cell = f.dialog->calendarOf(1).cells()[7];   // row 2, the first column
     f.clickAt({cell.left + 7, cell.top + 7});
     QCOMPARE(f.gridSelection(1), 8 - expected.firstColumn);
     QCOMPARE(f.text(paneControls[1].dayList), QString::number(8 - expected.firstColumn));

@@ -173,7 +173,7 @@ void TstPalettes::gridFollowsTheScheme()
     f.clickDay(0, 10);   // today, the 21st, is no longer the selected day
     const QImage shot = f.dialog->widget()->grab().toImage();
     const qreal dpr = shot.devicePixelRatio();
-    const CellDrawingSet& set = *CalendarWindow::drawingSet();
+    const CellDrawingSet& set = *MonthGrid::drawingSet();
     struct Look {
         const char* name;
         int day;
@@ -186,7 +186,7 @@ void TstPalettes::gridFollowsTheScheme()
     for (const Look& look : looks) {
         const double ratio = contrastRatio(look.numeral, look.fill);
         QVERIFY2(ratio >= readableText, qPrintable(QStringLiteral("%1: %2:1").arg(look.name).arg(ratio)));
-        for (const Item& cell : f.dialog->calendarOf(0).cells())
+        for (const DayCell& cell : f.dialog->calendarOf(0).cells())
             if (cell.day == look.day)
                 QCOMPARE(shot.pixelColor(QPoint(cell.left + 1, cell.top + 13) * dpr), look.fill);
     }

@@ -83,7 +83,7 @@ struct DialogFixture {
     // Clicks the cell of the pane's grid that shows the day.
     void clickDay(int pane, int day)
     {
-        for (const Item& cell : dialog->calendarOf(pane).cells())
+        for (const DayCell& cell : dialog->calendarOf(pane).cells())
             if (cell.day == day) {
                 clickAt({cell.left + 7, cell.top + 7});
                 return;
@@ -123,21 +123,21 @@ struct DialogFixture {
     int gridSelection(int pane) const
     {
         int selected = -1;
-        for (const Item& cell : dialog->calendarOf(pane).cells())
+        for (const DayCell& cell : dialog->calendarOf(pane).cells())
             if (cell.isSelected)
                 selected = cell.day;
         return selected;
     }
     int gridToday(int pane) const
     {
-        for (const Item& cell : dialog->calendarOf(pane).cells())
+        for (const DayCell& cell : dialog->calendarOf(pane).cells())
             if (cell.isToday)
                 return cell.day;
         return -1;
     }
     int firstEnabledDay(int pane) const
     {
-        for (const Item& cell : dialog->calendarOf(pane).cells())
+        for (const DayCell& cell : dialog->calendarOf(pane).cells())
             if (cell.day > 0 && !cell.isDisabled)
                 return cell.day;
         return -1;

@@ -1,4 +1,4 @@
-#include "calendar/CalendarWindow.h"
+#include "calendar/MonthGrid.h"
 #include "date/TDate.h"
 
 #include <QFontMetrics>
@@ -16,7 +16,7 @@ const QRgb paleYellow = qRgb(255, 255, 128);
 const QRgb background = qRgb(0, 128, 255);   // a colour no cell uses
 
 // Draws the grid into an image over a distinct background.
-QImage render(const CalendarWindow& grid)
+QImage render(const MonthGrid& grid)
 {
     QImage image(120, 100, QImage::Format_RGB32);
     image.fill(background);
@@ -46,7 +46,7 @@ CellPixels classify(const QImage& image, int x, int y, QRgb fillColour)
 }
 }
 
-class TstCalendarWindow : public QObject {
+class TstMonthGrid : public QObject {
     Q_OBJECT
 private slots:
     void layoutOfEveryMonth();
@@ -65,7 +65,7 @@ private slots:
 };
 
 // Every month the program can show, against std::chrono's own calendar.
-void TstCalendarWindow::layoutOfEveryMonth()
+void TstMonthGrid::layoutOfEveryMonth()
 {
     using namespace std::chrono;
     for (int y = 1752; y <= 3999; ++y) {
@@ -76,7 +76,7 @@ void TstCalendarWindow::layoutOfEveryMonth()
             const TDate start(1, m, y);
             QCOMPARE(sundayBasedWeekday(start), column);
             QCOMPARE(daysInMonth(start), length);
-            const CalendarWindow grid({10, 20}, column, length, -1, -1, -1);
+            const MonthGrid grid({10, 20}, column, length, -1, -1, -1);
             const auto& cells = grid.cells();
             QCOMPARE(int(cells.size()), 42);
             for (int i = 0; i < 42; ++i) {
@@ -90,9 +90,9 @@ void TstCalendarWindow::layoutOfEveryMonth()
     }
 }
 
-void TstCalendarWindow::saturdayStartOf31Days()
+void TstMonthGrid::saturdayStartOf31Days()
 {
-    const CalendarWindow grid({0, 0}, 6, 31, -1, -1, -1);
+    const MonthGrid grid({0, 0}, 6, 31, -1, -1, -1);
     const auto& cells = grid.cells();
     QCOMPARE(cells[6].day, 1);
     QCOMPARE(cells[7].day, 2);
@@ -103,18 +103,18 @@ void TstCalendarWindow::saturdayStartOf31Days()
         QCOMPARE(cells[i].day, 0);
 }
 
-void TstCalendarWindow::marks()
+void TstMonthGrid::marks()
 {
     // September 1752: day 1 in column 5, days before the 14th disabled.
-    const CalendarWindow grid({0, 0}, 5, 30, 20, 14, 14);
-    for (const Item& cell : grid.cells()) {
+    const MonthGrid grid({0, 0}, 5, 30, 20, 14, 14);
+    for (const DayCell& cell : grid.cells()) {
         QCOMPARE(cell.isDisabled, cell.day < 14);
         QCOMPARE(cell.isToday, cell.day == 20);
         QCOMPARE(cell.isSelected, cell.day == 14);
     }
 }
 
-void TstCalendarWindow::looks_data()
+void TstMonthGrid::looks_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("today");
@@ -131,7 +131,7 @@ void TstCalendarWindow::looks_data()
     QTest::newRow("selected outranks disabled") << true << false << true << paleYellow << true << "black";
 }
 
-void TstCalendarWindow::looks()
+void TstMonthGrid::looks()
 {
     QFETCH(bool, selected);
     QFETCH(bool, today);
@@ -140,7 +140,7 @@ void TstCalendarWindow::looks()
     QFETCH(bool, outline);
     QFETCH(QString, numeral);
     // 28 days from Sunday: day 8 sits in row 1, column 0, at (0, 15).
-    const CalendarWindow grid({0, 0}, 0, 28, today ? 8 : -1, disabled ? 9 : -1, selected ? 8 : -1);
+    const MonthGrid grid({0, 0}, 0, 28, today ? 8 : -1, disabled ? 9 : -1, selected ? 8 : -1);
     const QImage image = render(grid);
 
     if (outline) {
@@ -169,10 +169,10 @@ void TstCalendarWindow::looks()
     }
 }
 
-void TstCalendarWindow::blankCellsAreDrawn()
+void TstMonthGrid::blankCellsAreDrawn()
 {
     // 28 days from a Sunday fill rows 0 to 3; rows 4 and 5 are grey squares without numerals.
-    const CalendarWindow grid({0, 0}, 0, 28, -1, -1, -1);
+    const MonthGrid grid({0, 0}, 0, 28, -1, -1, -1);
     const QImage image = render(grid);
     for (int i = 28; i < 42; ++i) {
         const CellPixels p = classify(image, 15 * (i % 7), 15 * (i / 7), grey);
@@ -181,9 +181,9 @@ void TstCalendarWindow::blankCellsAreDrawn()
     }
 }
 
-void TstCalendarWindow::contextKeepsItsObjects()
+void TstMonthGrid::contextKeepsItsObjects()
 {
-    const CalendarWindow grid({0, 0}, 0, 31, 3, -1, 5);
+    const MonthGrid grid({0, 0}, 0, 31, 3, -1, 5);
     QImage image(120, 100, QImage::Format_RGB32);
     QPainter painter(&image);
     TDC dc(painter);
@@ -202,7 +202,7 @@ void TstCalendarWindow::contextKeepsItsObjects()
     QCOMPARE(dc.bkMode(), TDC::BkMode::Transparent);
 }
 
-void TstCalendarWindow::cellHitTest_data()
+void TstMonthGrid::cellHitTest_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
@@ -214,16 +214,16 @@ void TstCalendarWindow::cellHitTest_data()
     QTest::newRow("left of the cell") << 9 << 20 << false;
 }
 
-void TstCalendarWindow::cellHitTest()
+void TstMonthGrid::cellHitTest()
 {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, inside);
-    const Rect cell({10, 20}, 15, 15, 1, false, false, false);
+    const DayCell cell({10, 20}, 15, 15, 1, false, false, false);
     QCOMPARE(cell.contains({x, y}), inside);
 }
 
-void TstCalendarWindow::selectDayAt_data()
+void TstMonthGrid::selectDayAt_data()
 {
     // Grids at origin (100, 50).
     QTest::addColumn<int>("firstWeekday");
@@ -247,7 +247,7 @@ void TstCalendarWindow::selectDayAt_data()
     QTest::newRow("selected and disabled: click elsewhere") << 5 << 30 << 14 << 10 << 100 + 15 * 6 << 50 + 30 << 16 << 16;
 }
 
-void TstCalendarWindow::selectDayAt()
+void TstMonthGrid::selectDayAt()
 {
     QFETCH(int, firstWeekday);
     QFETCH(int, monthLength);
@@ -257,10 +257,10 @@ void TstCalendarWindow::selectDayAt()
     QFETCH(int, y);
     QFETCH(int, result);
     QFETCH(int, selectedAfter);
-    CalendarWindow grid({100, 50}, firstWeekday, monthLength, -1, firstValidDay, selectedBefore);
+    MonthGrid grid({100, 50}, firstWeekday, monthLength, -1, firstValidDay, selectedBefore);
     QCOMPARE(grid.selectDayAt({x, y}), result);
     int selectedCount = 0, selectedDay = -1;
-    for (const Item& cell : grid.cells())
+    for (const DayCell& cell : grid.cells())
         if (cell.isSelected) {
             ++selectedCount;
             selectedDay = cell.day;
@@ -269,11 +269,11 @@ void TstCalendarWindow::selectDayAt()
     QCOMPARE(selectedDay, selectedAfter);
 }
 
-void TstCalendarWindow::clearSelection()
+void TstMonthGrid::clearSelection()
 {
-    CalendarWindow grid({0, 0}, 0, 31, -1, -1, 12);
+    MonthGrid grid({0, 0}, 0, 31, -1, -1, 12);
     grid.clearSelection();
-    for (const Item& cell : grid.cells())
+    for (const DayCell& cell : grid.cells())
         QVERIFY(!cell.isSelected);
     const QImage image = render(grid);
     for (int y = 0; y < 90; ++y)
@@ -281,32 +281,32 @@ void TstCalendarWindow::clearSelection()
             QVERIFY(image.pixel(x, y) != paleYellow);
 }
 
-void TstCalendarWindow::sharedDrawingSetLifetime()
+void TstMonthGrid::sharedDrawingSetLifetime()
 {
-    QCOMPARE(CalendarWindow::drawingSet(), nullptr);
-    auto first = std::make_unique<CalendarWindow>(TPoint{0, 0}, 0, 31, -1, -1, -1);
+    QCOMPARE(MonthGrid::drawingSet(), nullptr);
+    auto first = std::make_unique<MonthGrid>(TPoint{0, 0}, 0, 31, -1, -1, -1);
     // Nothing is made before the first paint.
-    QCOMPARE(CalendarWindow::drawingSet(), nullptr);
+    QCOMPARE(MonthGrid::drawingSet(), nullptr);
     render(*first);
-    const CellDrawingSet* set = CalendarWindow::drawingSet();
+    const CellDrawingSet* set = MonthGrid::drawingSet();
     QVERIFY(set);
     {
-        std::vector<std::unique_ptr<CalendarWindow>> more;
+        std::vector<std::unique_ptr<MonthGrid>> more;
         for (int i = 0; i < 50; ++i) {
-            more.push_back(std::make_unique<CalendarWindow>(TPoint{0, 0}, i % 7, 30, -1, -1, -1));
+            more.push_back(std::make_unique<MonthGrid>(TPoint{0, 0}, i % 7, 30, -1, -1, -1));
             render(*more.back());
         }
-        QCOMPARE(CalendarWindow::drawingSet(), set);
+        QCOMPARE(MonthGrid::drawingSet(), set);
     }
-    QCOMPARE(CalendarWindow::drawingSet(), set);
+    QCOMPARE(MonthGrid::drawingSet(), set);
     first.reset();
-    QCOMPARE(CalendarWindow::drawingSet(), nullptr);
+    QCOMPARE(MonthGrid::drawingSet(), nullptr);
     // The day font is at most 11 points at the screen's resolution: 15 pixels at 96 per inch.
-    const CalendarWindow again({0, 0}, 0, 31, -1, -1, -1);
+    const MonthGrid again({0, 0}, 0, 31, -1, -1, -1);
     render(again);
-    QCOMPARE(CalendarWindow::drawingSet()->dayFont.height(), mulDiv(11, screenLogPixelsY(), 72));
-    QVERIFY(QFontMetrics(CalendarWindow::drawingSet()->dayFont.font()).height() <= mulDiv(11, screenLogPixelsY(), 72));
+    QCOMPARE(MonthGrid::drawingSet()->dayFont.height(), mulDiv(11, screenLogPixelsY(), 72));
+    QVERIFY(QFontMetrics(MonthGrid::drawingSet()->dayFont.font()).height() <= mulDiv(11, screenLogPixelsY(), 72));
 }
 
-QTEST_MAIN(TstCalendarWindow)
-#include "tst_calendarwindow.moc"
+QTEST_MAIN(TstMonthGrid)
+#include "tst_monthgrid.moc"

@@ -1,11 +1,9 @@
-#include "calendar/Item.h"
-
-#include "calendar/CalendarWindow.h"
+#include "calendar/DayCell.h"
 
 #include <QString>
 #include <QStringList>
 
-const CellDrawingSet* Rect::drawingSet = nullptr;
+const CellDrawingSet* DayCell::drawingSet = nullptr;
 
 namespace {
 const TColor black(0, 0, 0);
@@ -47,7 +45,7 @@ QStringList dayNumerals()
 // A numeral is drawn across the top of its 15-pixel cell and keeps a pixel of
 // the cell clear on every side; the cells' one-pixel gaps keep two numerals
 // side by side at least two pixels apart.
-constexpr int cell = CalendarWindow::cellSize;
+constexpr int cell = DayCell::size;
 constexpr TRect cellBox{0, 0, cell, cell};
 constexpr TRect numeralInk{1, 1, cell - 1, cell - 1};
 }
@@ -68,12 +66,12 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors)
 {
 }
 
-bool Rect::contains(TPoint point) const
+bool DayCell::contains(TPoint point) const
 {
     return left <= point.x && point.x < right && top <= point.y && point.y < bottom;
 }
 
-void Rect::draw(TDC& dc) const
+void DayCell::draw(TDC& dc) const
 {
     const CellDrawingSet& set = *drawingSet;
     const TDC::ObjectScope keepObjects(dc);

@@ -6,9 +6,13 @@
 
 #include <cstdint>
 
-class Item {
+struct CellDrawingSet;
+
+class DayCell {
 public:
-    Item(TPoint topLeft, int width, int height, int day, bool today, bool disabled, bool selected)
+    static constexpr int size = 15;   // pixels across and down
+
+    DayCell(TPoint topLeft, int width, int height, int day, bool today, bool disabled, bool selected)
         : left(static_cast<std::int16_t>(topLeft.x)),
           top(static_cast<std::int16_t>(topLeft.y)),
           right(static_cast<std::int16_t>(topLeft.x + width)),
@@ -19,19 +23,21 @@ public:
           day(static_cast<std::int16_t>(day))
     {
     }
-    virtual ~Item() = default;
 
-    virtual bool contains(TPoint point) const = 0;
-    virtual void draw(TDC& dc) const = 0;
+    // Half-open: a point on the right or bottom edge is the next cell's.
+    bool contains(TPoint point) const;
+    void draw(TDC& dc) const;
 
     std::int16_t left, top, right, bottom;   // right and bottom exclusive
     bool isSelected;
     bool isToday;
     bool isDisabled;
     std::int16_t day;
+
+    static const CellDrawingSet* drawingSet;   // set by MonthGrid
 };
 
-// The drawing objects that every cell of every grid shares; CalendarWindow
+// The drawing objects that every cell of every grid shares; MonthGrid
 // makes them at the first paint and releases them with the last grid. Their
 // colours follow the scheme of the window drawn on: the design's own light
 // look on a light scheme, the same marks in the scheme's colours on a dark
@@ -48,13 +54,4 @@ struct CellDrawingSet {
     TColor todayNumeralColor;
     TColor selectionNumeralColor;
     TFont dayFont;
-};
-
-class Rect : public Item {
-public:
-    using Item::Item;
-    bool contains(TPoint point) const override;
-    void draw(TDC& dc) const override;
-
-    static const CellDrawingSet* drawingSet;   // set by CalendarWindow
 };

@@ -1,14 +1,13 @@
-#include "calendar/CalendarWindow.h"
+#include "calendar/MonthGrid.h"
 
-int CalendarWindow::liveGrids = 0;
+int MonthGrid::liveGrids = 0;
 
-CalendarWindow::CalendarWindow(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
-                               int selectedDay)
-    : CalendarWindow(origin, monthCells(firstWeekday, monthLength, todayDay, firstValidDay, selectedDay))
+MonthGrid::MonthGrid(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay, int selectedDay)
+    : MonthGrid(origin, monthCells(firstWeekday, monthLength, todayDay, firstValidDay, selectedDay))
 {
 }
 
-CalendarWindow::CalendarWindow(TPoint origin, const MonthCells& marks)
+MonthGrid::MonthGrid(TPoint origin, const MonthCells& marks)
 {
     cells_.reserve(marks.size());
     for (int i = 0; i < int(marks.size()); ++i) {
@@ -19,49 +18,49 @@ CalendarWindow::CalendarWindow(TPoint origin, const MonthCells& marks)
     ++liveGrids;
 }
 
-MonthCells CalendarWindow::marks() const
+MonthCells MonthGrid::marks() const
 {
     MonthCells marks;
     for (int i = 0; i < int(marks.size()); ++i) {
-        const Item& cell = cells_[i];
+        const DayCell& cell = cells_[i];
         marks[i] = {cell.day, cell.isSelected, cell.isToday, cell.isDisabled};
     }
     return marks;
 }
 
-int CalendarWindow::dayAt(TPoint point) const
+int MonthGrid::dayAt(TPoint point) const
 {
-    for (const Item& cell : cells_)
+    for (const DayCell& cell : cells_)
         if (cell.contains(point))
             return cell.day > 0 && !cell.isDisabled ? cell.day : 0;
     return 0;
 }
 
-CalendarWindow::~CalendarWindow()
+MonthGrid::~MonthGrid()
 {
     if (--liveGrids == 0) {
-        delete Rect::drawingSet;
-        Rect::drawingSet = nullptr;
+        delete DayCell::drawingSet;
+        DayCell::drawingSet = nullptr;
     }
 }
 
-void CalendarWindow::paintCells(TDC& dc) const
+void MonthGrid::paintCells(TDC& dc) const
 {
     // Made at the first paint, not before the window shows, and again when
     // the window's colours change.
-    if (!Rect::drawingSet || Rect::drawingSet->madeFor != dc.systemColors()) {
-        delete Rect::drawingSet;
-        Rect::drawingSet = new CellDrawingSet(dc.systemColors());
+    if (!DayCell::drawingSet || DayCell::drawingSet->madeFor != dc.systemColors()) {
+        delete DayCell::drawingSet;
+        DayCell::drawingSet = new CellDrawingSet(dc.systemColors());
     }
-    for (const Item& cell : cells_)
+    for (const DayCell& cell : cells_)
         cell.draw(dc);
 }
 
-int CalendarWindow::selectDayAt(TPoint point)
+int MonthGrid::selectDayAt(TPoint point)
 {
     int result = 0;
-    Item* previous = nullptr;
-    for (Item& cell : cells_) {
+    DayCell* previous = nullptr;
+    for (DayCell& cell : cells_) {
         if (cell.contains(point)) {
             if (cell.day > 0 && !cell.isDisabled) {
                 cell.isSelected = true;
@@ -76,8 +75,8 @@ int CalendarWindow::selectDayAt(TPoint point)
     return result;
 }
 
-void CalendarWindow::clearSelection()
+void MonthGrid::clearSelection()
 {
-    for (Item& cell : cells_)
+    for (DayCell& cell : cells_)
         cell.isSelected = false;
 }
