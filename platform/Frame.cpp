@@ -127,6 +127,7 @@ void TFrameWindow::destroyFrame()
         cleanedUp_ = true;
         cleanupWindow();
     }
+    awaitShownFrames();
     destroyWindow();
     if (isMainWindow)
         QCoreApplication::exit(0);

@@ -26,8 +26,9 @@ chmod 666 "$prefix/bin/Molkar10.ini" "$prefix/libexec/tarvin/Molkar10.ini"
 listing() { find "$prefix/bin" "$prefix/libexec" -printf '%P %s %T@\n' | sort; }
 before=$(listing)
 
-catches_term() {   # SIGTERM (15) has a handler of the program's own
+catches_term() {   # the window's program runs, and SIGTERM (15) has a handler of its own
   local mask
+  [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == */tarvin-window ]] || return 1
   mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null) || return 1
   [[ -n $mask ]] && (( (16#$mask >> 14) & 1 ))
 }
@@ -40,8 +41,9 @@ run_and_end() {
   env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home" "${as_user[@]}" \
     "$program" -platform offscreen 2>"$work/stderr" &
   pid=$!
-  for _ in $(seq 400); do catches_term && break; sleep 0.05; done
-  catches_term || { cat "$work/stderr"; fail "$program did not start"; }
+  local started=false
+  for _ in $(seq 400); do catches_term && started=true && break; sleep 0.05; done
+  $started || { cat "$work/stderr"; fail "$program did not start"; }
   kill -TERM "$pid"
   local status=0
   wait "$pid" || status=$?

@@ -48,22 +48,25 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   DISPLAY=$xvfb_display XDG_SESSION_TYPE=wayland "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
-  await on_x11 || fail "with both offered, the window is not on X11"
-  end_program "$pid" || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $?"; }
+  await on_x11 || { tail -20 "$work/stderr"; cat "$work/xvfb.log"; fail "with both offered, the window is not on X11"; }
+  status=0; end_program "$pid" || status=$?
+  [[ $status -eq 0 ]] || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $status"; }
   : >"$work/stderr"
   DISPLAY=$xvfb_display QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await configured || fail "QT_QPA_PLATFORM=wayland did not run on Wayland"
   on_x11 && fail "QT_QPA_PLATFORM=wayland ran on X11"
-  end_program "$pid" || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $?"; }
+  status=0; end_program "$pid" || status=$?
+  [[ $status -eq 0 ]] || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $status"; }
   # An X server that cannot be reached (XWayland not running): Wayland serves.
   : >"$work/stderr"
   DISPLAY=unix:$work/no-such-socket:0 WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
   pid=$!
   pids+=($pid)
   await configured || { grep -v '^\[' "$work/stderr" | tail; fail "with X11 unreachable, the window did not come up on Wayland"; }
-  end_program "$pid" || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $?"; }
+  status=0; end_program "$pid" || status=$?
+  [[ $status -eq 0 ]] || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $status"; }
   echo "both offered: X11; Wayland where X11 cannot be reached; the user's choice of Wayland kept"
 fi
 echo "Wayland alone: 300,200 kept through a run; Always On Top greyed with its hint, its stored choice kept"

@@ -1,7 +1,7 @@
 # Helpers of the tests that run the built program under a real window system
 # (sourced by ontop_x11_test.sh and wayland_test.sh): a work folder and the
 # processes started, both cleared away at the end; bounded waits; an orderly
-# end of the program; a virtual X server.
+# end of the program; a virtual X server (needs xdotool).
 work=$(mktemp -d)
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
@@ -21,12 +21,15 @@ end_program() {
 # Starts Xvfb on a display number of its own choosing; sets xvfb_display.
 start_xvfb() {
   exec 3<> >(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   local number
   read -r -t 10 number <&3 || fail "Xvfb did not start"
   exec 3<&-
   xvfb_display=:$number
+  # Up once it takes a client.
+  await env DISPLAY="$xvfb_display" xdotool getdisplaygeometry >/dev/null 2>&1 \
+    || { cat "$work/xvfb.log"; fail "Xvfb $xvfb_display takes no client"; }
 }
 # Puts the command and the window's program beside it into the work folder.
 copy_program() { cp "$1" "$(dirname "$1")/tarvin-window" "$work/"; }
