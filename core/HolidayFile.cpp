@@ -15,19 +15,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Translate.h"
+
 namespace {
 
 std::string kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "is a folder, not a file";
+        return _("is a folder, not a file");
     if (S_ISFIFO(mode))
-        return "is a named pipe, not a file";
+        return _("is a named pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "is a device, not a file";
+        return _("is a device, not a file");
     if (S_ISSOCK(mode))
-        return "is a socket, not a file";
-    return "is not a regular file";
+        return _("is a socket, not a file");
+    return _("is not a regular file");
 }
 
 struct FileText {
@@ -68,18 +70,18 @@ FileText readRegularFile(const std::string& path)
         else if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
             file.problem = kindOf(status.st_mode);   // a socket cannot be opened
         else
-            file.problem = std::string("cannot be opened: ") + std::strerror(error);
+            file.problem = formatted(_("cannot be opened: %s"), {std::strerror(error)});
         return file;
     }
     if (::fstat(fd.get(), &file.status) != 0) {
-        file.problem = std::string("cannot be read: ") + std::strerror(errno);
+        file.problem = formatted(_("cannot be read: %s"), {std::strerror(errno)});
         return file;
     }
     if (!S_ISREG(file.status.st_mode)) {
         file.problem = kindOf(file.status.st_mode);
         return file;
     }
-    const std::string tooLarge = std::string("is larger than ") + holidayFileLimitText;
+    const std::string tooLarge = formatted(_("is larger than %s"), {holidayFileLimitText});
     if (static_cast<std::uintmax_t>(file.status.st_size) > holidayFileLimit) {
         file.problem = tooLarge;
         return file;
@@ -94,7 +96,7 @@ FileText readRegularFile(const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            file.problem = std::string("cannot be read: ") + std::strerror(errno);
+            file.problem = formatted(_("cannot be read: %s"), {std::strerror(errno)});
             return file;
         }
         if (n == 0)
@@ -145,12 +147,12 @@ public:
         FileText file = readRegularFile(path);
         files.push_back({path, file.problem.empty() && !file.missing ? fileStampOf(file.status) : fileStampOf(path)});
         if (file.missing)
-            return whenMissing == WhenMissing::useDefaults ? std::nullopt : std::optional(path + ": no such file");
+            return whenMissing == WhenMissing::useDefaults ? std::nullopt : std::optional(formatted(_("%s: no such file"), {path}));
         if (!file.problem.empty())
             return path + ": " + file.problem;
         const std::pair identity(file.status.st_dev, file.status.st_ino);
         if (std::find(reading_.begin(), reading_.end(), identity) != reading_.end())
-            return "the include of " + path + " makes a loop: that file is being read";
+            return formatted(_("the include of %s makes a loop: that file is being read"), {path});
         if (!read_.insert(identity).second)
             return std::nullopt;   // read before, through another include
 
@@ -165,7 +167,7 @@ public:
                 return load(target, WhenMissing::refuse);
             };
             if (std::optional<HolidayRulesError> error = readHolidayRules(file.text, rules, weekendGiven_, include))
-                refusal = path + ", line " + std::to_string(error->line) + ": " + error->message;
+                refusal = formatted(_("%s, line %s: %s"), {path, std::to_string(error->line), error->message});
         }
         reading_.pop_back();
         return refusal;

@@ -8,6 +8,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/Translate.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 7> weekdayWords = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
@@ -99,7 +101,7 @@ std::string oneLine(std::string_view text)
 std::string formsOf(std::string_view easter)
 {
     const std::string word(easter);
-    return word + ", " + word + "+N or " + word + "-N";
+    return formatted(_("%s or %s"), {word + ", " + word + "+N", word + "-N"});
 }
 
 // One line's meaning, or what is wrong with it.
@@ -124,7 +126,7 @@ struct LineReader {
         if (date)
             return *date;
         const std::string why = date.error() == Refusal::notADate
-                                    ? "Not a date: give " + dateFormsText() + ", from " + dateRangeText()
+                                    ? formatted(_("Not a date: give %s, from %s"), {dateFormsText(), dateRangeText()})
                                     : oneLine(refusalText(date.error()));
         fail(std::string(word) + ": " + why);
         return std::nullopt;
@@ -140,7 +142,7 @@ struct LineReader {
             return readInclude();
         if (sameWord(first, "work")) {
             if (words.size() != 2)
-                return fail("write one date after work, as in: work 2026-10-10");
+                return fail(_("write one date after work, as in: work 2026-10-10"));
             const std::optional<TDate> date = readDate(words[1]);
             if (date)
                 rules.workDays.push_back(*date);
@@ -161,16 +163,16 @@ struct LineReader {
                                         : startsWithWord(first, easterWord)       ? easterWord
                                                                                   : std::string_view();
         if (!easter.empty() && words.size() != 1)
-            return fail("write " + formsOf(easter) + " alone on its line");
+            return fail(formatted(_("write %s alone on its line"), {formsOf(easter)}));
         if (words.size() != 1)
-            return fail("not a rule: " + quoted(line));
+            return fail(formatted(_("not a rule: %s"), {quoted(line)}));
         if (startsWithWord(first, orthodoxEasterWord))
             return readEaster(first, orthodoxEasterWord, move);
         if (startsWithWord(first, easterWord))
             return readEaster(first, easterWord, move);
         if (const std::size_t mark = first.find(rangeMark); mark != std::string_view::npos) {
             if (move != HolidayRules::Move::none)
-                return fail("observed and substitute go with one day, not with a range: " + quoted(line));
+                return fail(formatted(_("observed and substitute go with one day, not with a range: %s"), {quoted(line)}));
             return readRange(first.substr(0, mark), first.substr(mark + rangeMark.size()));
         }
         if (first.starts_with("--")) {
@@ -180,7 +182,7 @@ struct LineReader {
             return yearly.has_value();
         }
         if (!isDigit(first[0]))
-            return fail("not a rule: " + quoted(first));
+            return fail(formatted(_("not a rule: %s"), {quoted(first)}));
         const std::optional<TDate> date = readDate(first);
         if (date)
             rules.days.push_back({*date, *date, move, name});
@@ -190,13 +192,13 @@ struct LineReader {
     bool readWeekend(const std::vector<std::string_view>& words)
     {
         if (weekendGiven)
-            return fail("the weekend is given twice");
+            return fail(_("the weekend is given twice"));
         weekendGiven = true;
         std::uint8_t mask = 0;
         for (std::size_t i = 1; i < words.size(); ++i) {
             const std::optional<std::uint16_t> weekday = weekdayOf(words[i]);
             if (!weekday)
-                return fail("unknown weekday " + quoted(words[i]) + " (use mon tue wed thu fri sat sun)");
+                return fail(formatted(_("unknown weekday %s (use mon tue wed thu fri sat sun)"), {quoted(words[i])}));
             mask = static_cast<std::uint8_t>(mask | (1u << *weekday));
         }
         rules.weekendMask = mask;
@@ -207,9 +209,9 @@ struct LineReader {
     {
         const std::string_view path = trimmed(line.substr(std::string_view("include").size()));
         if (path.empty())
-            return fail("write the file after include, as in: include us.ics");
+            return fail(_("write the file after include, as in: include us.ics"));
         if (!include)
-            return fail("include is read only in a file");
+            return fail(_("include is read only in a file"));
         if (std::optional<std::string> refusal = include(path, rules))
             return fail(std::move(*refusal));
         return true;
@@ -224,7 +226,7 @@ struct LineReader {
         const auto day = static_cast<std::uint16_t>(shaped ? (rest[3] - '0') * 10 + (rest[4] - '0') : 0);
         // 29 February is a day off in the years that have it: check against a leap year.
         if (!TDate::isValidDayInMonth(month, day, 2000)) {
-            fail("not a month and day in the form --MM-DD: " + quoted(word));
+            fail(formatted(_("not a month and day in the form --MM-DD: %s"), {quoted(word)}));
             return std::nullopt;
         }
         return HolidayRules::Yearly{month, day};
@@ -240,14 +242,15 @@ struct LineReader {
             return last.has_value();
         }
         if (from.starts_with("--") || to.starts_with("--"))
-            return fail("a range is two dates or two yearly days, as in 2026-12-24..2026-12-31 or --12-24..--12-31: "
-                        + quoted(std::string(from) + std::string(rangeMark) + std::string(to)));
+            return fail(formatted(_("a range is two dates or two yearly days, as in 2026-12-24..2026-12-31 or --12-24..--12-31: %s"),
+                                  {quoted(std::string(from) + std::string(rangeMark) + std::string(to))}));
         const std::optional<TDate> first = readDate(from);
         const std::optional<TDate> last = first ? readDate(to) : std::nullopt;
         if (!last)
             return false;
         if (*last < *first)
-            return fail("the range ends before it begins: " + quoted(std::string(from) + std::string(rangeMark) + std::string(to)));
+            return fail(formatted(_("the range ends before it begins: %s"),
+                                  {quoted(std::string(from) + std::string(rangeMark) + std::string(to))}));
         rules.days.push_back({*first, *last, HolidayRules::Move::none, name});
         return true;
     }
@@ -259,9 +262,9 @@ struct LineReader {
         if (!offsetText.empty())
             offset = offsetText[0] == '+' || offsetText[0] == '-' ? integerOf(offsetText) : std::nullopt;
         if (!offset)
-            return fail("write " + formsOf(keyword) + ": " + quoted(word));
+            return fail(formatted(_("write %s: %s"), {formsOf(keyword), quoted(word)}));
         if (*offset < -easterOffsetLimit || *offset > easterOffsetLimit)
-            return fail("Easter's offset must lie within " + std::to_string(easterOffsetLimit) + " days: " + quoted(word));
+            return fail(formatted(_("Easter's offset must lie within %s days: %s"), {std::to_string(easterOffsetLimit), quoted(word)}));
         const int days = static_cast<int>(*offset);
         if (keyword == orthodoxEasterWord)
             rules.yearlyRules.push_back({HolidayRules::FromOrthodoxEaster{days}, move, name});
@@ -274,13 +277,13 @@ struct LineReader {
     {
         const std::optional<long long> month = integerOf(words[0]);
         if (!month || *month < 1 || *month > 12)
-            return fail("not a month 1 to 12: " + quoted(words[0]));
+            return fail(formatted(_("not a month 1 to 12: %s"), {quoted(words[0])}));
         const std::optional<std::uint16_t> weekday = weekdayOf(words[1]);
         if (!weekday)
-            return fail("unknown weekday " + quoted(words[1]) + " (use mon tue wed thu fri sat sun)");
+            return fail(formatted(_("unknown weekday %s (use mon tue wed thu fri sat sun)"), {quoted(words[1])}));
         const std::optional<long long> nth = integerOf(words[2]);
         if (!nth || *nth == 0 || *nth < -5 || *nth > 5)
-            return fail("the week must be 1 to 5, or -1 to -5 counted from the month's end: " + quoted(words[2]));
+            return fail(formatted(_("the week must be 1 to 5, or -1 to -5 counted from the month's end: %s"), {quoted(words[2])}));
         rules.yearlyRules.push_back(
             {HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, static_cast<int>(*nth)}, move, name});
         return true;
