@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "core/Translate.h"
+
 namespace {
 
 // libical is loaded when the first calendar is read: linked to the program,
@@ -74,7 +76,7 @@ std::optional<std::string> checkDateValues(std::string_view text)
             return (c >= '0' && c <= '9') || std::string_view("TZPWDHMS,/+-").find(c) != std::string_view::npos;
         });
         if (!fine)
-            return name + " is not a date: " + quoted(value);
+            return formatted(_("%s is not a date: %s"), {name, quoted(value)});
         return std::nullopt;
     };
     // Lines folded after 75 octets continue after a blank at the next line's start.
@@ -137,22 +139,22 @@ std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurren
     case ICAL_MONTHLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::monthly; break;
     case ICAL_WEEKLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::weekly; break;
     case ICAL_DAILY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::daily; break;
-    default: return "an RRULE more often than daily does not fit a day off";
+    default: return _("an RRULE more often than daily does not fit a day off");
     }
     if (rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
         || rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX)
-        return "an RRULE with times of day does not fit a day off";
+        return _("an RRULE with times of day does not fit a day off");
     if (rule.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX)
-        return "an RRULE with BYWEEKNO is not read";
+        return _("an RRULE with BYWEEKNO is not read");
     if (rule.interval < 1)
-        return "an RRULE's INTERVAL must be 1 or more";
+        return _("an RRULE's INTERVAL must be 1 or more");
     recurrence.interval = rule.interval;
     if (rule.count > 0)
         recurrence.count = static_cast<std::uint32_t>(rule.count);
     if (!ical().icaltime_is_null_time(rule.until)) {
         recurrence.until = dateOf(rule.until);
         if (!recurrence.until)
-            return "an RRULE's UNTIL is not a date: " + textOf(rule.until);
+            return formatted(_("an RRULE's UNTIL is not a date: %s"), {textOf(rule.until)});
     }
     for (short month : valuesOf(rule.by_month))
         recurrence.byMonth.push_back(ical().icalrecurrencetype_month_month(month));
@@ -161,13 +163,13 @@ std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurren
     recurrence.bySetPosition = valuesOf(rule.by_set_pos);
     if (!std::all_of(recurrence.byMonth.begin(), recurrence.byMonth.end(), [](int m) { return m >= 1 && m <= 12; })
         || !within(recurrence.byYearDay, 366) || !within(recurrence.byMonthDay, 31) || !within(recurrence.bySetPosition, 366))
-        return "an RRULE's BYMONTH, BYYEARDAY, BYMONTHDAY or BYSETPOS is out of range";
+        return _("an RRULE's BYMONTH, BYYEARDAY, BYMONTHDAY or BYSETPOS is out of range");
     for (short day : valuesOf(rule.by_day)) {
         const int nth = ical().icalrecurrencetype_day_position(day);
         if (nth != 0 && recurrence.frequency != Recurrence::Frequency::yearly && recurrence.frequency != Recurrence::Frequency::monthly)
-            return "an RRULE's numbered BYDAY goes with FREQ=MONTHLY or YEARLY";
+            return _("an RRULE's numbered BYDAY goes with FREQ=MONTHLY or YEARLY");
         if (nth < -53 || nth > 53)
-            return "an RRULE's BYDAY is out of range";
+            return _("an RRULE's BYDAY is out of range");
         recurrence.byDay.push_back({isoWeekday(ical().icalrecurrencetype_day_day_of_week(day)), nth});
     }
     recurrence.weekStart = isoWeekday(rule.week_start == ICAL_NO_WEEKDAY ? ICAL_MONDAY_WEEKDAY : rule.week_start);
@@ -222,17 +224,17 @@ public:
         if (ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED || !isAllDay(event))
             return std::nullopt;
         const char* summary = ical().icalcomponent_get_summary(event);
-        const std::string what = summary && *summary ? "the event " + quoted(summary) : "an event";
+        const std::string what = summary && *summary ? formatted(_("the event %s"), {quoted(summary)}) : std::string(_("an event"));
         const icaltimetype startTime = ical().icalproperty_get_dtstart(ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
         const std::optional<TDate> start = dateOf(startTime);
         if (!start)
-            return what + ": DTSTART is not a date: " + textOf(startTime);
+            return formatted(_("%s: DTSTART is not a date: %s"), {what, textOf(startTime)});
         std::uint32_t length = 1;
         if (icalproperty* end = ical().icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
             const icaltimetype endTime = ical().icalproperty_get_dtend(end);
             const std::optional<TDate> endDate = dateOf(endTime);
             if (!endDate)
-                return what + ": DTEND is not a date: " + textOf(endTime);
+                return formatted(_("%s: DTEND is not a date: %s"), {what, textOf(endTime)});
             if (*endDate > *start)
                 length = endDate->julianDay() - start->julianDay();
         } else if (icalproperty* duration = ical().icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
@@ -274,7 +276,7 @@ private:
             const icaltimetype time = ical().icaltime_is_null_time(value.time) ? value.period.start : value.time;
             const std::optional<TDate> day = dateOf(time);
             if (!day)
-                return "RDATE is not a date: " + textOf(time);
+                return formatted(_("%s is not a date: %s"), {"RDATE", textOf(time)});
             starts.push_back(*day);
         }
         std::vector<TDate> left;
@@ -283,7 +285,7 @@ private:
             const icaltimetype time = ical().icalproperty_get_exdate(p);
             const std::optional<TDate> day = dateOf(time);
             if (!day)
-                return "EXDATE is not a date: " + textOf(time);
+                return formatted(_("%s is not a date: %s"), {"EXDATE", textOf(time)});
             left.push_back(*day);
         }
         if (const auto found = replaced_.find(uidOf(event)); found != replaced_.end())
@@ -305,15 +307,15 @@ private:
 std::optional<std::string> readICalendar(std::string_view text, HolidayRules& rules)
 {
     if (!ical().loaded)
-        return std::string("cannot be read: iCalendar files need ") + TARVIN_LIBICAL_NAME + " (Debian's libical3), which cannot be loaded";
+        return formatted(_("cannot be read: iCalendar files need %s (Debian's libical3), which cannot be loaded"), {TARVIN_LIBICAL_NAME});
     if (std::optional<std::string> problem = checkDateValues(text))
         return problem;
     const std::string copy(text);   // libical reads a string with its end
     const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(ical().icalparser_parse_string(copy.c_str()), ical().icalcomponent_free);
     if (!root)
-        return "not an iCalendar file: no BEGIN:VCALENDAR with its END:VCALENDAR";
+        return _("not an iCalendar file: no BEGIN:VCALENDAR with its END:VCALENDAR");
     if (ical().icalcomponent_count_errors(root.get()) > 0)
-        return "cannot be read: " + firstError(root.get());
+        return formatted(_("cannot be read: %s"), {firstError(root.get())});
     const std::vector<icalcomponent*> events = eventsOf(root.get());
 
     // Days of a recurring event that another event with its UID replaces.
