@@ -11,19 +11,23 @@ const TColor white(255, 255, 255);
 const TColor lightGrey(192, 192, 192);
 const TColor todayGrey(112, 112, 112);   // white on it reads at 4.9:1
 const TColor paleYellow(255, 255, 128);
+// A day off: a red of the printed calendar, 5.0:1 on the light grey; on a
+// dark scheme a light red, drawn in the numeral and as a solid frame.
+const TColor dayOffRed(150, 0, 0);
+const TColor dayOffLightRed(255, 140, 140);
 constexpr double readableContrast = 4.5;
 
 // The colours of the marks, one set for a light scheme and one for a dark.
 struct CellColors {
-    TColor fill, todayFill, selectionFill, numeral, todayNumeral, selectionNumeral;
+    TColor fill, todayFill, selectionFill, numeral, todayNumeral, selectionNumeral, dayOff;
 };
 
 CellColors cellColorsFor(const SystemColors& s)
 {
     if (!s.isDark())
-        return {lightGrey, todayGrey, paleYellow, black, white, black};
+        return {lightGrey, todayGrey, paleYellow, black, white, black, dayOffRed};
     return {mixColors(s.window, s.windowText, 0.15), mixColors(s.window, s.windowText, 0.6), s.highlight,
-            s.windowText, s.window, s.highlightText};
+            s.windowText, s.window, s.highlightText, dayOffLightRed};
 }
 
 // The numeral's colour, or black or white where a scheme's own colours are too close.
@@ -57,10 +61,12 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors)
       selectionBrush(cellColorsFor(colors).selectionFill),
       selectionPen(readableOn(cellColorsFor(colors).selectionFill, cellColorsFor(colors).selectionNumeral), 1,
                    Qt::DotLine),
+      dayOffPen(readableOn(cellColorsFor(colors).fill, cellColorsFor(colors).dayOff), 1, Qt::SolidLine),
       nullPen(Qt::NoPen),
       numeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).numeral)),
       todayNumeralColor(readableOn(todayBrush.color(), cellColorsFor(colors).todayNumeral)),
       selectionNumeralColor(readableOn(selectionBrush.color(), cellColorsFor(colors).selectionNumeral)),
+      dayOffNumeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).dayOff)),
       dayFont(TFont::fitting(QStringLiteral("Times New Roman"), mulDiv(11, screenLogPixelsY(), 72), dayNumerals(),
                              cellBox, numeralInk))
 {
@@ -83,6 +89,11 @@ void DayCell::draw(TDC& dc) const
         dc.setTextColor(set.todayNumeralColor);
         dc.selectObject(set.nullPen);
         dc.selectObject(set.todayBrush);
+    } else if (isDayOff) {
+        // The selection and today keep their own looks; a day off's tooltip names it there too.
+        dc.setTextColor(set.dayOffNumeralColor);
+        dc.selectObject(set.dayOffPen);
+        dc.selectObject(set.gridBrush);
     } else {
         // A disabled day's numeral is drawn in the fill: the day is not shown.
         dc.setTextColor(isDisabled ? set.gridBrush.color() : set.numeralColor);

@@ -1,6 +1,6 @@
 #pragma once
 // One square of a month grid: its bounds, the day it shows (0 for a blank
-// cell) and its three marks.
+// cell) and its marks.
 
 #include "platform/Gdi.h"
 
@@ -32,6 +32,7 @@ public:
     bool isSelected;
     bool isToday;
     bool isDisabled;
+    bool isDayOff = false;   // set after construction: a holiday that is not a weekend day
     std::int16_t day;
 
     static const CellDrawingSet* drawingSet;   // set by MonthGrid
@@ -49,9 +50,11 @@ struct CellDrawingSet {
     TBrush todayBrush;
     TBrush selectionBrush;
     TPen selectionPen;
+    TPen dayOffPen;
     TPen nullPen;
     TColor numeralColor;
     TColor todayNumeralColor;
     TColor selectionNumeralColor;
+    TColor dayOffNumeralColor;
     TFont dayFont;
 };

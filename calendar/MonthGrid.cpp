@@ -14,6 +14,7 @@ MonthGrid::MonthGrid(TPoint origin, const MonthCells& marks)
         const DayMarks& m = marks[i];
         cells_.emplace_back(TPoint{origin.x + cellSize * (i % columns), origin.y + cellSize * (i / columns)}, cellSize,
                             cellSize, m.day, m.isToday, m.isDisabled, m.isSelected);
+        cells_.back().isDayOff = m.isDayOff;
     }
     ++liveGrids;
 }
@@ -23,7 +24,7 @@ MonthCells MonthGrid::marks() const
     MonthCells marks;
     for (int i = 0; i < int(marks.size()); ++i) {
         const DayCell& cell = cells_[i];
-        marks[i] = {cell.day, cell.isSelected, cell.isToday, cell.isDisabled};
+        marks[i] = {cell.day, cell.isSelected, cell.isToday, cell.isDisabled, cell.isDayOff};
     }
     return marks;
 }

@@ -38,12 +38,13 @@ PaneState paneOn(TDate date);
 std::optional<TDate> selectedDate(const PaneState& state);
 
 // One square of a month grid: the day it shows (0 for a blank square) and
-// its three marks.
+// its marks.
 struct DayMarks {
     int day = 0;
     bool isSelected = false;
     bool isToday = false;
     bool isDisabled = false;   // before the first day that may be chosen
+    bool isDayOff = false;     // a holiday of the user's on a day that is not a weekend day
 
     friend bool operator==(const DayMarks&, const DayMarks&) = default;
 };
@@ -72,6 +73,17 @@ struct PaneView {
 
 // For today and the locale's week and words.
 PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& locale = CalendarLocale::english());
+
+// The cells of the month that starts on monthStart, with the days that
+// isDayOff names marked as days off.
+template <class IsDayOff>
+void markDaysOff(MonthCells& cells, TDate monthStart, IsDayOff isDayOff)
+{
+    const CivilDate shown = monthStart.civil();
+    for (DayMarks& cell : cells)
+        cell.isDayOff = cell.day > 0 && !cell.isDisabled
+                        && isDayOff(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
+}
 
 // The text of the days-between readout: the distance of the two selected
 // days, or empty while either pane has none.

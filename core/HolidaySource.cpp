@@ -12,6 +12,16 @@ bool HolidaySource::changed() const
     return false;
 }
 
+std::int64_t HolidaySource::bytesToRead() const
+{
+    if (!loaded_)
+        return fileStampOf(path_).size;
+    std::int64_t bytes = 0;
+    for (const HolidayFileSeen& file : files_)
+        bytes += file.stamp.size;
+    return bytes;
+}
+
 std::vector<std::string> HolidaySource::paths() const
 {
     std::vector<std::string> paths;

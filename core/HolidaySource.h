@@ -7,6 +7,7 @@
 #include "core/HolidayFile.h"
 #include "core/WorkCalendar.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     std::vector<std::string> paths() const;
     // Whether a file has changed since the calendar was read.
     bool changed() const;
+    // The calendar as last read, without looking at the files.
+    const WorkCalendar& current() const { return *calendar_; }
+    // About how much a reading takes in: the files' sizes as last seen, or
+    // the file's own before the first reading.
+    std::int64_t bytesToRead() const;
 
     // A load done elsewhere (a thread of the caller's), taken as the files' present state.
     static std::shared_ptr<const WorkCalendar> calendarOf(const HolidayLoad& load);

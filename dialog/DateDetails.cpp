@@ -1,6 +1,7 @@
 // The details a tooltip and a screen reader give beyond what the window
 // shows: the span between the two selected days told several ways, and for
-// each day of a grid its weekday, ISO week and day of the year.
+// each day of a grid its weekday, the names of its holidays, ISO week and
+// day of the year.
 #include "dialog/PenvoryDlg.h"
 
 #include "core/DateForms.h"
@@ -10,10 +11,14 @@
 #include "platform/TimeLocale.h"
 #include "core/Translate.h"
 
-QString PenvoryDlg::dayDetails(TDate date)
+QString PenvoryDlg::dayDetails(TDate date) const
 {
-    return TimeLocale::user().dayName(date.weekday()) + QStringLiteral(" \u00B7 ") + QString::fromStdString(isoWeekText(date))
-           + QStringLiteral(" \u00B7 ") + QString::fromUtf8(_("day %1 of the year")).arg(date.dayOfYear());
+    const QString dot = QStringLiteral(" \u00B7 ");
+    QString details = TimeLocale::user().dayName(date.weekday()) + dot;
+    for (const std::string& name : holidays.current().namesOn(date))
+        details += QString::fromStdString(name) + dot;
+    return details + QString::fromStdString(isoWeekText(date)) + dot
+           + QString::fromUtf8(_("day %1 of the year")).arg(date.dayOfYear());
 }
 
 QString PenvoryDlg::longDateText(TDate date)
@@ -31,7 +36,7 @@ void PenvoryDlg::showDaysBetween(const QString& text)
         return;
     }
     const TDate left = *leftDay, right = *rightDay;
-    const WorkCalendar& workdays = holidays.calendar();
+    const WorkCalendar& workdays = holidays.current();
     QString hint = QString::fromStdString(spanSummary(spanBetween(left, right), workdays.workingDaysBetween(left, right)));
     if (!holidays.problem().empty())
         hint += QStringLiteral("\n")

@@ -35,7 +35,7 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     told.selected = cell.isSelected;
     told.available = !cell.isDisabled;
     const CivilDate shown = dialog_.panes[pane_].state.monthStart.civil();
-    told.description = dayDetails(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
+    told.description = dialog_.dayDetails(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
     if (cell.isToday) {
         told.text += QString::fromUtf8(_(", today"));
         told.description = QString::fromUtf8(_("today")) + QStringLiteral(" \u00B7 ") + told.description;

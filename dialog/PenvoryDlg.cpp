@@ -57,7 +57,7 @@ PenvoryDlg::PenvoryDlg(TWindow* parent)
     addAccessibleTable(gridTables[1]);
 }
 
-PenvoryDlg::~PenvoryDlg() = default;
+PenvoryDlg::~PenvoryDlg() { waitForBackgroundWork(); }
 
 void PenvoryDlg::buildResponseTable()
 {
@@ -86,6 +86,7 @@ void PenvoryDlg::buildResponseTable()
 void PenvoryDlg::setupWindow()
 {
     setUpWeekdayHeadings();
+    followHolidayFiles();
     for (int pane : {0, 1}) {
         // The grid goes where its placeholder was, at the grid's own size;
         // the placeholder stays round it as the grid's keyboard stop.
@@ -130,9 +131,12 @@ bool PenvoryDlg::startOn(std::string_view isoDate)
 
 void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
 {
+    followHolidayFiles();
     Pane& p = panes[pane];
     p.state = next;
     p.view = paneView(next, today, calendarLocale);
+    if (holidays.hasFile())
+        markDaysOff(p.view.cells, next.monthStart, [this](TDate day) { return holidays.current().isHoliday(day); });
     const PaneView& view = p.view;
     if (!p.grid || p.grid->marks() != view.cells) {
         p.grid = std::make_unique<MonthGrid>(p.gridRect.topLeft(), view.cells);

@@ -13,6 +13,7 @@
 #include "platform/AccessibleTable.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/FileWatch.h"
 #include "resources/ControlIds.h"
 #include "dialog/RepeatButton.h"
 
@@ -101,12 +102,17 @@ private:
     void paint(TDC& dc, const TRect& rect);
 
     // Details for tooltips and screen readers (DateDetails.cpp).
-    static QString dayDetails(TDate date);
+    QString dayDetails(TDate date) const;
     static QString longDateText(TDate date);   // in the locale's form: "Tuesday, December 21, 1999"
     // The readout's text and its hint: the span told several ways.
     void showDaysBetween(const QString& text);
     void setUpGridToolTips();
     QString cellToolTipAt(TPoint point) const;   // the day's details, or empty off the days
+
+    // The user's holiday files (HolidayMarks.cpp): read again when one changes,
+    // their days off marked in the grids.
+    void followHolidayFiles();
+    void holidaysRead();
 
     // Copy and paste (CopyPaste.cpp).
     void setUpCopyAndPaste();
@@ -172,6 +178,10 @@ private:
 
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
     HolidaySource holidays{defaultHolidayPath()};
+    FileWatch holidayWatch{[this] { followHolidayFiles(); }};
+    bool holidaysLoading = false;
+    // Held by the work that reads large holiday files, so that its end finds no dialog once it is gone.
+    std::shared_ptr<PenvoryDlg*> self = std::make_shared<PenvoryDlg*>(this);
 
     bool updatingEdits = true;   // the dialog writes year and day-of-year texts itself
     bool toggleStartWith = false;
