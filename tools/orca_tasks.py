@@ -76,7 +76,9 @@ class Window:
             return False
         node.queryComponent().grabFocus()
         time.sleep(0.6)
-        return node.getState().contains(self.pyatspi.STATE_FOCUSED)
+        # A grid takes the focus on its selected day.
+        return any(n.getState().contains(self.pyatspi.STATE_FOCUSED) for n in [node] + [
+            node.getChildAtIndex(i) for i in range(node.childCount) if node.getChildAtIndex(i) is not None])
 
 
 def run(pid, tasks_file):
@@ -94,7 +96,12 @@ def run(pid, tasks_file):
 
     for side in ("left", "right"):
         # A day picked by keyboard: in the grid when it takes the focus, else from the day list.
-        if window.focus("table", "%s calendar" % side):
+        # The grid is the Tab stop before the calendar's "<<".
+        window.focus("push button", "Previous month, %s calendar" % side)
+        key("shift+Tab", pause=0.8)
+        grid = window.find("table", "%s calendar" % side)
+        if grid is not None and any(grid.getChildAtIndex(i).getState().contains(window.pyatspi.STATE_FOCUSED)
+                                    for i in range(grid.childCount) if grid.getChildAtIndex(i) is not None):
             task("pick a day by keyboard, %s calendar (grid)" % side, side.capitalize() + " " + CALENDAR)
             key("Right")
         else:
@@ -162,7 +169,8 @@ def run(pid, tasks_file):
         settle()
 
     task("menu items: shortcut and check mark", r"Always On Top check box (not )?checked", r"Help\.\.\. F1")
-    key("alt+o")
+    settle(1)
+    key("alt+o", pause=1)
     key("Down", "Up", pause=0.8)
     key("Escape", "Escape")
     settle(2)
@@ -171,7 +179,7 @@ def run(pid, tasks_file):
     key("Escape", "Escape")
     settle(2)
     task("Always On Top", r"Always On Top: (on|off)")
-    key("alt+o")
+    key("alt+o", pause=1)
     key("a")
     settle()
 
