@@ -270,6 +270,17 @@ void TstAccessibility::calculationResultIsAnnounced()
     f.click(C::Calculate);
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(log.said.size(), 1);
+    // The option said as it is switched, and Start With said when it moves.
+    f.dialog->routeCommand(MenuCommand::ToggleStartWith);
+    f.replaceText(C::DayCount, "10");
+    log.said.clear();
+    f.click(C::Calculate);
+    QCOMPARE(log.said, QStringList{"Right calendar: Friday, December 31, 1999. 10 days between. Start with the right calendar."});
+    QVERIFY(qobject_cast<QAbstractButton*>(f.control(C::StartWithRight))->isChecked());
+    f.dialog->routeCommand(MenuCommand::ToggleStartWith);
+    QCOMPARE(log.said.last(), QStringLiteral("Toggle 'Start With' After Calculation: off"));
+    // After Calculate the count is selected for the next one, untold: the result is what is said.
+    QCOMPARE(qobject_cast<QLineEdit*>(f.control(C::DayCount))->selectedText(), QStringLiteral("10"));
 }
 
 void TstAccessibility::listsAreNamedByPurposeWithTheirChoiceAsValue()
