@@ -70,10 +70,10 @@ void PenvoryFrame::saveSettings()
                                 {options, QStringLiteral("onTop"), decimal(alwaysOnTop ? 0 : 1)}});
     // Said on standard error, not in a box: the end may be a logout.
     if (saveError_ && iniFile.path.empty())
-        std::fprintf(stderr, "tarvin: could not save the settings: there is no home folder to keep them in\n");
+        std::fprintf(stderr, "tarvin: %s\n", _("could not save the settings: there is no home folder to keep them in"));
     else if (saveError_)
-        std::fprintf(stderr, "tarvin: could not save the settings to %s: %s\n", iniFile.path.c_str(),
-                     saveError_.message().c_str());
+        std::fprintf(stderr, "tarvin: %s\n",
+                     formatted(_("could not save the settings to %s: %s"), {iniFile.path.c_str(), saveError_.message()}).c_str());
 }
 
 void PenvoryFrame::enableAlwaysOnTop(TCommandEnabler& enabler)

@@ -8,19 +8,20 @@
 // the window's own is refused.
 #include "app/PenvoryApp.h"
 #include "platform/WindowSystem.h"
-#include "core/Translate.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 
+#include "core/Translate.h"
+
 namespace {
 int refuseArgument(const char* what, const QString& argument)
 {
-    std::fprintf(stderr, "tarvin: %s '%s'\nUsage: tarvin [show DATE] [QT-OPTION...]; tarvin COMMAND [OPERANDS]\n"
-                         "Try 'tarvin --help' for more information.\n",
-                 what, qPrintable(argument));
+    std::fprintf(stderr, "tarvin: %s '%s'\n%s\n%s\n", what, qPrintable(argument),
+                 _("Usage: tarvin [show DATE] [QT-OPTION...]; tarvin COMMAND [OPERANDS]"),
+                 _("Try 'tarvin --help' for more information."));
     return 2;
 }
 }
@@ -35,11 +36,11 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() >= 2 && arguments[0] == QLatin1String("show")) {
         if (!app.showOnStart(arguments[1].toStdString()))
-            return refuseArgument("not a date the window can show:", arguments[1]);
+            return refuseArgument(_("not a date the window can show:"), arguments[1]);
         arguments.remove(0, 2);
     }
     if (!arguments.isEmpty())
-        return refuseArgument(arguments[0].startsWith(QLatin1Char('-')) ? "unknown option" : "unexpected argument",
+        return refuseArgument(arguments[0].startsWith(QLatin1Char('-')) ? _("unknown option") : _("unexpected argument"),
                               arguments[0]);
     return app.run();
 }

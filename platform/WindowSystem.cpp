@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <libintl.h>
+
 namespace {
 bool pickedPlatform = false;
 const char* fatalProgramName = "tarvin";
@@ -22,10 +24,11 @@ void stopOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
             previousHandler(type, context, message);
         return;
     }
+    std::fprintf(stderr, "%s: ", fatalProgramName);
     std::fprintf(stderr,
-                 "%s: could not open the display (platform %s): check DISPLAY or WAYLAND_DISPLAY, "
-                 "or choose a platform with -platform NAME\n",
-                 fatalProgramName, fatalPlatform.empty() ? "default" : fatalPlatform.c_str());
+                 ::gettext("could not open the display (platform %s): check DISPLAY or WAYLAND_DISPLAY, "
+                           "or choose a platform with -platform NAME\n"),
+                 fatalPlatform.empty() ? "default" : fatalPlatform.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -79,10 +82,9 @@ bool chooseWindowSystem(int argc, const char* const* argv)
     const WindowSystemOffer offer = windowSystemOffer(argc, argv);
     const std::string platform = platformFor(offer);
     if (platform.empty()) {
-        std::fprintf(stderr,
-                     "%s: no display found: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), "
-                     "or choose a platform with -platform NAME (for example -platform offscreen)\n",
-                     programName(argc, argv));
+        std::fprintf(stderr, "%s: %s", programName(argc, argv),
+                     ::gettext("no display found: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), "
+                               "or choose a platform with -platform NAME (for example -platform offscreen)\n"));
         return false;
     }
     // Qt reads the platform from the environment; openWindowSystem takes the
