@@ -80,7 +80,13 @@ for file in rules-100k moved-100k christmas-300k national.ics largest; do
   command="$tarvin between --workdays --holidays $work/$file ${range[*]}"
   echo "answer: $($command)"
   /usr/bin/time -f "peak memory: %M KB" $command >/dev/null
-  hyperfine -N --style basic --warmup 1 --runs "$runs" "$command" "$floor" 2>&1 | grep -v '^ *$'
+  hyperfine -N --style basic --warmup 1 --runs "$runs" --export-json "$work/times.json" "$command" "$floor" >/dev/null 2>&1
+  python3 - "$work/times.json" <<'PY'
+import json, sys
+with_file, floor = json.load(open(sys.argv[1]))["results"]
+print(f"median {with_file['median'] * 1000:.1f} ms with the file, {floor['median'] * 1000:.1f} ms with none "
+      f"(ratio {with_file['median'] / floor['median']:.1f})")
+PY
   if [[ -n $old ]]; then
     /usr/bin/time -f "earlier build, one run: %e s, peak memory %M KB, status %x" \
       timeout 120 "$old" between --workdays --holidays "$work/$file" "${range[@]}" >/dev/null || true
