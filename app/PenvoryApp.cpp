@@ -3,15 +3,12 @@
 #include "dialog/PenvoryDlg.h"
 #include "resources/Templates.h"
 
-#include <QFont>
 #include <QGuiApplication>
 
 PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
     : TApplication(argc, argv), settings_(std::move(settings))
 {
-    // The faces the program asks for, by metric-compatible stand-ins where missing.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+    insertFaceStandIns();
     // The desktop entry and the metainfo bear this name; Wayland matches the window to them by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVIN_APP_ID));
 }

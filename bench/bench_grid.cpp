@@ -11,10 +11,10 @@
 namespace {
 void buildGrid(benchmark::State& state)
 {
-    const MonthGrid keepDrawingSet({0, 0}, 0, 31, -1, -1, -1);
+    const MonthGrid keepDrawingSet(MonthGrid::area({0, 0}), 0, 31, -1, -1, -1);
     int i = 0;
     for (auto _ : state) {
-        MonthGrid grid({10, 55}, i % 7, 28 + i % 4, 21, -1, 5);
+        MonthGrid grid(MonthGrid::area({10, 55}), i % 7, 28 + i % 4, 21, -1, 5);
         benchmark::DoNotOptimize(grid.cells().data());
         ++i;
     }
@@ -23,7 +23,7 @@ void buildGrid(benchmark::State& state)
 void paintGrid(benchmark::State& state)
 {
     QImage image(340, 300, QImage::Format_ARGB32_Premultiplied);
-    const MonthGrid grid({10, 55}, 3, 31, 21, -1, 5);
+    const MonthGrid grid(MonthGrid::area({10, 55}), 3, 31, 21, -1, 5);
     for (auto _ : state) {
         QPainter painter(&image);
         TDC dc(painter);

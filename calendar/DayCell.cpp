@@ -46,16 +46,16 @@ QStringList dayNumerals()
     return numerals;
 }
 
-// A numeral is drawn across the top of its 15-pixel cell and keeps a pixel of
-// the cell clear on every side; the cells' one-pixel gaps keep two numerals
-// side by side at least two pixels apart.
-constexpr int cell = DayCell::size;
-constexpr TRect cellBox{0, 0, cell, cell};
-constexpr TRect numeralInk{1, 1, cell - 1, cell - 1};
+// A numeral is drawn across the top of its cell and keeps a pixel of the
+// cell clear on every side; the cells' one-pixel gaps keep two numerals side
+// by side at least two pixels apart.
+TRect numeralInk(int cellWidth, int cellHeight) { return {1, 1, cellWidth - 1, cellHeight - 1}; }
 }
 
-CellDrawingSet::CellDrawingSet(const SystemColors& colors)
+CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight)
     : madeFor(colors),
+      cellWidth(cellWidth),
+      cellHeight(cellHeight),
       gridBrush(cellColorsFor(colors).fill),
       todayBrush(cellColorsFor(colors).todayFill),
       selectionBrush(cellColorsFor(colors).selectionFill),
@@ -67,8 +67,9 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors)
       todayNumeralColor(readableOn(todayBrush.color(), cellColorsFor(colors).todayNumeral)),
       selectionNumeralColor(readableOn(selectionBrush.color(), cellColorsFor(colors).selectionNumeral)),
       dayOffNumeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).dayOff)),
-      dayFont(TFont::fitting(QStringLiteral("Times New Roman"), mulDiv(11, screenLogPixelsY(), 72), dayNumerals(),
-                             cellBox, numeralInk))
+      // As high as the cell: 11 points at the template's 15 pixels and 96 dots an inch.
+      dayFont(TFont::fitting(QStringLiteral("Times New Roman"), cellHeight, dayNumerals(),
+                             TRect{0, 0, cellWidth, cellHeight}, numeralInk(cellWidth, cellHeight)))
 {
 }
 

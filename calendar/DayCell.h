@@ -10,7 +10,9 @@ struct CellDrawingSet;
 
 class DayCell {
 public:
-    static constexpr int size = 15;   // pixels across and down
+    // Pixels across and down in the template's own dialog units (6 by 13
+    // pixels, at 96 dots an inch); a grid's cells follow its dialog's units.
+    static constexpr int size = 15;
 
     DayCell(TPoint topLeft, int width, int height, int day, bool today, bool disabled, bool selected)
         : left(static_cast<std::int16_t>(topLeft.x)),
@@ -44,8 +46,9 @@ public:
 // look on a light scheme, the same marks in the scheme's colours on a dark
 // one. Every numeral keeps a contrast of at least 4.5:1 against its fill.
 struct CellDrawingSet {
-    explicit CellDrawingSet(const SystemColors& colors);
+    CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight);
     SystemColors madeFor;
+    int cellWidth, cellHeight;
     TBrush gridBrush;
     TBrush todayBrush;
     TBrush selectionBrush;

@@ -2,18 +2,20 @@
 
 int MonthGrid::liveGrids = 0;
 
-MonthGrid::MonthGrid(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay, int selectedDay)
-    : MonthGrid(origin, monthCells(firstWeekday, monthLength, todayDay, firstValidDay, selectedDay))
+MonthGrid::MonthGrid(const TRect& area, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
+                     int selectedDay)
+    : MonthGrid(area, monthCells(firstWeekday, monthLength, todayDay, firstValidDay, selectedDay))
 {
 }
 
-MonthGrid::MonthGrid(TPoint origin, const MonthCells& marks)
+MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks)
+    : cellWidth_(area.width() / columns), cellHeight_(area.height() / rows)
 {
     cells_.reserve(marks.size());
     for (int i = 0; i < int(marks.size()); ++i) {
         const DayMarks& m = marks[i];
-        cells_.emplace_back(TPoint{origin.x + cellSize * (i % columns), origin.y + cellSize * (i / columns)}, cellSize,
-                            cellSize, m.day, m.isToday, m.isDisabled, m.isSelected);
+        cells_.emplace_back(TPoint{area.left + cellWidth_ * (i % columns), area.top + cellHeight_ * (i / columns)},
+                            cellWidth_, cellHeight_, m.day, m.isToday, m.isDisabled, m.isSelected);
         cells_.back().isDayOff = m.isDayOff;
     }
     ++liveGrids;
@@ -48,10 +50,11 @@ MonthGrid::~MonthGrid()
 void MonthGrid::paintCells(TDC& dc) const
 {
     // Made at the first paint, not before the window shows, and again when
-    // the window's colours change.
-    if (!DayCell::drawingSet || DayCell::drawingSet->madeFor != dc.systemColors()) {
+    // the window's colours or the cells' size change.
+    if (!DayCell::drawingSet || DayCell::drawingSet->madeFor != dc.systemColors()
+        || DayCell::drawingSet->cellWidth != cellWidth_ || DayCell::drawingSet->cellHeight != cellHeight_) {
         delete DayCell::drawingSet;
-        DayCell::drawingSet = new CellDrawingSet(dc.systemColors());
+        DayCell::drawingSet = new CellDrawingSet(dc.systemColors(), cellWidth_, cellHeight_);
     }
     for (const DayCell& cell : cells_)
         cell.draw(dc);

@@ -1,7 +1,8 @@
 #pragma once
-// The grid of one month: six rows of seven 15-pixel cells, drawn at an
-// origin in the owner's client area. It has no window of its own; the owner
-// paints it and hands it the clicks that fall inside it.
+// The grid of one month: six rows of seven cells filling a rectangle in the
+// owner's client area; the owner sizes the cells from its dialog units. It
+// has no window of its own; the owner paints it and hands it the clicks that
+// fall inside it.
 
 #include "calendar/DayCell.h"
 #include "calendar/PaneModel.h"
@@ -10,15 +11,20 @@
 
 class MonthGrid {
 public:
-    static constexpr int cellSize = DayCell::size;
     static constexpr int columns = gridColumns;
     static constexpr int rows = gridRows;
-    static constexpr int width = cellSize * columns;    // 105
-    static constexpr int height = cellSize * rows;      // 90
 
-    // The cells as monthCells lays them out (PaneModel.h).
-    MonthGrid(TPoint origin, int firstWeekday, int monthLength, int todayDay, int firstValidDay, int selectedDay);
-    MonthGrid(TPoint origin, const MonthCells& marks);
+    // The grid's rectangle: cells of the size given, from origin.
+    static TRect area(TPoint origin, int cellWidth = DayCell::size, int cellHeight = DayCell::size)
+    {
+        return {origin.x, origin.y, origin.x + cellWidth * columns, origin.y + cellHeight * rows};
+    }
+
+    // The cells as monthCells lays them out (PaneModel.h), seven across and
+    // six down the area (see area()).
+    MonthGrid(const TRect& area, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
+              int selectedDay);
+    MonthGrid(const TRect& area, const MonthCells& marks);
     ~MonthGrid();
     MonthGrid(const MonthGrid&) = delete;
     MonthGrid& operator=(const MonthGrid&) = delete;
@@ -32,11 +38,15 @@ public:
 
     const std::vector<DayCell>& cells() const { return cells_; }
     MonthCells marks() const;
+    int cellWidth() const { return cellWidth_; }
+    int cellHeight() const { return cellHeight_; }
 
     // The shared drawing set: made at the first paint, null once no grid exists.
     static const CellDrawingSet* drawingSet() { return DayCell::drawingSet; }
 
 private:
+    int cellWidth_;
+    int cellHeight_;
     std::vector<DayCell> cells_;   // row-major, 42 cells
     static int liveGrids;
 };

@@ -90,9 +90,7 @@ void PenvoryDlg::setupWindow()
     for (int pane : {0, 1}) {
         // The grid goes where its placeholder was, at the grid's own size;
         // the placeholder stays round it as the grid's keyboard stop.
-        const TRect placeholder = gridPlaceholder[pane].windowRect();
-        const TPoint origin = screenToClient(placeholder.topLeft());
-        const TRect grid{origin.x, origin.y, origin.x + MonthGrid::width, origin.y + MonthGrid::height};
+        const TRect grid = gridArea(gridPlaceholder[pane].windowRect());
         panes[pane].gridRect = grid;
         constexpr int mark = PaintedAreaWidget::markWidth;
         gridPlaceholder[pane].moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
@@ -121,6 +119,16 @@ void PenvoryDlg::setUpWeekdayHeadings()
         }
 }
 
+// The grid's cells follow the dialog's units: seven columns across the
+// placeholder, under the weekday headings, and six rows down to the grey
+// line along its foot (15 by 15 pixels in the template's own units).
+TRect PenvoryDlg::gridArea(const TRect& placeholder) const
+{
+    constexpr int lineUnits = 2;
+    return MonthGrid::area(screenToClient(placeholder.topLeft()), placeholder.width() / MonthGrid::columns,
+                           (placeholder.height() - units().y(lineUnits)) / MonthGrid::rows);
+}
+
 bool PenvoryDlg::startOn(std::string_view isoDate)
 {
     const Result<TDate> date = readDate(isoDate);
@@ -139,7 +147,7 @@ void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
         markDaysOff(p.view.cells, next.monthStart, [this](TDate day) { return holidays.current().isHoliday(day); });
     const PaneView& view = p.view;
     if (!p.grid || p.grid->marks() != view.cells) {
-        p.grid = std::make_unique<MonthGrid>(p.gridRect.topLeft(), view.cells);
+        p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells);
         invalidateRect(p.gridRect);
         tellFocusedCell(gridPlaceholder[pane].widget());
     }

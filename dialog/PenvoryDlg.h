@@ -83,6 +83,7 @@ private:
     // The move's refusal, if any, then its state shown.
     void apply(int pane, const PaneMove& move);
     void writeEdit(TEdit& edit, const std::string& text, const ShowOptions& options);
+    TRect gridArea(const TRect& placeholder) const;
     // The refusal's box, then the focus as the rule says; `typedInto` is the
     // edit whose refused text is selected.
     void refuse(Refusal refusal, TEdit* typedInto = nullptr);

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Style.h"
 #include "platform/Termination.h"
 #include "platform/WindowSystem.h"
 
@@ -20,6 +21,7 @@ TApplication::TApplication(int& argc, char** argv)
     if (!QApplication::instance())
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    useWindowStyle();
     instance_ = this;
 }
 

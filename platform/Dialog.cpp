@@ -3,6 +3,7 @@
 #include "platform/AccessibleTable.h"
 #include "platform/ControlWidgets.h"
 #include "platform/MessageBox.h"
+#include "platform/Style.h"
 #include "platform/TemplateText.h"
 
 #include <QButtonGroup>
@@ -17,7 +18,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
+#include <cmath>
 #include <map>
 
 // ---- response table ----
@@ -55,10 +58,11 @@ bool ResponseTable::enable(TCommandEnabler& enabler) const
 DialogUnits DialogUnits::forFont(const QFont& font)
 {
     // As the window system measures a dialog font: the mean width of the 52
-    // letters, rounded, and the height of a line.
-    const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    // letters, rounded, and the height of a line, its ascent and its descent
+    // each rounded up to whole pixels.
+    const QFontMetricsF metrics(font);
+    const int letters = int(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    return {(letters / 26 + 1) / 2, int(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()))};
 }
 
 // ---- the dialog's widget ----
@@ -224,6 +228,7 @@ bool takesFocus(ControlKind kind)
 void TDialog::create(QWidget* parentWidget, bool modalWindow)
 {
     installDialogAccessibility();
+    useWindowStyle();
     auto* window = new DialogWidget(*this, parentWidget);
     attach(window);
     if (modalWindow) {
@@ -303,6 +308,7 @@ void TDialog::buildControls(QWidget* window)
         if (auto* edit = qobject_cast<EditWidget*>(w))
             QObject::connect(edit, &EditWidget::stepped, window, [this, id](int code) { evVScroll(code, id); });
     }
+    keepEditTextsClear(window);
     // Group boxes lie behind the controls they surround.
     for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it)
         (*it)->lower();
@@ -343,6 +349,22 @@ public:
 private:
     QGroupBox* box_;
 };
+}
+
+// The template lays the year's spin arrows over the right end of its edit,
+// as the window system draws a scroll bar over a border; the edit's text
+// keeps clear of what they cover beyond the border.
+void TDialog::keepEditTextsClear(QWidget* window)
+{
+    const QList<SpinArrows*> arrows = window->findChildren<SpinArrows*>(Qt::FindDirectChildrenOnly);
+    for (auto* edit : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        for (const SpinArrows* spin : arrows)
+            if (const QRect overlap = edit->geometry() & spin->geometry(); !overlap.isEmpty()) {
+                const int border = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+                QMargins margins = edit->textMargins();
+                margins.setRight(std::max(margins.right(), overlap.width() - border));
+                edit->setTextMargins(margins);
+            }
 }
 
 // The radio buttons inside a titled group box become one group for screen

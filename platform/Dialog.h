@@ -113,6 +113,7 @@ private:
     friend class DialogWidget;
     void buildControls(QWidget* window);
     static void groupRadioButtons(QWidget* window, const std::vector<QWidget*>& groupBoxes);
+    static void keepEditTextsClear(QWidget* window);
     void pressEnter();
 
     TWindow* parent_;

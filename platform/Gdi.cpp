@@ -79,6 +79,8 @@ QString installedFace(const QString& face)
     return result;
 }
 
+TFont::TFont(const QFont& font, int height) : font_(font), height_(height) {}
+
 TFont::TFont(const QString& face, int height, int weight, bool italic) : font_(installedFace(face)), height_(height)
 {
     font_.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
@@ -111,17 +113,46 @@ bool textsFit(const QFont& font, const QStringList& texts, const TRect& box, con
     return true;
 }
 
+// The ink of all the texts together, each drawn centred across the top of a
+// box: left and right of the box's centre, and how far below its top it
+// reaches. (A numeral's top lies below the line's: the face's ascent holds
+// its accents.)
+struct Ink {
+    qreal left = 0, right = 0, bottom = 0;
+};
+
+Ink inkOf(const QFont& font, const QStringList& texts)
+{
+    const QFontMetricsF metrics(font);
+    Ink ink;
+    for (const QString& text : texts) {
+        const QRectF r = metrics.tightBoundingRect(text);
+        const qreal half = metrics.horizontalAdvance(text) / 2;
+        ink.left = std::min(ink.left, r.left() - half);
+        ink.right = std::max(ink.right, r.right() - half);
+        ink.bottom = std::max(ink.bottom, metrics.ascent() + r.bottom());
+    }
+    return ink;
+}
+
+// The largest share of a length that keeps `extent` (scaled by the share)
+// within `room`; 1 when it fits as it is.
+qreal shareWithin(qreal room, qreal extent) { return extent > room && extent > 0 ? room / extent : 1; }
+
 struct FittedSize {
     int pixelSize;
     int stretch;
 };
+
+constexpr int narrowestStretch = 75;
 }
 
 TFont TFont::fitting(const QString& face, int height, const QStringList& texts, const TRect& box,
                      const TRect& inkArea)
 {
-    TFont fitted(face, height);
-    QFont& font = fitted.font_;
+    QFont font(installedFace(face));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setPixelSize(height);
     // Once for each face the name comes to on this machine.
     static QHash<QString, FittedSize> measured;
     const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6/%7,%8,%9,%10/%11")
@@ -132,22 +163,34 @@ TFont TFont::fitting(const QString& face, int height, const QStringList& texts, 
                             .arg(texts.join(QLatin1Char(' ')));
     auto it = measured.find(key);
     if (it == measured.end()) {
-        // Narrower before smaller: the height of a numeral reads better than its width.
-        FittedSize size{1, 100};
-        for (int pixelSize = font.pixelSize(); pixelSize > 1 && size.pixelSize == 1; --pixelSize)
-            for (const int stretch : {100, 87, 75}) {
-                font.setPixelSize(pixelSize);
-                font.setStretch(stretch);
-                if (textsFit(font, texts, box, inkArea)) {
-                    size = {pixelSize, stretch};
-                    break;
-                }
-            }
+        // One measurement at the cell's height; the ink scales with the size
+        // and, across, with the stretch. Narrower before smaller: the height
+        // of a numeral reads better than its width.
+        const Ink ink = inkOf(font, texts);
+        const qreal centre = box.left + box.width() / 2.0;
+        const qreal down = shareWithin(inkArea.bottom - box.top, ink.bottom);
+        const qreal across = std::min(shareWithin(inkArea.right - centre, ink.right),
+                                      shareWithin(centre - inkArea.left, -ink.left));
+        // At a size below the measured one, less narrowing is needed.
+        auto stretchAt = [&](int pixelSize) {
+            return std::clamp(int(across * height / pixelSize * 100), narrowestStretch, 100);
+        };
+        FittedSize size{std::max(1, int(height * std::min(down, across * 100 / narrowestStretch))), 100};
+        size.stretch = stretchAt(size.pixelSize);
+        font.setPixelSize(size.pixelSize);
+        font.setStretch(size.stretch);
+        // Hinting may round a glyph's ink out by a pixel at the new size.
+        for (const int computed = size.pixelSize;
+             size.pixelSize > computed - 2 && size.pixelSize > 1 && !textsFit(font, texts, box, inkArea);) {
+            size.stretch = stretchAt(--size.pixelSize);
+            font.setPixelSize(size.pixelSize);
+            font.setStretch(size.stretch);
+        }
         it = measured.insert(key, size);
     }
     font.setPixelSize(it->pixelSize);
     font.setStretch(it->stretch);
-    return fitted;
+    return TFont(font, height);
 }
 
 int screenLogPixelsY()

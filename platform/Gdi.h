@@ -50,9 +50,9 @@ public:
     TFont(const QString& face, int height, int weight = 400, bool italic = false);
     // The font of the face in which each of the texts, drawn centred across
     // the top of `box` (as drawTextCentered draws it), has all its ink inside
-    // `inkArea`: the largest size up to the cell height `height` and, at that
-    // size, the widest of a few stretches at which every text fits. Measured
-    // once for each installed face.
+    // `inkArea`: at most the pixel size `height`, narrowed to three quarters
+    // before it is made smaller. Worked out from one measurement of the
+    // texts' ink, once for each installed face.
     static TFont fitting(const QString& face, int height, const QStringList& texts, const TRect& box,
                          const TRect& inkArea);
     const QFont& font() const { return font_; }
@@ -62,6 +62,7 @@ public:
     const QStaticText& laidOut(const QString& text) const;
 
 private:
+    TFont(const QFont& font, int height);
     QFont font_;
     int height_;
     mutable QHash<QString, QStaticText> layouts_;

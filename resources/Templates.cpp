@@ -2,6 +2,9 @@
 
 #include "resources/TemplateData.h"
 
+#include <QFont>
+#include <QStringList>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -14,6 +17,12 @@ bool sameName(std::string_view a, std::string_view b)
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+}
+
+void insertFaceStandIns()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
 }
 
 const DialogTemplate& dialogTemplate(std::string_view name)

@@ -8,6 +8,11 @@
 
 #include <string_view>
 
+// The faces the templates and the grid name, by metric-compatible stand-ins
+// (Debian's fonts-liberation) where they are missing. Once, before any
+// window is built.
+void insertFaceStandIns();
+
 // Case is ignored; an unknown name is a programming error and aborts.
 const DialogTemplate& dialogTemplate(std::string_view name);
 const MenuTemplate& menuTemplate(MenuId id);

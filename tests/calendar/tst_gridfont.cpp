@@ -16,7 +16,8 @@ const QRgb background = qRgb(0, 128, 255);   // a colour no cell uses
 
 QImage render(const MonthGrid& grid)
 {
-    QImage image(MonthGrid::width, MonthGrid::height, QImage::Format_RGB32);
+    const TRect area = MonthGrid::area({0, 0});
+    QImage image(area.width(), area.height(), QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
     TDC dc(painter);
@@ -41,7 +42,7 @@ void TstGridFont::initTestCase()
     const QByteArray config = qgetenv("FONTCONFIG_FILE");
     if (config.isEmpty() || !QFile::exists(QString::fromLocal8Bit(config)))
         QSKIP("the font set's fontconfig file is missing: its fonts are not installed (tools/deps.sh installs them)");
-    const MonthGrid grid({0, 0}, 0, 31, -1, -1, -1);
+    const MonthGrid grid(MonthGrid::area({0, 0}), 0, 31, -1, -1, -1);
     render(grid);
     const QFont& font = MonthGrid::drawingSet()->dayFont.font();
     const QString family = QFontInfo(font).family();
@@ -66,7 +67,7 @@ void TstGridFont::everyNumeralInsideItsCell()
     QFETCH(int, firstWeekday);
     QFETCH(int, today);
     QFETCH(int, selected);
-    const MonthGrid grid({0, 0}, firstWeekday, 31, today, -1, selected);
+    const MonthGrid grid(MonthGrid::area({0, 0}), firstWeekday, 31, today, -1, selected);
     const QImage image = render(grid);
     for (const DayCell& cell : grid.cells()) {
         if (cell.day == 0)
@@ -91,12 +92,12 @@ void TstGridFont::everyNumeralInsideItsCell()
 // The face is measured once: a later grid, or a new drawing set, gets the same font.
 void TstGridFont::measuredOncePerFace()
 {
-    auto first = std::make_unique<MonthGrid>(TPoint{0, 0}, 0, 31, -1, -1, -1);
+    auto first = std::make_unique<MonthGrid>(MonthGrid::area({0, 0}), 0, 31, -1, -1, -1);
     render(*first);
     const QFont font = MonthGrid::drawingSet()->dayFont.font();
     first.reset();
     QCOMPARE(MonthGrid::drawingSet(), nullptr);
-    const MonthGrid again({0, 0}, 3, 30, -1, -1, -1);
+    const MonthGrid again(MonthGrid::area({0, 0}), 3, 30, -1, -1, -1);
     render(again);
     QCOMPARE(MonthGrid::drawingSet()->dayFont.font(), font);
     QVERIFY(font.pixelSize() >= 9);   // still a size a reader can read

@@ -76,7 +76,7 @@ void TstMonthGrid::layoutOfEveryMonth()
             const TDate start(1, m, y);
             QCOMPARE(sundayBasedWeekday(start), column);
             QCOMPARE(daysInMonth(start), length);
-            const MonthGrid grid({10, 20}, column, length, -1, -1, -1);
+            const MonthGrid grid(MonthGrid::area({10, 20}), column, length, -1, -1, -1);
             const auto& cells = grid.cells();
             QCOMPARE(int(cells.size()), 42);
             for (int i = 0; i < 42; ++i) {
@@ -92,7 +92,7 @@ void TstMonthGrid::layoutOfEveryMonth()
 
 void TstMonthGrid::saturdayStartOf31Days()
 {
-    const MonthGrid grid({0, 0}, 6, 31, -1, -1, -1);
+    const MonthGrid grid(MonthGrid::area({0, 0}), 6, 31, -1, -1, -1);
     const auto& cells = grid.cells();
     QCOMPARE(cells[6].day, 1);
     QCOMPARE(cells[7].day, 2);
@@ -106,7 +106,7 @@ void TstMonthGrid::saturdayStartOf31Days()
 void TstMonthGrid::marks()
 {
     // September 1752: day 1 in column 5, days before the 14th disabled.
-    const MonthGrid grid({0, 0}, 5, 30, 20, 14, 14);
+    const MonthGrid grid(MonthGrid::area({0, 0}), 5, 30, 20, 14, 14);
     for (const DayCell& cell : grid.cells()) {
         QCOMPARE(cell.isDisabled, cell.day < 14);
         QCOMPARE(cell.isToday, cell.day == 20);
@@ -140,7 +140,7 @@ void TstMonthGrid::looks()
     QFETCH(bool, outline);
     QFETCH(QString, numeral);
     // 28 days from Sunday: day 8 sits in row 1, column 0, at (0, 15).
-    const MonthGrid grid({0, 0}, 0, 28, today ? 8 : -1, disabled ? 9 : -1, selected ? 8 : -1);
+    const MonthGrid grid(MonthGrid::area({0, 0}), 0, 28, today ? 8 : -1, disabled ? 9 : -1, selected ? 8 : -1);
     const QImage image = render(grid);
 
     if (outline) {
@@ -172,7 +172,7 @@ void TstMonthGrid::looks()
 void TstMonthGrid::blankCellsAreDrawn()
 {
     // 28 days from a Sunday fill rows 0 to 3; rows 4 and 5 are grey squares without numerals.
-    const MonthGrid grid({0, 0}, 0, 28, -1, -1, -1);
+    const MonthGrid grid(MonthGrid::area({0, 0}), 0, 28, -1, -1, -1);
     const QImage image = render(grid);
     for (int i = 28; i < 42; ++i) {
         const CellPixels p = classify(image, 15 * (i % 7), 15 * (i / 7), grey);
@@ -183,7 +183,7 @@ void TstMonthGrid::blankCellsAreDrawn()
 
 void TstMonthGrid::contextKeepsItsObjects()
 {
-    const MonthGrid grid({0, 0}, 0, 31, 3, -1, 5);
+    const MonthGrid grid(MonthGrid::area({0, 0}), 0, 31, 3, -1, 5);
     QImage image(120, 100, QImage::Format_RGB32);
     QPainter painter(&image);
     TDC dc(painter);
@@ -257,7 +257,7 @@ void TstMonthGrid::selectDayAt()
     QFETCH(int, y);
     QFETCH(int, result);
     QFETCH(int, selectedAfter);
-    MonthGrid grid({100, 50}, firstWeekday, monthLength, -1, firstValidDay, selectedBefore);
+    MonthGrid grid(MonthGrid::area({100, 50}), firstWeekday, monthLength, -1, firstValidDay, selectedBefore);
     QCOMPARE(grid.selectDayAt({x, y}), result);
     int selectedCount = 0, selectedDay = -1;
     for (const DayCell& cell : grid.cells())
@@ -271,7 +271,7 @@ void TstMonthGrid::selectDayAt()
 
 void TstMonthGrid::clearSelection()
 {
-    MonthGrid grid({0, 0}, 0, 31, -1, -1, 12);
+    MonthGrid grid(MonthGrid::area({0, 0}), 0, 31, -1, -1, 12);
     grid.clearSelection();
     for (const DayCell& cell : grid.cells())
         QVERIFY(!cell.isSelected);
@@ -284,7 +284,7 @@ void TstMonthGrid::clearSelection()
 void TstMonthGrid::sharedDrawingSetLifetime()
 {
     QCOMPARE(MonthGrid::drawingSet(), nullptr);
-    auto first = std::make_unique<MonthGrid>(TPoint{0, 0}, 0, 31, -1, -1, -1);
+    auto first = std::make_unique<MonthGrid>(MonthGrid::area({0, 0}), 0, 31, -1, -1, -1);
     // Nothing is made before the first paint.
     QCOMPARE(MonthGrid::drawingSet(), nullptr);
     render(*first);
@@ -293,7 +293,7 @@ void TstMonthGrid::sharedDrawingSetLifetime()
     {
         std::vector<std::unique_ptr<MonthGrid>> more;
         for (int i = 0; i < 50; ++i) {
-            more.push_back(std::make_unique<MonthGrid>(TPoint{0, 0}, i % 7, 30, -1, -1, -1));
+            more.push_back(std::make_unique<MonthGrid>(MonthGrid::area({0, 0}), i % 7, 30, -1, -1, -1));
             render(*more.back());
         }
         QCOMPARE(MonthGrid::drawingSet(), set);
@@ -301,11 +301,24 @@ void TstMonthGrid::sharedDrawingSetLifetime()
     QCOMPARE(MonthGrid::drawingSet(), set);
     first.reset();
     QCOMPARE(MonthGrid::drawingSet(), nullptr);
-    // The day font is at most 11 points at the screen's resolution: 15 pixels at 96 per inch.
-    const MonthGrid again({0, 0}, 0, 31, -1, -1, -1);
+    // The day font is as high as the cells: 15 pixels in the template's, and
+    // a grid of other cells gets a set of its own.
+    const MonthGrid again(MonthGrid::area({0, 0}), 0, 31, -1, -1, -1);
     render(again);
-    QCOMPARE(MonthGrid::drawingSet()->dayFont.height(), mulDiv(11, screenLogPixelsY(), 72));
-    QVERIFY(QFontMetrics(MonthGrid::drawingSet()->dayFont.font()).height() <= mulDiv(11, screenLogPixelsY(), 72));
+    QCOMPARE(again.cellWidth(), DayCell::size);
+    QCOMPARE(again.cellHeight(), DayCell::size);
+    QCOMPARE(MonthGrid::drawingSet()->dayFont.height(), 15);
+    QVERIFY(QFontMetrics(MonthGrid::drawingSet()->dayFont.font()).height() <= 15);
+    const MonthGrid larger(MonthGrid::area({0, 0}, 18, 22), 0, 31, -1, -1, -1);
+    QCOMPARE(larger.cells()[8].left, 18);
+    QCOMPARE(larger.cells()[8].top, 22);
+    QCOMPARE(larger.cells()[8].right, 36);
+    QImage image(18 * MonthGrid::columns, 22 * MonthGrid::rows, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TDC dc(painter);
+    larger.paintCells(dc);
+    QCOMPARE(MonthGrid::drawingSet()->cellWidth, 18);
+    QCOMPARE(MonthGrid::drawingSet()->dayFont.height(), 22);
 }
 
 QTEST_MAIN(TstMonthGrid)

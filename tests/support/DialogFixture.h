@@ -6,6 +6,7 @@
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
 #include "resources/ControlIds.h"
+#include "resources/Templates.h"
 #include "ReferenceCalendar.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ struct DialogFixture {
     // startOn: the day the left calendar starts on instead of today (YYYY-MM-DD), if any.
     explicit DialogFixture(CivilDate today, bool show = true, std::string_view startOn = {}) : today(today)
     {
+        insertFaceStandIns();   // as the program does first
         setFixedToday(today);
         setMessageBoxHandler([this](const MessageBoxRequest& r) {
             boxes.push_back(r);

@@ -1,0 +1,105 @@
+#include "platform/Style.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <functional>
+
+namespace {
+// An icon made by the function the first time it is drawn or measured.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (make_) {
+            icon_ = make_();
+            make_ = nullptr;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    QIcon icon_;
+};
+}
+
+namespace {
+// As the window system makes a closed list's arrow button: as wide as a
+// vertical scroll bar, within the box's frame.
+int arrowButtonWidth(const QStyleOptionComplex* option, const QWidget* widget)
+{
+    const QStyle* style = QApplication::style();
+    return style->pixelMetric(QStyle::PM_ScrollBarExtent, option, widget)
+        + style->pixelMetric(QStyle::PM_ComboBoxFrameWidth, option, widget);
+}
+}
+
+QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                  const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control == CC_GroupBox && subControl == SC_GroupBoxLabel && rect.top() > 0)
+        rect.moveTop(0);
+    if (control == CC_ComboBox && (subControl == SC_ComboBoxArrow || subControl == SC_ComboBoxEditField)) {
+        // Worked out left to right, mirrored back where the text runs the other way.
+        auto leftToRight = [option](const QRect& r) { return visualRect(option->direction, option->rect, r); };
+        const QRect arrow = leftToRight(QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget));
+        const int narrower = std::max(0, arrow.width() - arrowButtonWidth(option, widget));
+        if (subControl == SC_ComboBoxArrow)
+            return leftToRight(arrow.adjusted(narrower, 0, 0, 0));
+        return leftToRight(leftToRight(rect).adjusted(0, 0, narrower, 0));
+    }
+    return rect;
+}
+
+QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        const bool rightToLeft = (option ? option->direction : QApplication::layoutDirection()) == Qt::RightToLeft;
+        return QIcon(new LazyIconEngine([base = baseStyle(), icon, rightToLeft] {
+            QStyleOption mirrored;
+            mirrored.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+            return base->standardIcon(icon, &mirrored, nullptr);
+        }));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void useWindowStyle()
+{
+    // Asked before the application has a style, QApplication::style() would make one only to be replaced.
+    static const QStyle* installed = nullptr;
+    if (installed && QApplication::style() == installed)
+        return;
+    auto* style = new WindowStyle;
+    QApplication::setStyle(style);
+    installed = style;
+}
