@@ -4,6 +4,8 @@
 #include "resources/Templates.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
     : TApplication(argc, argv), settings_(std::move(settings))
@@ -34,9 +36,13 @@ void PenvoryApp::initMainWindow()
     auto frame = makeFrame(std::move(dialog), QStringLiteral("Tarvin v1.0"), settings_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
     frame->setIcon([] {
+        // Read as PNG, without guessing: a guess probes every image plugin first.
         QIcon icon;
-        for (int size : penvoryIconSizes)
-            icon.addFile(penvoryIconPath(size), QSize(size, size));
+        for (int size : penvoryIconSizes) {
+            QImageReader reader(penvoryIconPath(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return icon;
     });
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);

@@ -1,6 +1,7 @@
 #include "platform/Style.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
@@ -91,6 +92,29 @@ QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
         }));
     }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+{
+    if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Fusion's frame, a rounded box a shade darker than the window, below
+    // the title when there is one.
+    constexpr int marginAboveFrame = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
+    const int top = marginAboveFrame
+        + (titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height()) : 0);
+    const QRectF frame = QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QColor(0, 0, 0, 40));
+    painter->setBrush(QColor(0, 0, 0, 10));
+    painter->drawRoundedRect(frame, 2, 2);
+    painter->restore();
 }
 
 void useWindowStyle()

@@ -8,10 +8,11 @@
 // - A group box's title starts at the box's top edge, where the template
 //   leaves room for it; the desktop's style pads it by a pixel, which
 //   brings a descender down onto the control below.
-// - The menu bar's overflow button gets its icon only when it is drawn: the
-//   desktop's style reads it from a file, which probes every image plugin
-//   before the first paint, and the button shows only when the menu does
-//   not fit.
+// - No picture is read from a file to draw the window: Fusion reads the
+//   menu bar's overflow icon (shown only when the menu does not fit) and
+//   the group box's frame from files, and reading one probes every image
+//   plugin (QtSvg's among them) before the first paint. The icon is read
+//   when it is first drawn; the frame is drawn with the painter.
 
 #include <QProxyStyle>
 
@@ -20,6 +21,8 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
 };
 
 // Makes a WindowStyle the application's style, unless it is one already;
