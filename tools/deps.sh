@@ -10,7 +10,7 @@ packages=(
   libbenchmark-dev libgtest-dev
   python3
   fonts-liberation fonts-dejavu-core fonts-urw-base35
-  xvfb xauth x11-utils libxcb1-dev
+  xvfb xauth x11-utils libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
   python3-dateutil faketime
   libical-dev python3-icalendar python3-numpy
