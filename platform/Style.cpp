@@ -67,8 +67,13 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
                                   const QWidget* widget) const
 {
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
-    if (control == CC_GroupBox && subControl == SC_GroupBoxLabel && rect.top() > 0)
-        rect.moveTop(0);
+    if (control == CC_GroupBox && subControl == SC_GroupBoxLabel) {
+        // Half a character in, while the title still fits.
+        const int indent = option->fontMetrics.averageCharWidth() / 2;
+        const QRect inLeftToRight = visualRect(option->direction, option->rect, rect);
+        if (inLeftToRight.right() + indent <= option->rect.right())
+            rect = visualRect(option->direction, option->rect, inLeftToRight.translated(indent, 0));
+    }
     if (control == CC_ComboBox && (subControl == SC_ComboBoxArrow || subControl == SC_ComboBoxEditField)) {
         // Worked out left to right, mirrored back where the text runs the other way.
         auto leftToRight = [option](const QRect& r) { return visualRect(option->direction, option->rect, r); };

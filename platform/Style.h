@@ -5,9 +5,9 @@
 // - A closed list's arrow button is as wide as a vertical scroll bar; the
 //   desktop's style makes it wider, and a list as narrow as the day list
 //   then has no room for "25".
-// - A group box's title starts at the box's top edge, where the template
-//   leaves room for it; the desktop's style pads it by a pixel, which
-//   brings a descender down onto the control below.
+// - A group box's title starts a little in from the box's side; the
+//   desktop's style starts it at the very side, which cuts off a letter
+//   reaching left of its place (a "J").
 // - No picture is read from a file to draw the window: Fusion reads the
 //   menu bar's overflow icon (shown only when the menu does not fit) and
 //   the group box's frame from files, and reading one probes every image

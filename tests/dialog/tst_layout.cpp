@@ -26,6 +26,7 @@ struct PlacedText {
     QRectF area;
     Qt::Alignment alignment;
     std::optional<QRectF> drawnIn = {};   // where it is aligned, when not in `area`
+    int flags = 0;                        // Qt::TextShowMnemonic where "&" marks a mnemonic
 };
 
 QRectF inDialog(QWidget* w, const QRect& r, QWidget* dialog)
@@ -61,17 +62,19 @@ std::vector<PlacedText> placedTexts(QWidget* dialog)
         QStyle* style = w->style();
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (!label->text().isEmpty())
-                placed.push_back({w, label->text(), inDialog(w, label->contentsRect(), dialog), label->alignment()});
+                placed.push_back({w, label->text(), inDialog(w, label->contentsRect(), dialog), label->alignment(), {},
+                                  label->buddy() ? int(Qt::TextShowMnemonic) : 0});
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             const QStyleOptionButton option = buttonOption(button);
             placed.push_back({w, button->text(),
                               inDialog(w, style->subElementRect(QStyle::SE_PushButtonContents, &option, w), dialog),
-                              Qt::AlignCenter});
+                              Qt::AlignCenter, {}, Qt::TextShowMnemonic});
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             const QStyleOptionButton option = buttonOption(radio);
             placed.push_back({w, radio->text(),
                               inDialog(w, style->subElementRect(QStyle::SE_RadioButtonContents, &option, w), dialog),
-                              QStyle::visualAlignment(w->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)});
+                              QStyle::visualAlignment(w->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter), {},
+                              Qt::TextShowMnemonic});
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             if (box->title().isEmpty())
                 continue;
@@ -83,7 +86,7 @@ std::vector<PlacedText> placedTexts(QWidget* dialog)
             // Drawn from the top left of the label's place, inside the box.
             const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
             placed.push_back({w, box->title(), inDialog(w, box->rect(), dialog), Qt::AlignLeft | Qt::AlignTop,
-                              inDialog(w, label, dialog)});
+                              inDialog(w, label, dialog), Qt::TextShowMnemonic});
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(list);
@@ -118,7 +121,8 @@ QRectF inkOf(const PlacedText& p)
     const QRectF in = p.drawnIn.value_or(p.area);
     const qreal scale = p.control->devicePixelRatioF();
     const QFontMetricsF metrics(p.control->font());
-    const qreal margin = std::ceil(metrics.height() + metrics.horizontalAdvance(p.text));
+    // Whole device pixels at any of the scales (1, 1.5, 2): a multiple of four.
+    const qreal margin = 4 * std::ceil((metrics.height() + metrics.horizontalAdvance(p.text)) / 4);
     QImage image(((in.size() + QSizeF(2 * margin, 2 * margin)) * scale).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
@@ -127,7 +131,8 @@ QRectF inkOf(const PlacedText& p)
         painter.setFont(p.control->font());
         painter.setLayoutDirection(p.control->layoutDirection());
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(QPointF(margin, margin), in.size()), int(p.alignment) | Qt::TextDontClip, p.text);
+        painter.drawText(QRectF(QPointF(margin, margin), in.size()), int(p.alignment) | p.flags | Qt::TextDontClip,
+                         p.text);
     }
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y)
@@ -145,13 +150,13 @@ QRectF inkOf(const PlacedText& p)
     return QRectF(QPointF(left, top) / scale, QPointF(right + 1, bottom + 1) / scale).translated(shift);
 }
 
-// Whether the ink lies in the area, to the device pixel: the window system
-// puts a control's edge on the device pixel nearest to it.
+// Whether the ink lies in the area, to the device pixel: a control's edge
+// between two device pixels shows in both.
 bool insideOf(const QRectF& ink, const QRectF& area, qreal scale)
 {
-    auto device = [scale](qreal v) { return std::round(v * scale); };
-    return device(ink.left()) >= device(area.left()) && device(ink.top()) >= device(area.top())
-        && device(ink.right()) <= device(area.right()) && device(ink.bottom()) <= device(area.bottom());
+    return ink.left() * scale >= std::floor(area.left() * scale) && ink.top() * scale >= std::floor(area.top() * scale)
+        && ink.right() * scale <= std::ceil(area.right() * scale)
+        && ink.bottom() * scale <= std::ceil(area.bottom() * scale);
 }
 
 bool overlaps(const QRectF& a, const QRectF& b, qreal scale)
