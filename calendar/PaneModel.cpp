@@ -46,9 +46,9 @@ const CalendarLocale& CalendarLocale::english()
     return locale;
 }
 
-PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& locale)
+PaneView paneView(const PaneState& state, std::optional<TDate> today, const CalendarLocale& locale)
 {
-    const CivilDate shown = state.monthStart.civil(), t = today.civil(), earliest = earliestDate.civil();
+    const CivilDate shown = state.monthStart.civil(), earliest = earliestDate.civil();
     PaneView view;
     char text[32];
     view.title = locale.title(shown.month, shown.year);
@@ -60,7 +60,8 @@ PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& loc
         std::snprintf(text, sizeof text, "%0*i", dayOfYearDigits, int(selected->dayOfYear()));
         view.dayOfYearText = text;
     }
-    view.cells = monthCells(locale.columnOf(state.monthStart.weekday()), view.dayCount, sameMonth(shown, t) ? t.day : -1,
+    const int todayDay = today && sameMonth(shown, today->civil()) ? today->civil().day : -1;
+    view.cells = monthCells(locale.columnOf(state.monthStart.weekday()), view.dayCount, todayDay,
                             sameMonth(shown, earliest) ? earliest.day : -1, state.selectedDay.value_or(-1));
     return view;
 }

@@ -72,7 +72,9 @@ struct PaneView {
 };
 
 // For today and the locale's week and words.
-PaneView paneView(const PaneState& state, TDate today, const CalendarLocale& locale = CalendarLocale::english());
+// today: none when the clock lies outside the range; no day is marked then.
+PaneView paneView(const PaneState& state, std::optional<TDate> today,
+                  const CalendarLocale& locale = CalendarLocale::english());
 
 // The cells of the month that starts on monthStart, with the days that
 // isDayOff names marked as days off.

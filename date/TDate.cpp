@@ -2,6 +2,8 @@
 
 #include "date/TodaySource.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
@@ -19,8 +21,9 @@ TDate::TDate()
     else if (today.year > latestDate.year())
         *this = latestDate;
     else
-        *this = TDate(static_cast<std::uint16_t>(today.day), static_cast<std::uint16_t>(today.month),
-                      static_cast<std::uint16_t>(today.year));
+        *this = std::max(earliestDate, TDate(static_cast<std::uint16_t>(today.day),
+                                             static_cast<std::uint16_t>(today.month),
+                                             static_cast<std::uint16_t>(today.year)));
 }
 
 std::uint16_t TDate::dayOfMonth() const { return civil().day; }

@@ -97,7 +97,9 @@ void PenvoryDlg::setupWindow()
         fillMonthList(monthList[pane]);
         show(pane, panes[pane].state, {.announced = false});
     }
-    statusText.setWindowText(longDateText(today));
+    statusText.setWindowText(clockInRange ? longDateText(today)
+                                          : QString::fromUtf8(_("The system clock's date lies outside the range this "
+                                                                "program can show.")));
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
@@ -142,7 +144,7 @@ void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
     followHolidayFiles();
     Pane& p = panes[pane];
     p.state = next;
-    p.view = paneView(next, today, calendarLocale);
+    p.view = paneView(next, todayMarked(), calendarLocale);
     if (holidays.hasFile())
         markDaysOff(p.view.cells, next.monthStart, [this](TDate day) { return holidays.current().isHoliday(day); });
     const PaneView& view = p.view;

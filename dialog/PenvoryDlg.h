@@ -7,6 +7,7 @@
 #include "calendar/PaneMoves.h"
 #include "date/TDate.h"
 #include "core/Calculation.h"
+#include "core/DateArithmetic.h"
 #include "core/HolidayFile.h"
 #include "core/HolidaySource.h"
 #include "dialog/RefusalBox.h"
@@ -165,7 +166,11 @@ private:
     TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};
     TButton calculateButton{*this, C::Calculate};
 
+    // The clock's date, or the range's nearer end when the clock lies
+    // outside it; then no day is marked as today.
     TDate today;
+    const bool clockInRange = todayInRange().has_value();
+    std::optional<TDate> todayMarked() const { return clockInRange ? std::optional(today) : std::nullopt; }
     const CalendarLocale calendarLocale;   // the week and words the panes are shown in
     // One calendar: the state it shows, the view of it last shown, and its
     // grid and where that lies.

@@ -10,6 +10,8 @@ class TstPenvoryDlg : public QObject {
 private slots:
     void firstScreen_data();
     void firstScreen();
+    void clockOutsideTheRange_data();
+    void clockOutsideTheRange();
     void startsOnAGivenDay_data();
     void startsOnAGivenDay();
     void gridsLieWhereThePlaceholdersWere();
@@ -24,6 +26,38 @@ private slots:
     void paintDrawsBothGrids();
     void gridsAreTablesOfDaysForScreenReaders();
 };
+
+void TstPenvoryDlg::clockOutsideTheRange_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("the day before the range") << 13 << 9 << 1752 << "September, 1752" << 14;
+    QTest::newRow("the day after it") << 1 << 1 << 4000 << "December, 3999" << 31;
+    QTest::newRow("a year past 9999") << 1 << 1 << 10000 << "December, 3999" << 31;
+}
+
+// The window opens on the range's nearer end, marks no day as today and
+// says why in its status line.
+void TstPenvoryDlg::clockOutsideTheRange()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, title);
+    QFETCH(int, selected);
+    DialogFixture f({std::uint16_t(day), std::uint16_t(month), std::uint16_t(year)});
+    for (int pane : {0, 1}) {
+        QCOMPARE(f.text(paneControls[pane].title), title);
+        QCOMPARE(f.gridSelection(pane), selected);
+        QCOMPARE(f.gridToday(pane), -1);
+    }
+    QCOMPARE(f.text(C::TodayText), QStringLiteral("The system clock's date lies outside the range this program can show."));
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
+    QVERIFY(f.boxes.empty());
+}
 
 void TstPenvoryDlg::firstScreen_data()
 {
