@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The catalogs against the sources: tarvin.pot holds exactly the texts the
-# sources mark, and every language's catalog compiles with its checks.
+# sources mark, and every language's catalog compiles with its checks and
+# translates every one of them.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -15,7 +16,13 @@ msgcmp --use-untranslated "$kept" "$work/fresh.pot" 2>"$work/cmp.log" \
 msgcmp --use-untranslated "$work/fresh.pot" "$kept" 2>"$work/cmp.log" \
   || { cat "$work/cmp.log"; fail "po/tarvin.pot holds texts the sources no longer mark: run cmake --build build --target pot"; }
 
+# Every shipped language is complete: each text of the template translated,
+# none left fuzzy.
 grep -v '^#' "$source_dir/po/LINGUAS" | while read -r language; do
-  msgfmt --check -o /dev/null "$source_dir/po/$language.po" || fail "$language.po does not compile"
+  po=$source_dir/po/$language.po
+  msgfmt --check -o /dev/null "$po" || fail "$language.po does not compile"
+  msgcmp --use-untranslated "$po" "$work/fresh.pot" 2>"$work/cmp.log" || { cat "$work/cmp.log"; fail "$language.po lacks texts of the template: run cmake --build build --target pot"; }
+  statistics=$(LC_ALL=C msgfmt --statistics -o /dev/null "$po" 2>&1)
+  [[ $statistics != *untranslated* && $statistics != *fuzzy* ]] || fail "$language.po is not complete: $statistics"
 done
-echo "the template holds the marked texts; the catalogs compile"
+echo "the template holds the marked texts; every catalog compiles and is complete"
