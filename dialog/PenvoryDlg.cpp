@@ -50,7 +50,7 @@ PenvoryDlg::PenvoryDlg(TWindow* parent)
     for (int pane : {0, 1})
         for (int column = 0; column < MonthGrid::columns; ++column)
             weekdayHeading[pane][column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
-    // today was read from the clock as the object was built; it stays for the whole run.
+    // Both calendars start on today (the clock is followed from then on: followTheClock).
     panes[0].state = panes[1].state = paneOn(today);
     buildResponseTable();
     addAccessibleTable(gridTables[0]);
@@ -97,9 +97,7 @@ void PenvoryDlg::setupWindow()
         fillMonthList(monthList[pane]);
         show(pane, panes[pane].state, {.announced = false});
     }
-    statusText.setWindowText(clockInRange ? longDateText(today)
-                                          : QString::fromUtf8(_("The system clock's date lies outside the range this "
-                                                                "program can show.")));
+    statusText.setWindowText(statusLineText());
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
@@ -129,6 +127,28 @@ TRect PenvoryDlg::gridArea(const TRect& placeholder) const
     constexpr int lineUnits = 2;
     return MonthGrid::area(screenToClient(placeholder.topLeft()), placeholder.width() / MonthGrid::columns,
                            (placeholder.height() - units().y(lineUnits)) / MonthGrid::rows);
+}
+
+QString PenvoryDlg::statusLineText() const
+{
+    if (!clockInRange)
+        return QString::fromUtf8(_("The system clock's date lies outside the range this program can show."));
+    return longDateText(today);
+}
+
+// Today moves with the clock; the panes keep what they show and select, and
+// only their marks of today change.
+void PenvoryDlg::followTheClock()
+{
+    const TDate now;
+    const bool inRange = todayInRange().has_value();
+    if (!widget() || (now == today && inRange == clockInRange))
+        return;
+    today = now;
+    clockInRange = inRange;
+    for (int pane : {0, 1})
+        show(pane, panes[pane].state, {.announced = false});
+    statusText.setWindowText(statusLineText());
 }
 
 bool PenvoryDlg::startOn(std::string_view isoDate)

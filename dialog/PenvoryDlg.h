@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/FileWatch.h"
+#include "platform/Ticker.h"
 #include "resources/ControlIds.h"
 #include "dialog/RepeatButton.h"
 
@@ -114,6 +115,8 @@ private:
     // The user's holiday files (HolidayMarks.cpp): read again when one changes,
     // their days off marked in the grids.
     void followHolidayFiles();
+    void followTheClock();
+    QString statusLineText() const;
     void holidaysRead();
 
     // Copy and paste (CopyPaste.cpp).
@@ -169,7 +172,7 @@ private:
     // The clock's date, or the range's nearer end when the clock lies
     // outside it; then no day is marked as today.
     TDate today;
-    const bool clockInRange = todayInRange().has_value();
+    bool clockInRange = todayInRange().has_value();
     std::optional<TDate> todayMarked() const { return clockInRange ? std::optional(today) : std::nullopt; }
     const CalendarLocale calendarLocale;   // the week and words the panes are shown in
     // One calendar: the state it shows, the view of it last shown, and its
@@ -185,6 +188,9 @@ private:
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
     HolidaySource holidays{defaultHolidayPath()};
     FileWatch holidayWatch{[this] { followHolidayFiles(); }};
+    // Midnight, a resume from suspend, a new time zone: looked for every
+    // two seconds, so that today moves within a few.
+    Ticker clockWatch{2000, [this] { followTheClock(); }};
     bool holidaysLoading = false;
     // Held by the work that reads large holiday files, so that its end finds no dialog once it is gone.
     std::shared_ptr<PenvoryDlg*> self = std::make_shared<PenvoryDlg*>(this);

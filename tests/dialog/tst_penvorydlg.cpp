@@ -10,6 +10,7 @@ class TstPenvoryDlg : public QObject {
 private slots:
     void firstScreen_data();
     void firstScreen();
+    void todayKeepsTime();
     void clockOutsideTheRange_data();
     void clockOutsideTheRange();
     void startsOnAGivenDay_data();
@@ -26,6 +27,33 @@ private slots:
     void paintDrawsBothGrids();
     void gridsAreTablesOfDaysForScreenReaders();
 };
+
+// Past midnight the mark of today, the status line and the Today buttons
+// move to the new day within seconds; what the panes show and select stays.
+void TstPenvoryDlg::todayKeepsTime()
+{
+    DialogFixture f({31, 12, 2026});
+    f.clickDay(1, 24);
+    setFixedToday(CivilDate{1, 1, 2027});
+    QTRY_COMPARE_WITH_TIMEOUT(f.text(C::TodayText), QStringLiteral("Friday, January 1, 2027"), 10000);
+    for (int pane : {0, 1}) {
+        QCOMPARE(f.text(paneControls[pane].title), QStringLiteral("December, 2026"));
+        QCOMPARE(f.gridToday(pane), -1);
+    }
+    QCOMPARE(f.gridSelection(0), 31);
+    QCOMPARE(f.gridSelection(1), 24);
+    QCOMPARE(f.text(C::DaysBetween), QStringLiteral("7"));
+    f.click(C::LeftToday);
+    QCOMPARE(f.text(C::LeftTitle), QStringLiteral("January, 2027"));
+    QCOMPARE(f.gridSelection(0), 1);
+    QCOMPARE(f.gridToday(0), 1);
+    // Back into the range after a clock outside it.
+    setFixedToday(CivilDate{1, 1, 4000});
+    QTRY_COMPARE_WITH_TIMEOUT(f.text(C::TodayText),
+                              QStringLiteral("The system clock's date lies outside the range this program can show."),
+                              10000);
+    QCOMPARE(f.gridToday(0), -1);
+}
 
 void TstPenvoryDlg::clockOutsideTheRange_data()
 {
