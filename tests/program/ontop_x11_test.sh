@@ -13,7 +13,6 @@ start_xvfb
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 await wm_running || fail "openbox did not start"
 
@@ -21,7 +20,6 @@ copy_program "$program"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n' > "$work/Molkar10.ini"
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!
-pids+=($pid)
 find_window() { window=$(xdotool search --onlyvisible --name '^Tarvin v1\.0$' | head -1); [[ -n $window ]]; }
 await find_window || { cat "$work/stderr"; fail "no window"; }
 xdotool windowactivate "$window"
@@ -53,7 +51,6 @@ grep -qx 'x=300' "$work/Molkar10.ini" && grep -qx 'y=200' "$work/Molkar10.ini" \
 # The next start comes up on top.
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!
-pids+=($pid)
 await find_window || { cat "$work/stderr"; fail "no window at the second start"; }
 await above || fail "the stored state did not come back: $(state)"
 end_program "$pid" || fail "the second run failed"

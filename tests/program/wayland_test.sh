@@ -17,7 +17,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=tarvin-test-$$-$RANDOM
 unset DISPLAY QT_QPA_PLATFORM
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
-pids+=($!)
 await test -S "$XDG_RUNTIME_DIR/$socket" || { cat "$work/weston.log"; fail "weston did not start"; }
 export WAYLAND_DISPLAY=$socket
 
@@ -26,7 +25,6 @@ copy_program "$program"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n' > "$work/Molkar10.ini"
 WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
 pid=$!
-pids+=($pid)
 # Up once it has answered the compositor's first configure and drawn.
 configured() { grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/stderr" && grep -q 'wl_surface@[0-9]*\.commit' "$work/stderr"; }
 await configured || { tail -20 "$work/stderr"; fail "the window did not come up on Wayland"; }
@@ -47,14 +45,12 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   # As a Wayland session says of itself, which Qt alone would follow.
   DISPLAY=$xvfb_display XDG_SESSION_TYPE=wayland "$work/tarvin" 2>"$work/stderr" &
   pid=$!
-  pids+=($pid)
   await on_x11 || { tail -20 "$work/stderr"; cat "$work/xvfb.log"; fail "with both offered, the window is not on X11"; }
   status=0; end_program "$pid" || status=$?
   [[ $status -eq 0 ]] || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $status"; }
   : >"$work/stderr"
   DISPLAY=$xvfb_display QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
   pid=$!
-  pids+=($pid)
   await configured || fail "QT_QPA_PLATFORM=wayland did not run on Wayland"
   on_x11 && fail "QT_QPA_PLATFORM=wayland ran on X11"
   status=0; end_program "$pid" || status=$?
@@ -63,7 +59,6 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   : >"$work/stderr"
   DISPLAY=unix:$work/no-such-socket:0 WAYLAND_DEBUG=client "$work/tarvin" 2>"$work/stderr" &
   pid=$!
-  pids+=($pid)
   await configured || { grep -v '^\[' "$work/stderr" | tail; fail "with X11 unreachable, the window did not come up on Wayland"; }
   status=0; end_program "$pid" || status=$?
   [[ $status -eq 0 ]] || { grep -v "^\[" "$work/stderr" | tail -80; fail "the program ended with status $status"; }

@@ -3,8 +3,9 @@
 # processes started, both cleared away at the end; bounded waits; an orderly
 # end of the program; a virtual X server (needs xdotool).
 work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
+# Only the processes still running are ended: the number of one that ended
+# may by now be another program's.
+cleanup() { local running; running=$(jobs -p); [[ -z $running ]] || kill $running 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Waits up to twenty seconds for a condition.
@@ -18,18 +19,32 @@ end_program() {
   wait "$1" || status=$?
   return "$status"
 }
-# Starts Xvfb on a display number of its own choosing; sets xvfb_display.
+# Starts Xvfb on a display of its own; sets xvfb_display. The number is
+# picked here, at random in a wide range, and a taken one is tried again:
+# Xvfb's own pick (-displayfd alone) lets two servers that start at once
+# both take the same number, and one of them then listens nowhere.
 start_xvfb() {
-  exec 3<> >(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  local number
-  read -r -t 10 number <&3 || fail "Xvfb did not start"
-  exec 3<&-
-  xvfb_display=:$number
-  # Up once it takes a client.
-  await env DISPLAY="$xvfb_display" xdotool getdisplaygeometry >/dev/null 2>&1 \
-    || { cat "$work/xvfb.log"; fail "Xvfb $xvfb_display takes no client"; }
+  local number ready server
+  for _ in $(seq 10); do
+    number=$((1000 + RANDOM % 30000))
+    exec 3<> >(:)
+    Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    server=$!
+    # The number comes back once the server listens; a taken one makes it end instead.
+    ready=
+    read -r -t 10 ready <&3 || true
+    exec 3<&-
+    if [[ $ready == "$number" ]] && kill -0 "$server" 2>/dev/null; then
+      xvfb_display=:$number
+      await env DISPLAY="$xvfb_display" xdotool getdisplaygeometry >/dev/null 2>&1 \
+        || { cat "$work/xvfb.log"; fail "Xvfb $xvfb_display takes no client"; }
+      return 0
+    fi
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  done
+  cat "$work/xvfb.log"
+  fail "Xvfb did not start"
 }
 # Puts the command and the window's program beside it into the work folder.
 copy_program() { cp "$1" "$(dirname "$1")/tarvin-window" "$work/"; }
