@@ -1,6 +1,7 @@
 #include "date/TDate.h"
 #include "date/TodaySource.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <chrono>
@@ -21,6 +22,7 @@ private slots:
     void daysInMonthAndColumn();
     void limits();
     void todayComesFromTheSource();
+    void todayFollowsAZoneChange();
 };
 
 // Every day from 1600 to 4100 against std::chrono, and back through the day number.
@@ -213,6 +215,24 @@ void TstTDate::limits()
     QCOMPARE(latestDate.julianDay(), 3182029u);
     QCOMPARE(latestDate.julianDay() - earliestDate.julianDay(), 820807u);
     QCOMPARE(sundayBasedWeekday(TDate(31, 12, 1752)), 0);
+}
+
+// Kiritimati (UTC+14) and Pago Pago (UTC-11) are 25 hours apart: never on
+// the same date. A program that runs while the zone changes sees the new one.
+void TstTDate::todayFollowsAZoneChange()
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/Pacific/Kiritimati")))
+        QSKIP("no time zone data: install tzdata");
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Pacific/Kiritimati");
+    const LocalDate east = localToday();
+    qputenv("TZ", "Pacific/Pago_Pago");
+    const LocalDate west = localToday();
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    QVERIFY(east.day != west.day || east.month != west.month);
 }
 
 void TstTDate::todayComesFromTheSource()
