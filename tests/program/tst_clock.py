@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""The built window under a system clock set by faketime, read from outside
+through the accessibility bridge as tst_screenreader.py reads it: a clock
+outside the range opens on the nearest end of the range with no day marked
+today and the status line saying so; a midnight passed while the program runs
+moves the status line on to the new day.
+
+Run inside dbus-run-session, with the window program as the argument. Exits
+77 when a tool is missing, so that CTest reports a skip.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+from tst_screenreader import BUS_LAUNCHER, SKIP, Session, check, failures, find_prefix, start_display, walk
+
+OUTSIDE = "The system clock's date lies outside the range this program can show."
+
+# (clock at the start, the left calendar's title, the status line once settled);
+# no day shown is today in any of them.
+CASES = [
+    ("1752-09-13 12:00:00", "September, 1752", OUTSIDE),
+    ("4000-01-01 12:00:00", "December, 3999", OUTSIDE),
+    ("10000-01-01 12:00:00", "December, 3999", OUTSIDE),
+    # faketime's clock runs on from its start, so this one crosses a midnight;
+    # the calendars keep showing December, whose 31st is no longer today.
+    ("2026-12-31 23:59:57", "December, 2026", "Friday, January 1, 2027"),
+]
+
+
+def children(node):
+    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
+
+
+def parent_of(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        return int(stat.read().rsplit(")", 1)[1].split()[1])
+
+
+def run_case(session, program, clock, left_title, status):
+    folder = tempfile.mkdtemp(prefix="tarvin-clock-")
+    copy = os.path.join(folder, os.path.basename(program))
+    shutil.copy(program, copy)
+    env = dict(os.environ, TZ="UTC", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen(["faketime", clock, copy], env=env, cwd=folder)
+    desktop = session.pyatspi.Registry.getDesktop(0)
+    found = {}
+
+    def the_frame():
+        for app in children(desktop):
+            pid = app.get_process_id()
+            if pid == process.pid or parent_of(pid) == process.pid:
+                frames = [c for c in children(app) if c.getRoleName() == "frame"]
+                if frames and len([n for n in walk(frames[0]) if n.getRoleName() == "table"]) == 2:
+                    found["frame"] = frames[0]
+                    return True
+        return False
+
+    try:
+        if not session.wait(the_frame, 20):
+            check(False, "under %r the window is in the accessibility tree" % clock)
+            return
+        frame = found["frame"]
+
+        # The status line's name is its text and then what it tells: ", today".
+        def status_line():
+            node = find_prefix(frame, "label", status)
+            return node is not None and node.name in (status, status + ", today")
+        check(session.wait(status_line), "under %r the status line reads %r" % (clock, status))
+        title = find_prefix(frame, "label", left_title + ", left calendar")
+        check(title is not None, "under %r the left calendar shows %r" % (clock, left_title))
+        marked = [n.name for t in (n for n in walk(frame) if n.getRoleName() == "table")
+                  for n in walk(t) if n.name.endswith(", today")]
+        check(not marked,
+              "under %r the days marked today are %r" % (clock, marked))
+    finally:
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: tst_clock.py WINDOW_PROGRAM")
+    missing = [tool for tool in ("Xvfb", "faketime") if not shutil.which(tool)]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER)
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import GLib  # noqa: F401
+    except Exception as error:  # pragma: no cover
+        missing.append("pyatspi (%s)" % error)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        missing.append("a D-Bus session (run under dbus-run-session)")
+    if missing:
+        print("SKIP: missing " + ", ".join(missing))
+        return SKIP
+
+    folder = tempfile.mkdtemp(prefix="tarvin-clock-run-")
+    processes = []
+    try:
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        xvfb, display = start_display()
+        processes.append(xvfb)
+        os.environ["DISPLAY"] = display
+        processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        from gi.repository import GLib
+        import pyatspi
+        session = Session(pyatspi, GLib)
+        for case in CASES:
+            run_case(session, sys.argv[1], *case)
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+    print("%d failed" % len(failures) if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
