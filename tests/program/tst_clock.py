@@ -46,6 +46,8 @@ def run_case(session, program, clock, left_title, status):
     copy = os.path.join(folder, os.path.basename(program))
     shutil.copy(program, copy)
     env = dict(os.environ, TZ="UTC", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # faketime preloads its library ahead of a sanitizer build's runtime.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
     process = subprocess.Popen(["faketime", clock, copy], env=env, cwd=folder)
     desktop = session.pyatspi.Registry.getDesktop(0)
     found = {}
