@@ -42,5 +42,6 @@ int main(int argc, char** argv)
     if (!arguments.isEmpty())
         return refuseArgument(arguments[0].startsWith(QLatin1Char('-')) ? _("unknown option") : _("unexpected argument"),
                               arguments[0]);
+    app.endWithoutTeardownOnWayland();
     return app.run();
 }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 TApplication* TApplication::instance_ = nullptr;
 
@@ -52,6 +53,11 @@ int TApplication::run()
     });
     try {
         initMainWindow();
+        if (endsWithoutTeardown_ && !windowSystemReportsPositions())
+            mainWindow_->afterCleanup = [this] {
+                std::fflush(nullptr);
+                std::_Exit(endStatus());
+            };
         mainWindow_->create();
         mainWindow_->show();
     } catch (const TXOwl& error) {

@@ -126,6 +126,8 @@ void TFrameWindow::destroyFrame()
     if (!cleanedUp_) {
         cleanedUp_ = true;
         cleanupWindow();
+        if (afterCleanup)
+            afterCleanup();
     }
     awaitShownFrames();
     destroyWindow();

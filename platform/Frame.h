@@ -53,6 +53,9 @@ public:
     void setTopmost(bool topmost);
     bool isTopmost() const;
     bool isMainWindow = false;
+    // Called once the clean-up is done, before the window goes (the
+    // application's way to end the program there).
+    std::function<void()> afterCleanup;
 
     void evClose();
     void evMove();
