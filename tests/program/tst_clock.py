@@ -20,15 +20,18 @@ from tst_screenreader import BUS_LAUNCHER, SKIP, Session, check, failures, find_
 
 OUTSIDE = "The system clock's date lies outside the range this program can show."
 
-# (clock at the start, the left calendar's title, the status line once settled);
-# no day shown is today in any of them.
+# (clock at the start, the status line seen first or None, the left
+# calendar's title, the status line once settled); no day shown is today in
+# any of them once settled.
 CASES = [
-    ("1752-09-13 12:00:00", "September, 1752", OUTSIDE),
-    ("4000-01-01 12:00:00", "December, 3999", OUTSIDE),
-    ("10000-01-01 12:00:00", "December, 3999", OUTSIDE),
-    # faketime's clock runs on from its start, so this one crosses a midnight;
-    # the calendars keep showing December, whose 31st is no longer today.
-    ("2026-12-31 23:59:57", "December, 2026", "Friday, January 1, 2027"),
+    ("1752-09-13 12:00:00", None, "September, 1752", OUTSIDE),
+    ("4000-01-01 12:00:00", None, "December, 3999", OUTSIDE),
+    ("10000-01-01 12:00:00", None, "December, 3999", OUTSIDE),
+    # faketime's clock runs on from its start, so this one crosses a midnight
+    # while the window is up (it is seen on the 31st first, with time to
+    # spare for a slow start); the calendars keep showing December, whose
+    # 31st is no longer today.
+    ("2026-12-31 23:59:45", "Thursday, December 31, 2026", "December, 2026", "Friday, January 1, 2027"),
 ]
 
 
@@ -41,7 +44,7 @@ def parent_of(pid):
         return int(stat.read().rsplit(")", 1)[1].split()[1])
 
 
-def run_case(session, program, clock, left_title, status):
+def run_case(session, program, clock, before, left_title, status):
     folder = tempfile.mkdtemp(prefix="tarvin-clock-")
     copy = os.path.join(folder, os.path.basename(program))
     shutil.copy(program, copy)
@@ -69,10 +72,13 @@ def run_case(session, program, clock, left_title, status):
         frame = found["frame"]
 
         # The status line's name is its text and then what it tells: ", today".
-        def status_line():
-            node = find_prefix(frame, "label", status)
-            return node is not None and node.name in (status, status + ", today")
-        check(session.wait(status_line), "under %r the status line reads %r" % (clock, status))
+        def status_line(text):
+            node = find_prefix(frame, "label", text)
+            return node is not None and node.name in (text, text + ", today")
+        if before:
+            check(session.wait(lambda: status_line(before), 15),
+                  "under %r the status line first reads %r" % (clock, before))
+        check(session.wait(lambda: status_line(status), 30), "under %r the status line reads %r" % (clock, status))
         title = find_prefix(frame, "label", left_title + ", left calendar")
         check(title is not None, "under %r the left calendar shows %r" % (clock, left_title))
         marked = [n.name for t in (n for n in walk(frame) if n.getRoleName() == "table")
