@@ -14,7 +14,11 @@ cd "$(dirname "$0")/.."
 [[ $(id -u) -eq 0 ]] || { echo "tools/package_check.sh needs root (debootstrap, chroot, mount)" >&2; exit 1; }
 base=${TARVIN_CHROOT_BASE:-/var/tmp/tarvin-bookworm}
 build=build-package
-mirror=http://deb.debian.org/debian
+# The Debian archive this machine's apt uses (or TARVIN_DEBIAN_MIRROR).
+mirror=${TARVIN_DEBIAN_MIRROR:-$(
+  { grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}'
+    grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | awk '{print $2}'; } | grep -v security | head -1)}
+[[ -n $mirror ]] || { echo "no Debian archive found in apt's sources; set TARVIN_DEBIAN_MIRROR" >&2; exit 1; }
 
 need=()
 for p in debootstrap dpkg-dev; do
