@@ -242,7 +242,7 @@ void PenvoryDlg::destroy(int result)
     TDialog::destroy(result);
 }
 
-void PenvoryDlg::onHelp() { winHelp(*this, QString::fromUtf8(helpFilePath)); }
+void PenvoryDlg::onHelp() { winHelp(*this, QString::fromUtf8(helpPagePath)); }
 
 void PenvoryDlg::onAbout()
 {

@@ -171,19 +171,19 @@ QStringList messageLanguages()
 // ("molkar10.de.html"), else the page itself.
 QString pageInUserLanguage(const QFileInfo& file)
 {
-    const QString base = file.dir().filePath(file.completeBaseName().toLower());
+    const QString base = file.dir().filePath(file.completeBaseName());
     for (const QString& language : messageLanguages()) {
         const QString page = base + QLatin1Char('.') + language + QStringLiteral(".html");
         if (QFile::exists(page))
             return page;
     }
-    return base + QStringLiteral(".html");
+    return file.filePath();
 }
 }
 
-bool winHelp(const TWindow& window, const QString& helpFile)
+bool winHelp(const TWindow& window, const QString& pagePath)
 {
-    const QString page = pageInUserLanguage(QFileInfo(helpFile));
+    const QString page = pageInUserLanguage(QFileInfo(pagePath));
     QWidget* owner = window.widget() ? window.widget()->window() : nullptr;
     if (!owner || !QFile::exists(page))
         return cannotLoad(window, page);

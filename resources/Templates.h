@@ -24,6 +24,5 @@ inline constexpr int penvoryIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QString penvoryIconPath(int size);
 // Qt resource path of the About picture.
 inline constexpr const char* penvoryBitmapPath = ":/tarvin/Penvory_BMP.bmp";
-// The help file the Help command opens; the help engine shows the page
-// "molkar10.html" of the same resource folder.
-inline constexpr const char* helpFilePath = ":/tarvin/help/MOLKAR10.HLP";
+// The help page the Help command opens (its translations lie beside it).
+inline constexpr const char* helpPagePath = ":/tarvin/help/molkar10.html";

@@ -176,7 +176,7 @@ void TstHelp::keepsItsSizeAndPlace()
 void TstHelp::missingPageIsSaid()
 {
     DialogFixture f({21, 12, 1999});
-    QVERIFY(!winHelp(*f.dialog, QStringLiteral(":/tarvin/help/NOSUCH.HLP")));
+    QVERIFY(!winHelp(*f.dialog, QStringLiteral(":/tarvin/help/nosuch.html")));
     QCOMPARE(f.boxes.size(), 1u);
     QCOMPARE(f.boxes[0].text, QStringLiteral("Unable to load the help page :/tarvin/help/nosuch.html."));
     QCOMPARE(f.boxes[0].caption, QStringLiteral("Help"));
