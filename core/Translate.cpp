@@ -1,26 +1,15 @@
 #include "core/Translate.h"
 
+#include "core/ProgramFolder.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-// The folder of the running program, from the kernel; empty without /proc.
-std::string programFolder()
-{
-    char self[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    const std::string_view path(self, static_cast<std::size_t>(n));
-    return std::string(path.substr(0, path.rfind('/') + 1));
-}
-
 bool isFolder(const std::string& path)
 {
     struct stat s;

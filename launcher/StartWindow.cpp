@@ -6,27 +6,15 @@
 #include <cstring>
 #include <string_view>
 
-#include <limits.h>
 #include <unistd.h>
 
+#include "core/ProgramFolder.h"
 #include "core/Translate.h"
 
 namespace {
-// The folder of this program, from the kernel, not from the command line or
-// the environment; empty where the system cannot tell (a bare chroot with no /proc).
-std::string ownFolder()
-{
-    char self[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    const std::string_view path(self, static_cast<std::size_t>(n));
-    return std::string(path.substr(0, path.rfind('/') + 1));
-}
-
 std::string windowProgram()
 {
-    const std::string folder = ownFolder();
+    const std::string folder = programFolder();
     if (folder.empty())
         return TARVIN_WINDOW_INSTALLED;
     const std::string installed = folder + TARVIN_WINDOW_FROM_COMMAND;
