@@ -87,7 +87,15 @@ def run_case(session, program, clock, before, left_title, status):
               "under %r the days marked today are %r" % (clock, marked))
     finally:
         if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
+            # The window program is ended, not faketime around it: faketime
+            # then ends of itself and takes its shared memory away with it.
+            try:
+                with open("/proc/%d/task/%d/children" % (process.pid, process.pid)) as listed:
+                    programs = [int(pid) for pid in listed.read().split()]
+            except OSError:
+                programs = []
+            for pid in programs or [process.pid]:
+                os.kill(pid, signal.SIGTERM)
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
