@@ -41,7 +41,7 @@ printf '[Location]\nx=100\ny=200\n\n[Options]\nonTop=1\n' >"$work/old"
 printf '[Location]\nx=300\ny=400\n\n[Options]\nonTop=1\n' >"$work/new"
 others() { (cd "$run" && ls -A | grep -v -x -e Molkar10.ini -e tarvin -e tarvin-window || true); }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb

@@ -22,7 +22,7 @@ trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null
 # A folder of its own, so that the run's settings file stays out of the build tree.
 cp "$build/bin/tarvin" "$build/bin/tarvin-window" "$work/"
 exec 3<> >(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 10 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number

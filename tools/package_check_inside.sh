@@ -44,7 +44,7 @@ echo "icons: 16 24 32 48 64 128 256 and scalable"
 
 echo "== The window, run by a normal user under Xvfb"
 exec 3<> >(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/tmp/xvfb.log 2>&1 &
 xvfb=$!
 read -r -t 20 number <&3 || fail "Xvfb did not start"
 export DISPLAY=:$number

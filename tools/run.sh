@@ -15,7 +15,7 @@ fi
 
 shot=${TARVIN_SCREENSHOT:-$PWD/build/tarvin-screenshot.png}
 display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do

@@ -12,16 +12,23 @@ source "$(dirname "$0")/window_test_lib.sh"
 start_xvfb
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await wm_running || fail "openbox did not start"
+await wm_running || { cat "$work/openbox.log"; fail "openbox did not start"; }
 
 copy_program "$program"
 printf '[Location]\nx=300\ny=200\n\n[Options]\nonTop=1\n' > "$work/Molkar10.ini"
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!
 find_window() { window=$(xdotool search --onlyvisible --name '^Tarvin v1\.0$' | head -1); [[ -n $window ]]; }
-await find_window || { cat "$work/stderr"; fail "no window"; }
+# What stood on the display when no window was found.
+no_window() {
+  cat "$work/stderr"
+  kill -0 "$pid" 2>/dev/null && echo "the program is running" || echo "the program has ended"
+  xwininfo -root -tree | grep -E '^ +0x' || true
+  fail "no window$1"
+}
+await find_window || no_window ""
 xdotool windowactivate "$window"
 await test "$(xdotool getwindowfocus)" = "$window" || fail "the window did not take the focus"
 position() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
@@ -51,7 +58,7 @@ grep -qx 'x=300' "$work/Molkar10.ini" && grep -qx 'y=200' "$work/Molkar10.ini" \
 # The next start comes up on top.
 "$work/tarvin" 2>"$work/stderr" &
 pid=$!
-await find_window || { cat "$work/stderr"; fail "no window at the second start"; }
+await find_window || no_window " at the second start"
 await above || fail "the stored state did not come back: $(state)"
 end_program "$pid" || fail "the second run failed"
 echo "on top in place: window $window, at $before, focus kept, stored and restored"

@@ -11,6 +11,7 @@ Run inside dbus-run-session, with the window program as the argument. Exits
 
 import datetime
 import os
+import random
 import select
 import shutil
 import signal
@@ -35,26 +36,34 @@ def check(condition, what):
 
 
 def start_display():
-    """Xvfb on a display number it chooses itself; returns (process, ':N')."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 15
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([read_end], [], [], 0.5)
-        if ready:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read_end)
-    if not number.strip().isdigit():
+    """Xvfb on a display of its own; returns (process, ':N').
+
+    The number is picked here, at random in a wide range, and a taken one is
+    tried again: Xvfb's own pick lets two servers that start at once take the
+    same number. -noreset keeps the server from resetting whenever its last
+    client leaves, which refuses the clients that connect meanwhile."""
+    for _ in range(10):
+        number = str(random.randrange(1000, 31000))
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", ":" + number, "-displayfd", str(write_end), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready = b""
+        deadline = time.monotonic() + 15
+        while not ready.endswith(b"\n") and time.monotonic() < deadline:
+            readable, _, _ = select.select([read_end], [], [], 0.5)
+            if readable:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                ready += chunk
+        os.close(read_end)
+        if ready.strip() == number.encode() and xvfb.poll() is None:
+            return xvfb, ":" + number
         xvfb.kill()
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + number.strip().decode()
+        xvfb.wait()
+    sys.exit("Xvfb did not start")
 
 
 class Session:

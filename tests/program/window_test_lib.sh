@@ -23,12 +23,14 @@ end_program() {
 # picked here, at random in a wide range, and a taken one is tried again:
 # Xvfb's own pick (-displayfd alone) lets two servers that start at once
 # both take the same number, and one of them then listens nowhere.
+# -noreset: a server resets whenever its last client leaves, and refuses
+# the clients that connect meanwhile (a probe that ends, then openbox).
 start_xvfb() {
   local number ready server
   for _ in $(seq 10); do
     number=$((1000 + RANDOM % 30000))
     exec 3<> >(:)
-    Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     server=$!
     # The number comes back once the server listens; a taken one makes it end instead.
     ready=
