@@ -97,7 +97,7 @@ void PenvoryDlg::setupWindow()
         fillMonthList(monthList[pane]);
         show(pane, panes[pane].state, {.announced = false});
     }
-    statusText.setWindowText(statusLineText());
+    showStatusLine();
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
@@ -129,11 +129,16 @@ TRect PenvoryDlg::gridArea(const TRect& placeholder) const
                            (placeholder.height() - units().y(lineUnits)) / MonthGrid::rows);
 }
 
-QString PenvoryDlg::statusLineText() const
+// Today's date, told as today; or, with the clock outside the range, the
+// sentence that says so, which is no day and is told as it reads.
+void PenvoryDlg::showStatusLine()
 {
-    if (!clockInRange)
-        return QString::fromUtf8(_("The system clock's date lies outside the range this program can show."));
-    return longDateText(today);
+    if (clockInRange) {
+        statusText.setWindowText(longDateText(today));
+        return;
+    }
+    const QString outside = QString::fromUtf8(_("The system clock's date lies outside the range this program can show."));
+    statusText.setText(outside, outside);
 }
 
 // Today moves with the clock; the panes keep what they show and select, and
@@ -148,7 +153,7 @@ void PenvoryDlg::followTheClock()
     clockInRange = inRange;
     for (int pane : {0, 1})
         show(pane, panes[pane].state, {.announced = false});
-    statusText.setWindowText(statusLineText());
+    showStatusLine();
 }
 
 bool PenvoryDlg::startOn(std::string_view isoDate)

@@ -116,7 +116,7 @@ private:
     // their days off marked in the grids.
     void followHolidayFiles();
     void followTheClock();
-    QString statusLineText() const;
+    void showStatusLine();
     void holidaysRead();
 
     // Copy and paste (CopyPaste.cpp).

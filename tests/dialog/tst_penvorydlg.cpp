@@ -82,7 +82,9 @@ void TstPenvoryDlg::clockOutsideTheRange()
         QCOMPARE(f.gridSelection(pane), selected);
         QCOMPARE(f.gridToday(pane), -1);
     }
-    QCOMPARE(f.text(C::TodayText), QStringLiteral("The system clock's date lies outside the range this program can show."));
+    const QString outside = QStringLiteral("The system clock's date lies outside the range this program can show.");
+    QCOMPARE(f.text(C::TodayText), outside);
+    QCOMPARE(f.control(C::TodayText)->accessibleName(), outside);   // no day, so not told as today
     QCOMPARE(f.text(C::DaysBetween), QStringLiteral("0"));
     QVERIFY(f.boxes.empty());
 }

@@ -71,10 +71,11 @@ def run_case(session, program, clock, before, left_title, status):
             return
         frame = found["frame"]
 
-        # The status line's name is its text and then what it tells: ", today".
+        # The status line's name is its date and then what it tells, ", today";
+        # the sentence of a clock outside the range is told as it reads.
         def status_line(text):
             node = find_prefix(frame, "label", text)
-            return node is not None and node.name in (text, text + ", today")
+            return node is not None and node.name == (text if text == OUTSIDE else text + ", today")
         if before:
             check(session.wait(lambda: status_line(before), 15),
                   "under %r the status line first reads %r" % (clock, before))
