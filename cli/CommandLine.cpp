@@ -138,17 +138,20 @@ public:
             return;
         }
         std::array<Operand, mostOperands> operands;
-        for (std::size_t i = 0; i < words.size(); ++i)
-            if (const std::optional<Refusal> refusal = readOperand(command_.operands[i], words[i], operands[i])) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            Result<Operand> operand = readOperand(command_.operands[i], words[i]);
+            if (!operand) {
                 startProblem(line);
                 problem_.append(words[i]).append(": ");
-                appendOneLine(problem_, refusalText(*refusal));
+                appendOneLine(problem_, refusalText(operand.error()));
                 refuse(line);
                 return;
             }
-        if (const std::optional<Refusal> refusal = command_.answer({operands.data(), words.size()}, workdays_, answers_)) {
+            operands[i] = *operand;
+        }
+        if (const Result<void> answered = command_.answer({operands.data(), words.size()}, workdays_, answers_); !answered) {
             startProblem(line);
-            appendOneLine(problem_, refusalText(*refusal));
+            appendOneLine(problem_, refusalText(answered.error()));
             refuse(line);
             return;
         }

@@ -16,32 +16,32 @@ constexpr OperandKind dateAndCount[] = {date, count};
 constexpr OperandKind dateAndSpan[] = {date, span};
 constexpr OperandKind oneDate[] = {date};
 
-std::optional<Refusal> appendResult(const Result<TDate>& result, std::string& out)
+Result<void> appendResult(const Result<TDate>& result, std::string& out)
 {
     if (!result)
-        return result.error();
+        return std::unexpected(result.error());
     appendDate(out, *result);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> between(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> between(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     appendNumber(out, daysBetween(operands[0].date, operands[1].date));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> betweenBothEnds(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> betweenBothEnds(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     appendNumber(out, daysBetween(operands[0].date, operands[1].date) + 1);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> add(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> add(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     return appendResult(addSpan(operands[0].date, operands[1].span), out);
 }
 
-std::optional<Refusal> subtract(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> subtract(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     return appendResult(subtractSpan(operands[0].date, operands[1].span), out);
 }
@@ -70,59 +70,54 @@ bool stepLine(std::string_view line, std::string& out)
     return true;
 }
 
-std::optional<Refusal> dayOfYear(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> dayOfYear(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     appendNumber(out, operands[0].date.dayOfYear());
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> betweenInDetail(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> betweenInDetail(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     const Span span = spanBetween(operands[0].date, operands[1].date);
     appendNumber(out, span.days);
     out.append("\n").append(yearsMonthsDays(span)).append("; ").append(weeksAndDays(span));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> workingDaysBetween(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> workingDaysBetween(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
 {
     appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> workingDaysBothEnds(std::span<const Operand> operands, const WorkCalendar& workdays,
-                                           std::string& out)
+Result<void> workingDaysBothEnds(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
 {
     const TDate earlier = operands[0].date < operands[1].date ? operands[0].date : operands[1].date;
     appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date) + (workdays.isWorkingDay(earlier) ? 1 : 0));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> stepWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays,
-                                       WorkCalendar::Direction direction, std::string& out)
+Result<void> stepWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays,
+                             WorkCalendar::Direction direction, std::string& out)
 {
-    const std::optional<TDate> date =
-        workdays.stepWorkingDays(operands[0].date, static_cast<std::uint32_t>(operands[1].count), direction);
-    if (!date)
-        return direction == WorkCalendar::Direction::forward ? Refusal::afterLatest : Refusal::beforeEarliest;
-    appendDate(out, *date);
-    return std::nullopt;
+    return appendResult(workdays.stepWorkingDays(operands[0].date, static_cast<std::uint32_t>(operands[1].count), direction),
+                        out);
 }
 
-std::optional<Refusal> addWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> addWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
 {
     return stepWorkingDays(operands, workdays, WorkCalendar::Direction::forward, out);
 }
 
-std::optional<Refusal> subtractWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> subtractWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
 {
     return stepWorkingDays(operands, workdays, WorkCalendar::Direction::backward, out);
 }
 
-std::optional<Refusal> week(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> week(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
 {
     out.append(isoWeekText(operands[0].date));
-    return std::nullopt;
+    return {};
 }
 
 constexpr Command table[] = {
@@ -210,23 +205,24 @@ bool hasOption(std::string_view name, std::string_view option)
     return false;
 }
 
-std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Operand& operand)
+Result<Operand> readOperand(OperandKind kind, std::string_view text)
 {
+    Operand operand;
     if (kind == OperandKind::date) {
         const Result<TDate> date = parseDate(text);
         if (!date)
-            return date.error();
+            return std::unexpected(date.error());
         operand.date = *date;
     } else if (kind == OperandKind::count) {
         const Result<long> count = parseCount(text);
         if (!count)
-            return count.error();
+            return std::unexpected(count.error());
         operand.count = *count;
     } else {
         const Result<CalendarSpan> span = readSpan(text);
         if (!span)
-            return span.error();
+            return std::unexpected(span.error());
         operand.span = *span;
     }
-    return std::nullopt;
+    return operand;
 }

@@ -13,11 +13,10 @@
 //   week 2026-12-22                 -> 2026-W52-2
 
 #include "core/CalendarSpan.h"
-#include "core/Refusal.h"
+#include "core/Result.h"
 #include "core/WorkCalendar.h"
 #include "date/TDate.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,7 +40,7 @@ struct Command {
     const char* summary;         // marked for the catalog; translated where it is shown
     const char* example;         // a command line and its answer, marked the same way
     // Appends the answer (without the line's end), or gives the refusal.
-    std::optional<Refusal> (*answer)(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out);
+    Result<void> (*answer)(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out);
     // The fast path, or null: appends the same answer for a whole line of the
     // common shape ("2000-01-01 12345"), read at its fixed places, and says
     // whether it did. Any other line, and any that would be refused, is left
@@ -57,5 +56,5 @@ bool isCommandName(std::string_view name);
 // Whether any variant of the command has the option.
 bool hasOption(std::string_view name, std::string_view option);
 
-// Reads one operand; the refusal says what is wrong with it.
-std::optional<Refusal> readOperand(OperandKind kind, std::string_view text, Operand& operand);
+// One operand, its field of the kind set; the refusal says what is wrong with it.
+Result<Operand> readOperand(OperandKind kind, std::string_view text);

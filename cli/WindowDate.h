@@ -3,13 +3,14 @@
 // a date the window cannot show is refused here, without Qt, in the
 // commands' words.
 //
-//   readWindowDate("2026-W52-5", iso)   nothing; iso == "2026-12-25"
-//   readWindowDate("2026-13-01", iso)   the refusal on standard error, someRefused
+//   readWindowDate("2026-W52-5")   "2026-12-25"
+//   readWindowDate("2026-13-01")   the refusal on standard error, someRefused
 
-#include <optional>
+#include "cli/CommandLine.h"
+#include "core/Result.h"
+
 #include <string>
 #include <string_view>
 
-// Nothing, with the date written YYYY-MM-DD into isoDate; or the exit status
-// after the refusal was said.
-std::optional<int> readWindowDate(std::string_view text, std::string& isoDate);
+// The date written YYYY-MM-DD; or, its refusal said, the exit status.
+Result<std::string, ExitStatus> readWindowDate(std::string_view text);

@@ -309,19 +309,19 @@ std::uint32_t WorkCalendar::workingDaysBetween(TDate a, TDate b) const
     return rank(to) - rank(from);
 }
 
-std::optional<TDate> WorkCalendar::stepWorkingDays(TDate date, std::uint32_t count, Direction direction) const
+Result<TDate> WorkCalendar::stepWorkingDays(TDate date, std::uint32_t count, Direction direction) const
 {
     if (count == 0)
         return date;
     if (direction == Direction::forward) {
         const std::uint64_t n = std::uint64_t{rank(date.julianDay())} + count;
         if (n > totalWorking_)
-            return std::nullopt;
+            return std::unexpected(Refusal::afterLatest);
         return TDate::fromJulianDay(select(static_cast<std::uint32_t>(n)));
     }
     const std::uint32_t before = rank(date.julianDay() - 1);
     if (before < count)
-        return std::nullopt;
+        return std::unexpected(Refusal::beforeEarliest);
     return TDate::fromJulianDay(select(before - count + 1));
 }
 

@@ -21,9 +21,9 @@
 // with the distance, and the whole takes about 400 KB whatever the rules.
 
 #include "core/HolidayRules.h"
+#include "core/Result.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +37,8 @@ public:
     std::uint32_t workingDaysBetween(TDate a, TDate b) const;   // either order
 
     enum class Direction { forward, backward };
-    // The date, or no date when the step would leave the range.
-    std::optional<TDate> stepWorkingDays(TDate date, std::uint32_t count, Direction direction) const;
+    // The date; refused (afterLatest, beforeEarliest) when the step would leave the range.
+    Result<TDate> stepWorkingDays(TDate date, std::uint32_t count, Direction direction) const;
 
     // The names the rules give the date ("Christmas Day"; a moved day as
     // "Christmas Day (substitute day)"), in the rules' order, none repeated.

@@ -34,8 +34,10 @@ WindowArguments windowArguments(int argc, const char* const* argv)
             return {usageError, {}};
         }
         // The window's program gets the date as the command line writes it.
-        if (const std::optional<int> status = readWindowDate(argv[2], window.arguments[2]))
-            return {status, {}};
+        const Result<std::string, ExitStatus> date = readWindowDate(argv[2]);
+        if (!date)
+            return {date.error(), {}};
+        window.arguments[2] = *date;
     }
     return window;
 }

@@ -33,7 +33,6 @@ TDate dateOf(const std::string& text)
     return *date;
 }
 
-std::string textOf(std::optional<TDate> date) { return date ? isoDateText(*date) : "none"; }
 std::string textOf(const Result<TDate>& date) { return date ? isoDateText(*date) : "none"; }
 
 template <typename A, typename B>

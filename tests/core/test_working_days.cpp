@@ -19,6 +19,12 @@ namespace {
 
 TDate d(const char* text) { return *readDate(text); }
 std::string textOf(std::optional<TDate> date) { return date ? isoDateText(*date) : "none"; }
+std::string textOf(const Result<TDate>& date)
+{
+    if (date)
+        return isoDateText(*date);
+    return date.error() == Refusal::afterLatest ? "after the latest" : date.error() == Refusal::beforeEarliest ? "before the earliest" : "refused";
+}
 
 std::string errorOf(const char* text)
 {
@@ -69,8 +75,8 @@ TEST(WorkingDays, countTheLaterEnd)
     EXPECT_EQ(textOf(office.stepWorkingDays(d("2026-12-19"), 1, WorkCalendar::Direction::forward)), "2026-12-21");
     EXPECT_EQ(textOf(office.stepWorkingDays(d("2026-12-20"), 1, WorkCalendar::Direction::backward)), "2026-12-18");
     EXPECT_EQ(textOf(office.stepWorkingDays(d("2026-12-19"), 0, WorkCalendar::Direction::forward)), "2026-12-19");
-    EXPECT_EQ(textOf(office.stepWorkingDays(latestDate, 1, WorkCalendar::Direction::forward)), "none");
-    EXPECT_EQ(textOf(office.stepWorkingDays(earliestDate, 1, WorkCalendar::Direction::backward)), "none");
+    EXPECT_EQ(textOf(office.stepWorkingDays(latestDate, 1, WorkCalendar::Direction::forward)), "after the latest");
+    EXPECT_EQ(textOf(office.stepWorkingDays(earliestDate, 1, WorkCalendar::Direction::backward)), "before the earliest");
 }
 
 TEST(WorkingDays, aWorkDayWinsOverEverything)
