@@ -13,7 +13,13 @@ start_xvfb
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Openbox names itself on the root window at once, but sets its desktops
+# (and _NET_WORKAREA with them) only once its start-up is done; a window
+# mapped between the two may never be managed, so the test waits for both.
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    && xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+}
 await wm_running || { cat "$work/openbox.log"; fail "openbox did not start"; }
 
 copy_program "$program"
