@@ -48,6 +48,8 @@ export DISPLAY=:$(cat "$work/display")
 # A window manager gives the window the keyboard back when a box or About closes.
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# Its desktops are set once its start-up is done; a window mapped earlier may go unmanaged.
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break; sleep 0.1; done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 
