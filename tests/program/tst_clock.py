@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-from tst_screenreader import BUS_LAUNCHER, SKIP, Session, check, failures, find_prefix, start_display, walk
+from tst_screenreader import SKIP, check, failures, find_prefix, missing_for_a_desktop, own_desktop, walk
 
 OUTSIDE = "The system clock's date lies outside the range this program can show."
 
@@ -108,47 +108,14 @@ def run_case(session, program, clock, before, left_title, status):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: tst_clock.py WINDOW_PROGRAM")
-    missing = [tool for tool in ("Xvfb", "faketime") if not shutil.which(tool)]
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        missing.append(BUS_LAUNCHER)
-    try:
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import GLib  # noqa: F401
-    except Exception as error:  # pragma: no cover
-        missing.append("pyatspi (%s)" % error)
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        missing.append("a D-Bus session (run under dbus-run-session)")
+    missing = missing_for_a_desktop(("Xvfb", "faketime"))
     if missing:
         print("SKIP: missing " + ", ".join(missing))
         return SKIP
 
-    folder = tempfile.mkdtemp(prefix="tarvin-clock-run-")
-    processes = []
-    try:
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = runtime
-        xvfb, display = start_display()
-        processes.append(xvfb)
-        os.environ["DISPLAY"] = display
-        processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        from gi.repository import GLib
-        import pyatspi
-        session = Session(pyatspi, GLib)
+    with own_desktop("tarvin-clock-run-") as (_, session, _processes):
         for case in CASES:
             run_case(session, sys.argv[1], *case)
-    finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
     print("%d failed" % len(failures) if failures else "all passed")
     return 1 if failures else 0

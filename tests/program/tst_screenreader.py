@@ -9,6 +9,7 @@ Run inside dbus-run-session, with the window program as the argument. Exits
 77 when a tool is missing, so that CTest reports a skip.
 """
 
+import contextlib
 import datetime
 import os
 import random
@@ -167,10 +168,10 @@ def long_date(date):
     return "%s, %s %d, %d" % (WEEKDAYS[(date.weekday() + 1) % 7], MONTHS[date.month - 1], date.day, date.year)
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: tst_screenreader.py WINDOW_PROGRAM")
-    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
+def missing_for_a_desktop(tools):
+    """What a desktop of the test's own lacks: the tools named, the
+    accessibility bus, pyatspi, a D-Bus session."""
+    missing = [tool for tool in tools if not shutil.which(tool)]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
     try:
@@ -182,11 +183,26 @@ def main():
         missing.append("pyatspi (%s)" % error)
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         missing.append("a D-Bus session (run under dbus-run-session)")
-    if missing:
-        print("SKIP: missing " + ", ".join(missing))
-        return SKIP
+    return missing
 
-    folder = tempfile.mkdtemp(prefix="tarvin-a11y-")
+
+def end(process):
+    """SIGTERM, and SIGKILL after five seconds."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+@contextlib.contextmanager
+def own_desktop(prefix):
+    """A folder, a virtual display and an accessibility bus of the test's
+    own; yields (folder, session, processes). What is added to processes is
+    ended at the end, the last started first, and the folder removed."""
+    folder = tempfile.mkdtemp(prefix=prefix)
     processes = []
     try:
         runtime = os.path.join(folder, "runtime")
@@ -195,13 +211,27 @@ def main():
         xvfb, display = start_display()
         processes.append(xvfb)
         os.environ["DISPLAY"] = display
-        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(launcher)
-
+        processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         from gi.repository import GLib
         import pyatspi
-        session = Session(pyatspi, GLib)
+        yield folder, Session(pyatspi, GLib), processes
+    finally:
+        for process in reversed(processes):
+            end(process)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: tst_screenreader.py WINDOW_PROGRAM")
+    missing = missing_for_a_desktop(("Xvfb", "xdotool"))
+    if missing:
+        print("SKIP: missing " + ", ".join(missing))
+        return SKIP
+
+    with own_desktop("tarvin-a11y-") as (folder, session, processes):
+        import pyatspi
 
         # The program in a folder of its own: it keeps its settings beside itself.
         program = os.path.join(folder, os.path.basename(sys.argv[1]))
@@ -450,16 +480,6 @@ def main():
             text = page["text"].queryText()
             line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
             check(line.strip() == "Days between two dates", "the caret is on that heading: %r" % line)
-    finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
     print("%d failed" % len(failures) if failures else "all passed")
     return 1 if failures else 0
