@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -142,35 +141,38 @@ public:
     std::vector<HolidayFileSeen> files;
 
     // Reads the file into the rules; the refusal, naming the file, when it cannot.
-    std::optional<std::string> load(const std::string& path, WhenMissing whenMissing)
+    Result<void, std::string> load(const std::string& path, WhenMissing whenMissing)
     {
         FileText file = readRegularFile(path);
         files.push_back({path, file.problem.empty() && !file.missing ? fileStampOf(file.status) : fileStampOf(path)});
+        if (file.missing && whenMissing == WhenMissing::useDefaults)
+            return {};
         if (file.missing)
-            return whenMissing == WhenMissing::useDefaults ? std::nullopt : std::optional(formatted(_("%s: no such file"), {path}));
+            return std::unexpected(formatted(_("%s: no such file"), {path}));
         if (!file.problem.empty())
-            return path + ": " + file.problem;
+            return std::unexpected(path + ": " + file.problem);
         const std::pair identity(file.status.st_dev, file.status.st_ino);
         if (std::find(reading_.begin(), reading_.end(), identity) != reading_.end())
-            return formatted(_("the include of %s makes a loop: that file is being read"), {path});
+            return std::unexpected(formatted(_("the include of %s makes a loop: that file is being read"), {path}));
         if (!read_.insert(identity).second)
-            return std::nullopt;   // read before, through another include
+            return {};   // read before, through another include
 
         reading_.push_back(identity);
-        std::optional<std::string> refusal;
+        Result<void, std::string> loaded;
         if (endsWithIcs(path) || looksLikeICalendar(file.text)) {
-            if (std::optional<std::string> problem = readICalendar(file.text, rules))
-                refusal = path + ": " + *problem;
+            if (Result<void, std::string> read = readICalendar(file.text, rules); !read)
+                loaded = std::unexpected(path + ": " + read.error());
         } else {
             const IncludeReader include = [&](std::string_view included, HolidayRules&) {
                 const std::string target = included.starts_with('/') ? std::string(included) : folderOf(path) + std::string(included);
                 return load(target, WhenMissing::refuse);
             };
-            if (std::optional<HolidayRulesError> error = readHolidayRules(file.text, rules, weekendGiven_, include))
-                refusal = formatted(_("%s, line %s: %s"), {path, std::to_string(error->line), error->message});
+            if (Result<void, HolidayRulesError> read = readHolidayRules(file.text, rules, weekendGiven_, include); !read)
+                loaded = std::unexpected(
+                    formatted(_("%s, line %s: %s"), {path, std::to_string(read.error().line), read.error().message}));
         }
         reading_.pop_back();
-        return refusal;
+        return loaded;
     }
 
 private:
@@ -196,8 +198,8 @@ HolidayLoad loadHolidays(const std::string& path, WhenMissing whenMissing)
     if (path.empty())
         return {HolidayRules{}, {}};
     Loader loader;
-    if (std::optional<std::string> refusal = loader.load(path, whenMissing))
-        return {std::unexpected(HolidayFileError{*refusal}), std::move(loader.files)};
+    if (Result<void, std::string> loaded = loader.load(path, whenMissing); !loaded)
+        return {std::unexpected(HolidayFileError{std::move(loaded.error())}), std::move(loader.files)};
     return {std::move(loader.rules), std::move(loader.files)};
 }
 

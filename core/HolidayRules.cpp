@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "core/Translate.h"
 
@@ -212,8 +213,8 @@ struct LineReader {
             return fail(_("write the file after include, as in: include us.ics"));
         if (!include)
             return fail(_("include is read only in a file"));
-        if (std::optional<std::string> refusal = include(path, rules))
-            return fail(std::move(*refusal));
+        if (Result<void, std::string> included = include(path, rules); !included)
+            return fail(std::move(included.error()));
         return true;
     }
 
@@ -334,8 +335,8 @@ TDate HolidayRules::dayIn(const YearlyDate& date, std::uint16_t year)
     return nthWeekday(year, std::get<NthWeekday>(date));
 }
 
-std::optional<HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
-                                                  const IncludeReader& include)
+Result<void, HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
+                                                 const IncludeReader& include)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")   // a byte-order mark some editors write
         text.remove_prefix(3);
@@ -355,16 +356,16 @@ std::optional<HolidayRulesError> readHolidayRules(std::string_view text, Holiday
             continue;
         LineReader reader{rules, weekendGiven, include, trimmed(line), rules.nameIndex(comment), {}};
         if (!reader.read(words))
-            return HolidayRulesError{lineNumber, reader.error};
+            return std::unexpected(HolidayRulesError{lineNumber, reader.error});
     }
-    return std::nullopt;
+    return {};
 }
 
 Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text)
 {
     HolidayRules rules;
     bool weekendGiven = false;
-    if (std::optional<HolidayRulesError> error = readHolidayRules(text, rules, weekendGiven, {}))
-        return std::unexpected(*std::move(error));
+    if (Result<void, HolidayRulesError> read = readHolidayRules(text, rules, weekendGiven, {}); !read)
+        return std::unexpected(std::move(read.error()));
     return rules;
 }

@@ -26,7 +26,6 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -101,14 +100,14 @@ struct HolidayRulesError {
 
 // Reads the rules of an included file into the same rules; the refusal's
 // text when it cannot.
-using IncludeReader = std::function<std::optional<std::string>(std::string_view path, HolidayRules& rules)>;
+using IncludeReader = std::function<Result<void, std::string>(std::string_view path, HolidayRules& rules)>;
 
 // The rules, or the first line that cannot be read. `weekendGiven` tells
 // whether a file read before has set the weekend. Without an include
 // reader, an include line is refused.
 Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text);
-std::optional<HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
-                                                  const IncludeReader& include);
+Result<void, HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
+                                                 const IncludeReader& include);
 
 // Largest distance from Easter that a rule may give, in days.
 inline constexpr int easterOffsetLimit = 365;

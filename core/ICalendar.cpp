@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/Translate.h"
 
@@ -55,18 +56,18 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // libical takes some broken dates without a word (20250103 from
 // 2025013X): the date properties' values are checked in the text first.
-std::optional<std::string> checkDateValues(std::string_view text)
+Result<void, std::string> checkDateValues(std::string_view text)
 {
     constexpr std::string_view dateProperties[] = {"DTSTART", "DTEND", "RDATE", "EXDATE", "RECURRENCE-ID"};
     std::string line;
-    auto check = [&]() -> std::optional<std::string> {
+    auto check = [&]() -> Result<void, std::string> {
         const std::size_t nameEnd = line.find_first_of(";:");
         if (nameEnd == std::string::npos)
-            return std::nullopt;
+            return {};
         std::string name = line.substr(0, nameEnd);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (std::find(std::begin(dateProperties), std::end(dateProperties), name) == std::end(dateProperties))
-            return std::nullopt;
+            return {};
         bool inQuotes = false;
         std::size_t colon = nameEnd;
         for (; colon < line.size() && (inQuotes || line[colon] != ':'); ++colon)
@@ -76,8 +77,8 @@ std::optional<std::string> checkDateValues(std::string_view text)
             return (c >= '0' && c <= '9') || std::string_view("TZPWDHMS,/+-").find(c) != std::string_view::npos;
         });
         if (!fine)
-            return formatted(_("%s is not a date: %s"), {name, quoted(value)});
-        return std::nullopt;
+            return std::unexpected(formatted(_("%s is not a date: %s"), {name, quoted(value)}));
+        return {};
     };
     // Lines folded after 75 octets continue after a blank at the next line's start.
     while (!text.empty()) {
@@ -90,8 +91,8 @@ std::optional<std::string> checkDateValues(std::string_view text)
             line.append(physical.substr(1));
             continue;
         }
-        if (std::optional<std::string> problem = check())
-            return problem;
+        if (Result<void, std::string> checked = check(); !checked)
+            return checked;
         line.assign(physical);
     }
     return check();
@@ -132,29 +133,29 @@ bool within(const std::vector<int>& values, int limit)
 }
 
 // The rule in the form Recurrence reads, or what it holds that a day off cannot.
-std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurrence& recurrence)
+Result<void, std::string> recurrenceOf(const icalrecurrencetype& rule, Recurrence& recurrence)
 {
     switch (rule.freq) {
     case ICAL_YEARLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::yearly; break;
     case ICAL_MONTHLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::monthly; break;
     case ICAL_WEEKLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::weekly; break;
     case ICAL_DAILY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::daily; break;
-    default: return _("an RRULE more often than daily does not fit a day off");
+    default: return std::unexpected(_("an RRULE more often than daily does not fit a day off"));
     }
     if (rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
         || rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX)
-        return _("an RRULE with times of day does not fit a day off");
+        return std::unexpected(_("an RRULE with times of day does not fit a day off"));
     if (rule.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX)
-        return _("an RRULE with BYWEEKNO is not read");
+        return std::unexpected(_("an RRULE with BYWEEKNO is not read"));
     if (rule.interval < 1)
-        return _("an RRULE's INTERVAL must be 1 or more");
+        return std::unexpected(_("an RRULE's INTERVAL must be 1 or more"));
     recurrence.interval = rule.interval;
     if (rule.count > 0)
         recurrence.count = static_cast<std::uint32_t>(rule.count);
     if (!ical().icaltime_is_null_time(rule.until)) {
         recurrence.until = dateOf(rule.until);
         if (!recurrence.until)
-            return formatted(_("an RRULE's UNTIL is not a date: %s"), {textOf(rule.until)});
+            return std::unexpected(formatted(_("an RRULE's UNTIL is not a date: %s"), {textOf(rule.until)}));
     }
     for (short month : valuesOf(rule.by_month))
         recurrence.byMonth.push_back(ical().icalrecurrencetype_month_month(month));
@@ -163,17 +164,17 @@ std::optional<std::string> recurrenceOf(const icalrecurrencetype& rule, Recurren
     recurrence.bySetPosition = valuesOf(rule.by_set_pos);
     if (!std::all_of(recurrence.byMonth.begin(), recurrence.byMonth.end(), [](int m) { return m >= 1 && m <= 12; })
         || !within(recurrence.byYearDay, 366) || !within(recurrence.byMonthDay, 31) || !within(recurrence.bySetPosition, 366))
-        return _("an RRULE's BYMONTH, BYYEARDAY, BYMONTHDAY or BYSETPOS is out of range");
+        return std::unexpected(_("an RRULE's BYMONTH, BYYEARDAY, BYMONTHDAY or BYSETPOS is out of range"));
     for (short day : valuesOf(rule.by_day)) {
         const int nth = ical().icalrecurrencetype_day_position(day);
         if (nth != 0 && recurrence.frequency != Recurrence::Frequency::yearly && recurrence.frequency != Recurrence::Frequency::monthly)
-            return _("an RRULE's numbered BYDAY goes with FREQ=MONTHLY or YEARLY");
+            return std::unexpected(_("an RRULE's numbered BYDAY goes with FREQ=MONTHLY or YEARLY"));
         if (nth < -53 || nth > 53)
-            return _("an RRULE's BYDAY is out of range");
+            return std::unexpected(_("an RRULE's BYDAY is out of range"));
         recurrence.byDay.push_back({isoWeekday(ical().icalrecurrencetype_day_day_of_week(day)), nth});
     }
     recurrence.weekStart = isoWeekday(rule.week_start == ICAL_NO_WEEKDAY ? ICAL_MONDAY_WEEKDAY : rule.week_start);
-    return std::nullopt;
+    return {};
 }
 
 std::string firstError(icalcomponent* component)
@@ -219,22 +220,22 @@ class EventReader {
 public:
     EventReader(HolidayRules& rules, const std::map<std::string, std::vector<TDate>>& replaced) : rules_(rules), replaced_(replaced) {}
 
-    std::optional<std::string> read(icalcomponent* event)
+    Result<void, std::string> read(icalcomponent* event)
     {
         if (ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED || !isAllDay(event))
-            return std::nullopt;
+            return {};
         const char* summary = ical().icalcomponent_get_summary(event);
         const std::string what = summary && *summary ? formatted(_("the event %s"), {quoted(summary)}) : std::string(_("an event"));
         const icaltimetype startTime = ical().icalproperty_get_dtstart(ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
         const std::optional<TDate> start = dateOf(startTime);
         if (!start)
-            return formatted(_("%s: DTSTART is not a date: %s"), {what, textOf(startTime)});
+            return std::unexpected(formatted(_("%s: DTSTART is not a date: %s"), {what, textOf(startTime)}));
         std::uint32_t length = 1;
         if (icalproperty* end = ical().icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
             const icaltimetype endTime = ical().icalproperty_get_dtend(end);
             const std::optional<TDate> endDate = dateOf(endTime);
             if (!endDate)
-                return formatted(_("%s: DTEND is not a date: %s"), {what, textOf(endTime)});
+                return std::unexpected(formatted(_("%s: DTEND is not a date: %s"), {what, textOf(endTime)}));
             if (*endDate > *start)
                 length = endDate->julianDay() - start->julianDay();
         } else if (icalproperty* duration = ical().icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
@@ -247,26 +248,26 @@ public:
         std::vector<TDate> starts;
         if (ical().icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
             starts.push_back(*start);   // one day of another event, moved here
-        } else if (std::optional<std::string> problem = expand(event, *start, starts)) {
-            return what + ": " + *problem;
+        } else if (Result<void, std::string> expanded = expand(event, *start, starts); !expanded) {
+            return std::unexpected(what + ": " + expanded.error());
         }
         const std::uint32_t name = summary ? rules_.nameIndex(summary) : HolidayRules::noName;
         for (TDate first : starts)
             if (first.julianDay() <= latestDate.julianDay() && first.julianDay() + length > earliestDate.julianDay())
                 rules_.days.push_back({first, TDate::fromJulianDay(first.julianDay() + length - 1), HolidayRules::Move::none, name});
-        return std::nullopt;
+        return {};
     }
 
 private:
     // The event's days: its RRULEs' and RDATEs' without its EXDATEs and the days other events replace.
-    std::optional<std::string> expand(icalcomponent* event, TDate start, std::vector<TDate>& starts)
+    Result<void, std::string> expand(icalcomponent* event, TDate start, std::vector<TDate>& starts)
     {
         starts.push_back(start);
         for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
              p = ical().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
             Recurrence recurrence;
-            if (std::optional<std::string> problem = recurrenceOf(ical().icalproperty_get_rrule(p), recurrence))
-                return problem;
+            if (Result<void, std::string> read = recurrenceOf(ical().icalproperty_get_rrule(p), recurrence); !read)
+                return read;
             const std::vector<TDate> days = recurrenceDays(recurrence, start, latestDate);
             starts.insert(starts.end(), days.begin(), days.end());
         }
@@ -276,7 +277,7 @@ private:
             const icaltimetype time = ical().icaltime_is_null_time(value.time) ? value.period.start : value.time;
             const std::optional<TDate> day = dateOf(time);
             if (!day)
-                return formatted(_("%s is not a date: %s"), {"RDATE", textOf(time)});
+                return std::unexpected(formatted(_("%s is not a date: %s"), {"RDATE", textOf(time)}));
             starts.push_back(*day);
         }
         std::vector<TDate> left;
@@ -285,7 +286,7 @@ private:
             const icaltimetype time = ical().icalproperty_get_exdate(p);
             const std::optional<TDate> day = dateOf(time);
             if (!day)
-                return formatted(_("%s is not a date: %s"), {"EXDATE", textOf(time)});
+                return std::unexpected(formatted(_("%s is not a date: %s"), {"EXDATE", textOf(time)}));
             left.push_back(*day);
         }
         if (const auto found = replaced_.find(uidOf(event)); found != replaced_.end())
@@ -295,7 +296,7 @@ private:
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         std::sort(left.begin(), left.end());
         std::erase_if(starts, [&](TDate day) { return std::binary_search(left.begin(), left.end(), day); });
-        return std::nullopt;
+        return {};
     }
 
     HolidayRules& rules_;
@@ -304,18 +305,19 @@ private:
 
 }
 
-std::optional<std::string> readICalendar(std::string_view text, HolidayRules& rules)
+Result<void, std::string> readICalendar(std::string_view text, HolidayRules& rules)
 {
     if (!ical().loaded)
-        return formatted(_("cannot be read: iCalendar files need %s (Debian's libical3), which cannot be loaded"), {TARVIN_LIBICAL_NAME});
-    if (std::optional<std::string> problem = checkDateValues(text))
-        return problem;
+        return std::unexpected(
+            formatted(_("cannot be read: iCalendar files need %s (Debian's libical3), which cannot be loaded"), {TARVIN_LIBICAL_NAME}));
+    if (Result<void, std::string> checked = checkDateValues(text); !checked)
+        return checked;
     const std::string copy(text);   // libical reads a string with its end
     const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(ical().icalparser_parse_string(copy.c_str()), ical().icalcomponent_free);
     if (!root)
-        return _("not an iCalendar file: no BEGIN:VCALENDAR with its END:VCALENDAR");
+        return std::unexpected(_("not an iCalendar file: no BEGIN:VCALENDAR with its END:VCALENDAR"));
     if (ical().icalcomponent_count_errors(root.get()) > 0)
-        return formatted(_("cannot be read: %s"), {firstError(root.get())});
+        return std::unexpected(formatted(_("cannot be read: %s"), {firstError(root.get())}));
     const std::vector<icalcomponent*> events = eventsOf(root.get());
 
     // Days of a recurring event that another event with its UID replaces.
@@ -326,7 +328,7 @@ std::optional<std::string> readICalendar(std::string_view text, HolidayRules& ru
                 replaced[uidOf(event)].push_back(*day);
     EventReader reader(rules, replaced);
     for (icalcomponent* event : events)
-        if (std::optional<std::string> problem = reader.read(event))
-            return problem;
-    return std::nullopt;
+        if (Result<void, std::string> read = reader.read(event); !read)
+            return read;
+    return {};
 }

@@ -10,10 +10,10 @@
 // day's place.
 
 #include "core/HolidayRules.h"
+#include "core/Result.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 // Adds the calendar's days off to the rules; what is wrong with it, when it cannot be read.
-std::optional<std::string> readICalendar(std::string_view text, HolidayRules& rules);
+Result<void, std::string> readICalendar(std::string_view text, HolidayRules& rules);
