@@ -6,7 +6,7 @@
 
 void PenvoryDlg::onDayCountChanged()
 {
-    const bool hasCount = daysEdit.windowTextLength() > 0;
+    const bool hasCount = !daysEdit.windowText().isEmpty();
     calculateButton.enableWindow(hasCount);
     setDefaultId(hasCount ? ControlId(C::Calculate) : ControlId(IDOK));
 }

@@ -55,6 +55,8 @@ PenvoryDlg::PenvoryDlg(TWindow* parent)
     buildResponseTable();
     addAccessibleTable(gridTables[0]);
     addAccessibleTable(gridTables[1]);
+    QObject::connect(&clockWatch, &QTimer::timeout, [this] { followTheClock(); });
+    clockWatch.start(2000);
 }
 
 PenvoryDlg::~PenvoryDlg() { waitForBackgroundWork(); }
@@ -261,7 +263,7 @@ void PenvoryDlg::evPaint(TDC& dc, const TRect& rect)
 {
     // Every list of the template drops down.
     for (TComboBox* list : {&monthList[0], &dayList[0], &monthList[1], &dayList[1]})
-        list->showDropDown(false);
+        list->closeDropDown();
     paint(dc, rect);
 }
 

@@ -15,11 +15,11 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/FileWatch.h"
-#include "platform/Ticker.h"
 #include "resources/ControlIds.h"
 #include "dialog/RepeatButton.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
@@ -190,7 +190,7 @@ private:
     FileWatch holidayWatch{[this] { followHolidayFiles(); }};
     // Midnight, a resume from suspend, a new time zone: looked for every
     // two seconds, so that today moves within a few.
-    Ticker clockWatch{2000, [this] { followTheClock(); }};
+    QTimer clockWatch;
     bool holidaysLoading = false;
     // Held by the work that reads large holiday files, so that its end finds no dialog once it is gone.
     std::shared_ptr<PenvoryDlg*> self = std::make_shared<PenvoryDlg*>(this);

@@ -131,14 +131,10 @@ void TComboBox::setSelIndex(int index)
     }
 }
 
-void TComboBox::showDropDown(bool show)
+void TComboBox::closeDropDown()
 {
-    if (QComboBox* box = combo(widget())) {
-        if (show)
-            box->showPopup();
-        else if (isDropDownShown())
-            box->hidePopup();
-    }
+    if (isDropDownShown())
+        combo(widget())->hidePopup();
 }
 
 bool TComboBox::isDropDownShown() const
@@ -150,8 +146,6 @@ bool TComboBox::isDropDownShown() const
     return box && popup && popup->parentWidget() == box;
 }
 
-QString TComboBox::itemText(int index) const { return combo(widget()) ? combo(widget())->itemText(index) : QString(); }
-
 void TEdit::bind(QWidget* widget)
 {
     TControl::bind(widget);
@@ -159,8 +153,6 @@ void TEdit::bind(QWidget* widget)
     if (!edit)
         return;
     edit->setMaxLength(textLength_ - 1);
-    if (filter_ == EditFilter::anyText)
-        return;
     edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; }, filter_ == EditFilter::digitsOnly);
     edit->onInvalidLeave = [this] {
         messageBox(&owner(), QString::fromUtf8(::gettext("Invalid character in input")), QStringLiteral(""), MB_ICONEXCLAMATION);
@@ -199,10 +191,4 @@ void TEdit::postSelectAll()
 {
     if (QWidget* w = widget())
         QTimer::singleShot(0, w, [this] { setSelection(0, -1); });
-}
-
-QString TEdit::selectedText() const
-{
-    const auto* edit = qobject_cast<QLineEdit*>(widget());
-    return edit ? edit->selectedText() : QString();
 }

@@ -101,15 +101,13 @@ public:
     // CB_SETCURSEL: -1, or an index past the end, leaves no selection.
     // Reports nothing to the owner.
     void setSelIndex(int index);
-    void showDropDown(bool show);              // CB_SHOWDROPDOWN
+    void closeDropDown();                      // CB_SHOWDROPDOWN with FALSE
     bool isDropDownShown() const;
-    QString itemText(int index) const;
 };
 
 // What an edit takes. A typed character refused goes in first, the change is
 // reported, and it is put back.
 enum class EditFilter {
-    anyText,
     // Pasted text is let in; leaving the edit with a non-digit in it brings
     // the focus back and says "Invalid character in input".
     typedDigits,
@@ -129,7 +127,6 @@ public:
     // beside an answer that it announces, which the listener needs first.
     void setSelectionUntold(int start, int end);
     void postSelectAll();                      // EM_SETSEL posted: done once the event loop runs again
-    QString selectedText() const;
 
 private:
     int textLength_;

@@ -20,7 +20,6 @@ public:
 
     void setWindowText(const QString& text);
     QString windowText() const;
-    int windowTextLength() const { return windowText().size(); }
     void enableWindow(bool enable);
     void setFocus();
     bool hasFocus() const;

@@ -61,7 +61,7 @@ public:
     void evPaint(TDC&, const TRect&) override
     {
         ++paints;
-        list.showDropDown(false);
+        list.closeDropDown();
     }
 
     TGroupBox first{*this, 10};
@@ -69,7 +69,6 @@ public:
     TGroupBox second{*this, 20};
     TRadioButton c{*this, 21, &second}, d{*this, 22, &second};
     TEdit digits{*this, 30, 5, EditFilter::typedDigits};
-    TEdit anything{*this, 31, 5, EditFilter::anyText};
     TComboBox list{*this, 40};
     TButton go{*this, 50};
     std::vector<Recorded> log;
@@ -156,8 +155,9 @@ void TstPlatform::listSelectionByProgramIsSilent()
     list.setSelIndex(2);
     list.resetStrings({"one", "two", "four", "five"});
     QCOMPARE(list.count(), 4);
-    QCOMPARE(list.itemText(2), QStringLiteral("four"));
-    QCOMPARE(list.itemText(3), QStringLiteral("five"));
+    const auto* box = static_cast<QComboBox*>(child(*dialog, 40));
+    QCOMPARE(box->itemText(2), QStringLiteral("four"));
+    QCOMPARE(box->itemText(3), QStringLiteral("five"));
     QCOMPARE(list.selIndex(), -1);
     list.setSelIndex(3);
     list.resetStrings({"one"});
