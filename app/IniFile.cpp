@@ -1,6 +1,6 @@
 #include "app/IniFile.h"
 
-#include "platform/Module.h"
+#include "core/ProgramFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -90,5 +90,5 @@ fs::path userConfigFolder()
 
 SettingsFiles settingsFiles(const fs::path& installFolder)
 {
-    return settingsFilesFor(moduleFileName(), userConfigFolder(), installFolder);
+    return settingsFilesFor(programFile(), userConfigFolder(), installFolder);
 }
