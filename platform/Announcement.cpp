@@ -98,7 +98,7 @@ void announce(QWidget* window, const QString& message)
     } else {
         // Told as if it were hidden and shown anew. Really hiding and showing
         // a child makes the window work out again which of its children
-        // cover others: a sixth of a navigation step went on that.
+        // cover others, which costs a sixth of a navigation step.
         notice->message = message;
         for (const QAccessible::Event type : {QAccessible::ObjectHide, QAccessible::NameChanged, QAccessible::ObjectShow}) {
             QAccessibleEvent event(notice, type);

@@ -1,8 +1,8 @@
 #pragma once
 // A control's text as screen readers read it: one run of plain text, with
 // no character boxes. Qt's own word or sentence at the end of a text loops
-// for ever (Qt 6.4): a screen reader asking for the word at the caret after
-// typing hung the program, so past the last one there is none.
+// for ever (Qt 6.4), and a screen reader asks for the word at the caret
+// after each typed character: past the last one there is none.
 
 #include <QAccessible>
 
