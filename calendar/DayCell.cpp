@@ -103,7 +103,6 @@ void DayCell::draw(TDC& dc) const
     }
     dc.rectangle(left, top, right, bottom);
     if (day > 0) {
-        dc.setBkMode(TDC::BkMode::Transparent);
         dc.selectObject(set.dayFont);
         dc.drawTextCentered(QString::number(day), TRect{left, top, right, bottom});
     }

@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -81,10 +80,9 @@ QString installedFace(const QString& face)
 
 TFont::TFont(const QFont& font, int height) : font_(font), height_(height) {}
 
-TFont::TFont(const QString& face, int height, int weight, bool italic) : font_(installedFace(face)), height_(height)
+TFont::TFont(const QString& face, int height, int weight) : font_(installedFace(face)), height_(height)
 {
     font_.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-    font_.setItalic(italic);
     font_.setStyleStrategy(QFont::PreferAntialias);
     // The window system's positive height is the whole character cell
     // (ascent plus descent); Qt's pixel size is the em. Shrink the em until
@@ -193,13 +191,6 @@ TFont TFont::fitting(const QString& face, int height, const QStringList& texts, 
     return TFont(font, height);
 }
 
-int screenLogPixelsY()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return qRound(screen->logicalDotsPerInchY());
-    return 96;
-}
-
 const TPen& TDC::stockBlackPen()
 {
     static const TPen pen(Qt::black, 1, Qt::SolidLine);
@@ -279,8 +270,6 @@ void TDC::drawTextCentered(const QString& text, const TRect& rect)
     const QPointF at(rect.left + (rect.width() - size.width()) / 2, rect.top);
     painter_.setFont(font);
     painter_.setPen(textColor_);
-    if (bkMode_ == BkMode::Opaque)
-        painter_.fillRect(QRectF(at, size), Qt::white);
     // Clipped to the rectangle, as the window system draws such text. The
     // painter of a paint event has no clip of its own to keep.
     const bool clipped = painter_.hasClipping();

@@ -47,7 +47,7 @@ class TFont {
 public:
     // height > 0: the character cell height in pixels, as the window system
     // reads a positive height; weight 400 is normal, 700 bold.
-    TFont(const QString& face, int height, int weight = 400, bool italic = false);
+    TFont(const QString& face, int height, int weight = 400);
     // The font of the face in which each of the texts, drawn centred across
     // the top of `box` (as drawTextCentered draws it), has all its ink inside
     // `inkArea`: at most the pixel size `height`, narrowed to three quarters
@@ -81,9 +81,6 @@ private:
     QImage image_;
 };
 
-// Vertical logical pixels per inch of the screen.
-int screenLogPixelsY();
-
 // The colours of the window system's scheme that the program draws with
 // (GetSysColor), from the palette of the window being painted.
 struct SystemColors {
@@ -95,8 +92,6 @@ struct SystemColors {
 
 class TDC {
 public:
-    enum class BkMode { Transparent, Opaque };
-
     // On a widget's painter the colours are the widget's, else the application's.
     explicit TDC(QPainter& painter);
     ~TDC();
@@ -137,8 +132,6 @@ public:
 
     void setTextColor(TColor color) { textColor_ = color; }
     TColor textColor() const { return textColor_; }
-    void setBkMode(BkMode mode) { bkMode_ = mode; }
-    BkMode bkMode() const { return bkMode_; }
 
     // Fills the inside and outlines it with the pen on its border pixels;
     // with the null pen only the fill is drawn, one pixel short of the right
@@ -146,7 +139,8 @@ public:
     void rectangle(int left, int top, int right, int bottom);
     // The whole bitmap, stretched into the rectangle.
     void stretchDIBits(const TRect& destination, const TDib& dib);
-    // Centred across, at the top of the rectangle.
+    // Centred across, at the top of the rectangle, on what lies beneath
+    // (the window system's transparent background mode).
     void drawTextCentered(const QString& text, const TRect& rect);
 
     static const TPen& stockBlackPen();
@@ -160,5 +154,4 @@ private:
     const TFont* font_ = nullptr;   // none selected: the stock font
     SystemColors colors_;
     TColor textColor_ = Qt::black;
-    BkMode bkMode_ = BkMode::Opaque;
 };

@@ -199,7 +199,6 @@ void TstMonthGrid::contextKeepsItsObjects()
     QCOMPARE(&dc.font(), &myFont);
     // The text colour is the one the last cell set (a plain cell: black).
     QCOMPARE(dc.textColor(), QColor(0, 0, 0));
-    QCOMPARE(dc.bkMode(), TDC::BkMode::Transparent);
 }
 
 void TstMonthGrid::cellHitTest_data()
