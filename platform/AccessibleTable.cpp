@@ -221,6 +221,10 @@ QAccessible::State CellInterface::state() const
     return s;
 }
 
+const char* const decorationProperty = "tarvinDecoration";
+
+bool isDecoration(const QWidget* widget) { return widget->property(decorationProperty).toBool(); }
+
 // The dialog's own interface: its controls but the decorations, then its
 // painted tables that no control stands for. A dialog inside another window
 // is a part of that window, not a second dialog.
@@ -283,8 +287,6 @@ QAccessibleInterface* factory(const QString&, QObject* object)
                 return new TableInterface(dialog, *source, widget);
     return nullptr;
 }
-
-const char* const decorationProperty = "tarvinDecoration";
 }
 
 void tellFocusedCell(QWidget* area)
@@ -299,8 +301,6 @@ void tellFocusedCell(QWidget* area)
 }
 
 void markAsDecoration(QWidget* widget) { widget->setProperty(decorationProperty, true); }
-
-bool isDecoration(const QWidget* widget) { return widget->property(decorationProperty).toBool(); }
 
 void installDialogAccessibility()
 {

@@ -53,4 +53,3 @@ void tellFocusedCell(QWidget* area);
 // A control that only decorates (a line, an empty frame) is left out of
 // what screen readers are told.
 void markAsDecoration(QWidget* widget);
-bool isDecoration(const QWidget* widget);

@@ -26,8 +26,6 @@ void TWindow::setFocus()
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool TWindow::hasFocus() const { return widget_ && widget_->hasFocus(); }
-
 TRect TWindow::windowRect() const
 {
     if (!widget_)

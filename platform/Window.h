@@ -22,7 +22,6 @@ public:
     QString windowText() const;
     void enableWindow(bool enable);
     void setFocus();
-    bool hasFocus() const;
 
     TRect windowRect() const;                      // screen coordinates
     TPoint screenToClient(TPoint point) const;
