@@ -197,6 +197,30 @@ def end(process):
             process.wait()
 
 
+def await_accessibility_bus(GLib):
+    """Until the bus launcher started by the test answers for the bus: asked
+    earlier, D-Bus would start a second launcher, and the program and the
+    test could then meet on two different buses."""
+    from gi.repository import Gio
+    session_bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        try:
+            owned = session_bus.call_sync(
+                "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(b)"),
+                Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+            if owned:
+                # The address comes once the launcher has started the bus itself.
+                session_bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                      GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 10000, None)
+                return
+        except GLib.Error:
+            pass
+        time.sleep(0.05)
+    sys.exit("the accessibility bus did not start")
+
+
 @contextlib.contextmanager
 def own_desktop(prefix):
     """A folder, a virtual display and an accessibility bus of the test's
@@ -214,6 +238,7 @@ def own_desktop(prefix):
         processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         from gi.repository import GLib
+        await_accessibility_bus(GLib)
         import pyatspi
         yield folder, Session(pyatspi, GLib), processes
     finally:
