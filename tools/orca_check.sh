@@ -52,6 +52,13 @@ pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break; sleep 0.1; done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
+# Orca and the program meet on this launcher's bus only once it answers for
+# it; asked earlier, D-Bus would start a second launcher.
+for _ in $(seq 100); do
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true && break
+  sleep 0.1
+done
 
 log=$work/orca.log
 orca --debug-file "$log" >"$work/orca.out" 2>&1 &
