@@ -16,11 +16,7 @@ std::string_view trimmed(std::string_view text)
 }
 
 // The operands as the command line reads its own.
-std::optional<TDate> readQueryDate(std::string_view text)
-{
-    const Result<TDate> date = text == "today" ? todayInRange() : readDate(text);
-    return date ? std::optional(*date) : std::nullopt;
-}
+Result<TDate> readQueryDate(std::string_view text) { return text == "today" ? todayInRange() : readDate(text); }
 
 // The weekday first, then the date as the command line writes it.
 std::string dayTitle(TDate date) { return std::string(TDate::dayName(date.weekday())) + ", " + isoDateText(date); }
@@ -60,7 +56,7 @@ std::optional<SearchAnswer> answerQuery(std::string_view query)
 {
     query = trimmed(query);
     if (const std::optional<Split> range = splitAt(query, "to")) {
-        const std::optional<TDate> from = readQueryDate(range->left), to = readQueryDate(range->right);
+        const Result<TDate> from = readQueryDate(range->left), to = readQueryDate(range->right);
         if (!from || !to)
             return std::nullopt;
         return spanAnswer(*from, *to);
@@ -69,14 +65,14 @@ std::optional<SearchAnswer> answerQuery(std::string_view query)
         const std::optional<Split> sum = splitAt(query, op);
         if (!sum)
             continue;
-        const std::optional<TDate> start = readQueryDate(sum->left);
+        const Result<TDate> start = readQueryDate(sum->left);
         const Result<CalendarSpan> span = readSpan(sum->right);
         if (!start || !span)
             return std::nullopt;
         const Result<TDate> date = *op == '+' ? addSpan(*start, *span) : subtractSpan(*start, *span);
         return date ? std::optional(dayAnswer(*date)) : std::nullopt;
     }
-    if (const std::optional<TDate> date = readQueryDate(query))
+    if (const Result<TDate> date = readQueryDate(query))
         return dayAnswer(*date);
     return std::nullopt;
 }
