@@ -65,38 +65,31 @@ void TstNavigation::steps_data()
     QTest::addColumn<int>("icon");
     const int excl = int(MB_ICONEXCLAMATION), stop = int(MB_ICONHAND);
     using L = QList<int>;
-    QTest::newRow("<< from September 1752 stays") << 0 << L{1752, 9, 20} << "prev" << L{1752, 9, 20} << earliest << excl;
+    // The rules of the moves are tst_panemodel's table, run on the model
+    // alone. These rows are their wiring: each control once on a move and
+    // once refused at the range's ends (the box the refusal shows), the two
+    // rows on different panes.
+    QTest::newRow("<<") << 0 << L{2001, 3, 15} << "prev" << L{2001, 2, 15} << "" << 0;
+    QTest::newRow("<< from September 1752 stays") << 1 << L{1752, 9, 20} << "prev" << L{1752, 9, 20} << earliest << excl;
+    QTest::newRow(">>: no day in February") << 0 << L{2001, 1, 31} << "next" << L{2001, 2, -1} << "" << 0;
     QTest::newRow(">> from December 3999 stays") << 1 << L{3999, 12, 31} << "next" << L{3999, 12, 31} << maximum << excl;
-    QTest::newRow(">> keeps the day") << 0 << L{2001, 1, 15} << "next" << L{2001, 2, 15} << "" << 0;
-    QTest::newRow("31 January, >>: no day in February") << 0 << L{2001, 1, 31} << "next" << L{2001, 2, -1} << "" << 0;
-    QTest::newRow("15 March, <<: 15 February") << 0 << L{2001, 3, 15} << "prev" << L{2001, 2, 15} << "" << 0;
-    QTest::newRow("December, >>: January of the next year") << 0 << L{2001, 12, 3} << "next" << L{2002, 1, 3} << "" << 0;
-    QTest::newRow("spin up in 3999: December 3999") << 0 << L{3999, 5, 10} << "spinUp" << L{3999, 12, 10} << maximum << excl;
-    QTest::newRow("spin down on October 1752") << 0 << L{1752, 10, 20} << "spinDown" << L{1752, 9, 20} << earliest << excl;
-    QTest::newRow("spin down on March 1753") << 0 << L{1753, 3, 15} << "spinDown" << L{1752, 9, 15} << earliest << excl;
-    QTest::newRow("spin down on October 1753") << 0 << L{1753, 10, 5} << "spinDown" << L{1752, 10, 5} << "" << 0;
-    QTest::newRow("spin down on September 1753") << 1 << L{1753, 9, 20} << "spinDown" << L{1752, 9, 20} << "" << 0;
-    QTest::newRow("29 February 2000, spin up: no day") << 0 << L{2000, 2, 29} << "spinUp" << L{2001, 2, -1} << "" << 0;
-    QTest::newRow("Mar in the month list of 1752") << 0 << L{1752, 10, 20} << "month:3" << L{1752, 9, 20} << earliest << excl;
-    QTest::newRow("month list keeps the day") << 0 << L{2001, 5, 30} << "month:7" << L{2001, 7, 30} << "" << 0;
-    QTest::newRow("5 in the day list of September 1752") << 0 << L{1752, 9, 20} << "day:5" << L{1752, 9, 14} << earliest << excl;
-    QTest::newRow("day list") << 1 << L{2001, 5, 30} << "day:2" << L{2001, 5, 2} << "" << 0;
     QTest::newRow("Today") << 0 << L{2001, 3, 15} << "today" << L{1999, 12, 21} << "" << 0;
-    // A kept day before 14 September 1752 is dropped, however the pane gets there.
-    QTest::newRow("10 October 1752, <<: no day") << 0 << L{1752, 10, 10} << "prev" << L{1752, 9, -1} << "" << 0;
-    QTest::newRow("10 September 1753, spin down: no day") << 0 << L{1753, 9, 10} << "spinDown" << L{1752, 9, -1} << "" << 0;
-    QTest::newRow("10 October 1752, Sep in the list: no day") << 0 << L{1752, 10, 10} << "month:9" << L{1752, 9, -1} << "" << 0;
-    QTest::newRow("10 September 2001, typed 1752: no day") << 0 << L{2001, 9, 10} << "year:1752" << L{1752, 9, -1} << "" << 0;
-    // Typed year.
+    QTest::newRow("Today on the right") << 1 << L{3999, 12, 31} << "today" << L{1999, 12, 21} << "" << 0;
+    // The year's arrows move and are refused in one step.
+    QTest::newRow("spin up in 3999: December 3999") << 0 << L{3999, 5, 10} << "spinUp" << L{3999, 12, 10} << maximum << excl;
+    QTest::newRow("spin down on March 1753") << 1 << L{1753, 3, 15} << "spinDown" << L{1752, 9, 15} << earliest << excl;
+    QTest::newRow("month list") << 1 << L{2001, 5, 30} << "month:7" << L{2001, 7, 30} << "" << 0;
+    QTest::newRow("Mar in the month list of 1752") << 0 << L{1752, 10, 20} << "month:3" << L{1752, 9, 20} << earliest << excl;
+    QTest::newRow("day list") << 1 << L{2001, 5, 30} << "day:2" << L{2001, 5, 2} << "" << 0;
+    QTest::newRow("5 in the day list of September 1752") << 0 << L{1752, 9, 20} << "day:5" << L{1752, 9, 14} << earliest << excl;
+    // A typed year: each refusal has its own words.
     QTest::newRow("typed 2001") << 0 << L{2000, 3, 10} << "year:2001" << L{2001, 3, 10} << "" << 0;
-    QTest::newRow("typed 1700") << 0 << L{2000, 3, 10} << "year:1700" << L{2000, 3, 10}
+    QTest::newRow("typed 1700") << 1 << L{2000, 3, 10} << "year:1700" << L{2000, 3, 10}
                                 << "Invalid year - Earliest Gregorian date is Sept. 14, 1752" << stop;
     QTest::newRow("typed 4000") << 0 << L{2000, 3, 10} << "year:4000" << L{2000, 3, 10} << maximum << stop;
-    QTest::newRow("typed 1752 in March") << 0 << L{2000, 3, 10} << "year:1752" << L{2000, 3, 10}
+    QTest::newRow("typed 1752 in March") << 1 << L{2000, 3, 10} << "year:1752" << L{2000, 3, 10}
                                          << "Invalid year/month combination - Earliest Gregorian date is Sept. 14, 1752" << stop;
-    QTest::newRow("typed 1752 in October") << 0 << L{2000, 10, 10} << "year:1752" << L{1752, 10, 10} << "" << 0;
-    QTest::newRow("typed 2001 on 29 February 2000: no day") << 0 << L{2000, 2, 29} << "year:2001" << L{2001, 2, -1} << "" << 0;
-    // Typed day of the year.
+    // The typed day of the year is the dialog's own reading: its rows are here only.
     QTest::newRow("366 in 2001") << 0 << L{2001, 5, 5} << "doy:366" << L{2001, 5, 5}
                                  << "Invalid julian day - value must be between 001 & 365" << stop;
     QTest::newRow("366 in 2000") << 0 << L{2000, 5, 5} << "doy:366" << L{2000, 12, 31} << "" << 0;
