@@ -34,23 +34,21 @@ void TstGridKeys::keys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<L>("expected");
     QTest::addColumn<QString>("message");
+    // The rules of the moves are tst_panemodel's table, run on the model
+    // alone. These rows are the keys' wiring: each key on a move, and each
+    // key that can be refused at an end of the range (Up and Page Up move and
+    // are refused in one step), on both panes between them.
     QTest::newRow("Right: a day on") << 0 << L{2001, 5, 30} << int(Qt::Key_Right) << L{2001, 5, 31} << "";
-    QTest::newRow("Right over a month's end") << 1 << L{2001, 5, 31} << int(Qt::Key_Right) << L{2001, 6, 1} << "";
-    QTest::newRow("Left over a year's start") << 0 << L{2001, 1, 1} << int(Qt::Key_Left) << L{2000, 12, 31} << "";
-    QTest::newRow("Down: a week, over a year's end") << 1 << L{2000, 12, 28} << int(Qt::Key_Down) << L{2001, 1, 4} << "";
-    QTest::newRow("Up onto 29 February") << 0 << L{2000, 3, 7} << int(Qt::Key_Up) << L{2000, 2, 29} << "";
+    QTest::newRow("Right from 31 December 3999") << 1 << L{3999, 12, 31} << int(Qt::Key_Right) << L{3999, 12, 31} << maximum;
+    QTest::newRow("Left over a year's start") << 1 << L{2001, 1, 1} << int(Qt::Key_Left) << L{2000, 12, 31} << "";
+    QTest::newRow("Left from 14 September 1752") << 0 << L{1752, 9, 14} << int(Qt::Key_Left) << L{1752, 9, 14} << earliest;
+    QTest::newRow("Down: a week, over a year's end") << 0 << L{2000, 12, 28} << int(Qt::Key_Down) << L{2001, 1, 4} << "";
+    QTest::newRow("Up into the days 1752 lacks") << 1 << L{1752, 9, 18} << int(Qt::Key_Up) << L{1752, 9, 14} << earliest;
     QTest::newRow("Page Down from 31 January: 28 February") << 0 << L{2001, 1, 31} << int(Qt::Key_PageDown) << L{2001, 2, 28} << "";
-    QTest::newRow("Page Up over a year's start") << 1 << L{2001, 1, 10} << int(Qt::Key_PageUp) << L{2000, 12, 10} << "";
+    QTest::newRow("Page Down from December 3999") << 1 << L{3999, 12, 5} << int(Qt::Key_PageDown) << L{3999, 12, 5} << maximum;
+    QTest::newRow("Page Up from 5 October 1752") << 0 << L{1752, 10, 5} << int(Qt::Key_PageUp) << L{1752, 9, 14} << earliest;
     QTest::newRow("Home") << 0 << L{2001, 5, 15} << int(Qt::Key_Home) << L{2001, 5, 1} << "";
     QTest::newRow("End of a leap February") << 1 << L{2000, 2, 3} << int(Qt::Key_End) << L{2000, 2, 29} << "";
-    QTest::newRow("Home in September 1752: the 14th") << 0 << L{1752, 9, 20} << int(Qt::Key_Home) << L{1752, 9, 14} << "";
-    QTest::newRow("no day: Down selects the first") << 0 << L{2001, 2, -1} << int(Qt::Key_Down) << L{2001, 2, 1} << "";
-    QTest::newRow("Left from 14 September 1752") << 0 << L{1752, 9, 14} << int(Qt::Key_Left) << L{1752, 9, 14} << earliest;
-    QTest::newRow("Up into the days 1752 lacks") << 1 << L{1752, 9, 18} << int(Qt::Key_Up) << L{1752, 9, 14} << earliest;
-    QTest::newRow("Page Up from September 1752") << 0 << L{1752, 9, 20} << int(Qt::Key_PageUp) << L{1752, 9, 20} << earliest;
-    QTest::newRow("Page Up from 5 October 1752") << 0 << L{1752, 10, 5} << int(Qt::Key_PageUp) << L{1752, 9, 14} << earliest;
-    QTest::newRow("Right from 31 December 3999") << 1 << L{3999, 12, 31} << int(Qt::Key_Right) << L{3999, 12, 31} << maximum;
-    QTest::newRow("Page Down from December 3999") << 0 << L{3999, 12, 5} << int(Qt::Key_PageDown) << L{3999, 12, 5} << maximum;
 }
 
 void TstGridKeys::keys()
