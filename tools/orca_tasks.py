@@ -185,7 +185,7 @@ def run(pid, tasks_file):
 
     task("About", r"Tarvin v1\.0, a date calculator", r"Qt version \d+\.\d+", r"Kernel version \d+\.\d+",
          r"Memory available [\d ]+ [KMGT]B", r"Memory free \d+ %")
-    key("alt+h")
+    key("alt+h", pause=1)   # the menu is open before its item's letter comes
     key("a")
     settle(4)
     key("Escape")
