@@ -10,8 +10,9 @@
 //                                      (the nearer end of the range for a year outside it)
 //
 // The calendar is proleptic Gregorian throughout; the program's own limits
-// (earliestDate .. latestDate) are kept by the dialog, not by this type, so
-// 13 September 1752 and 1 January 4000 are ordinary values here.
+// (earliestDate .. latestDate, below) are kept by the rules that use this
+// type, not by the type, so 13 September 1752 and 1 January 4000 are
+// ordinary values here.
 // Nothing but julianDay() is defined for the invalid date.
 
 #include "date/CivilDate.h"
