@@ -402,20 +402,12 @@ void SpinArrows::paintEvent(QPaintEvent*)
         style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
                                &painter, this);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
 }
 
 void SpinArrows::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (focusPolicy() != Qt::NoFocus)
-        setFocus(Qt::MouseFocusReason);
     held_ = event->position().y() < height() / 2 ? lineUp : lineDown;
     update();
     step();
@@ -424,28 +416,11 @@ void SpinArrows::mousePressEvent(QMouseEvent* event)
 
 void SpinArrows::mouseReleaseEvent(QMouseEvent*) { stop(); }
 
-// A message box that opens on a step takes the focus and the release with it.
-void SpinArrows::focusOutEvent(QFocusEvent* event)
-{
-    stop();
-    QWidget::focusOutEvent(event);
-}
-
 void SpinArrows::stop()
 {
     repeat_.stop();
     held_ = -1;
     update();
-}
-
-void SpinArrows::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Up)
-        scroll(lineUp);
-    else if (event->key() == Qt::Key_Down)
-        scroll(lineDown);
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void StaticWidget::paintEvent(QPaintEvent* event)

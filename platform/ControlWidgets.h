@@ -114,16 +114,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The up and down arrows of a small vertical scroll bar. A press on an arrow,
-// and each repeat while it is held, reports a line up or a line down; so do
-// the Up and Down keys while it has the focus.
+// The up and down arrows of a small vertical scroll bar, which takes no
+// focus (the keys of the edit beside it step its value). A press on an
+// arrow, and each repeat while it is held, reports a line up or a line down.
 class SpinArrows : public QWidget {
     Q_OBJECT
 public:
     static constexpr int lineUp = 0;     // the scroll codes of the window system
     static constexpr int lineDown = 1;
     explicit SpinArrows(QWidget* parent);
-    QSize sizeHint() const override { return {14, 20}; }
     // One line up or down, as a click on an arrow gives it.
     void scroll(int code) { emit scrolled(code); }
 
@@ -134,8 +133,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void step();

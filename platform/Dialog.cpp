@@ -215,7 +215,6 @@ bool takesFocus(ControlKind kind)
     case ControlKind::AutoRadioButton:
     case ControlKind::DropDownList:
     case ControlKind::Edit:
-    case ControlKind::VScrollBar:
     case ControlKind::BlackFrame:     // a place the dialog paints
     case ControlKind::CenteredText:   // a readout one can stop at and read
         return true;

@@ -220,10 +220,11 @@ void TstAccessibility::resultsAreAnnounced()
     case 2: f.click(C::LeftToday); break;
     case 3: f.choose(C::LeftMonthList, 2); break;
     case 4: f.choose(C::LeftDayList, 21); break;
-    case 5:
-        f.control(C::LeftYearSpin)->setFocus();
-        QTest::keyClick(f.control(C::LeftYearSpin), Qt::Key_Up);
+    case 5: {
+        QWidget* spin = f.control(C::LeftYearSpin);
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 1));
         break;
+    }
     case 6: f.clickDay(0, 5); break;
     case 7: f.replaceText(C::LeftYear, "2000"); break;   // "2", "20" and "200" are still being typed
     case 8:
