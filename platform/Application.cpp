@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/Style.h"
 #include "platform/Termination.h"
@@ -8,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <malloc.h>
 
 TApplication* TApplication::instance_ = nullptr;
 
@@ -19,6 +22,10 @@ TApplication::TApplication(int& argc, char** argv)
     // A write past the file-size limit fails with EFBIG, which the writer
     // reports, instead of killing the program unheard.
     std::signal(SIGXFSZ, SIG_IGN);
+    // One heap for all threads: the program's few threads allocate little,
+    // and an arena of their own keeps a megabyte or so resident.
+    mallopt(M_ARENA_MAX, 1);
+    startReadingFontConfiguration();
     if (!QApplication::instance())
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
