@@ -1,11 +1,11 @@
 #include "app/PenvoryApp.h"
 
+#include "app/IconFiles.h"
+
 #include "dialog/PenvoryDlg.h"
 #include "resources/Templates.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QPixmap>
 
 PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
     : TApplication(argc, argv), settings_(std::move(settings))
@@ -35,16 +35,7 @@ void PenvoryApp::initMainWindow()
     std::unique_ptr<PenvoryDlg> dialog = dialog_ ? std::move(dialog_) : std::make_unique<PenvoryDlg>(nullptr);
     auto frame = makeFrame(std::move(dialog), QStringLiteral("Tarvin v1.0"), settings_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
-    frame->setIcon([] {
-        // Read as PNG, without guessing: a guess probes every image plugin first.
-        QIcon icon;
-        for (int size : penvoryIconSizes) {
-            QImageReader reader(penvoryIconPath(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
-        return icon;
-    });
+    frame->setIcon([] { return iconFromFiles(QList<int>(std::begin(penvoryIconSizes), std::end(penvoryIconSizes)), penvoryIconPath); });
     frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
     frame->setCreatePosition(20, 20);
     setMainWindow(std::move(frame));

@@ -4,13 +4,16 @@
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
+#include "app/IconFiles.h"
 #include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -55,6 +58,8 @@ private slots:
     void init();
     void cleanup();
     void firstStartWithoutSettings();
+    void iconPicturesAreQtsOwn_data();
+    void iconPicturesAreQtsOwn();
     void exitEndsWithStatusZeroAndCleansUpOnce();
     void closingTheFrameEndsTheSame();
     void failedSaveEndsWithAFailure_data();
@@ -175,6 +180,38 @@ void TstFrame::firstStartWithoutSettings()
     QVERIFY(file.contains("y=20"));
     QVERIFY(file.contains("[Options]"));
     QVERIFY(file.contains("onTop=1"));
+}
+
+void TstFrame::iconPicturesAreQtsOwn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("a size of its own") << QSize(48, 48) << QIcon::Normal;
+    QTest::newRow("between two sizes: the larger, scaled down") << QSize(20, 20) << QIcon::Normal;
+    QTest::newRow("not square") << QSize(100, 40) << QIcon::Normal;
+    QTest::newRow("above the largest") << QSize(300, 300) << QIcon::Normal;
+    QTest::newRow("below the smallest") << QSize(8, 8) << QIcon::Normal;
+    QTest::newRow("disabled") << QSize(32, 32) << QIcon::Disabled;
+    QTest::newRow("selected") << QSize(24, 24) << QIcon::Selected;
+}
+
+// The window's icon, read from its files when asked, gives what Qt's own
+// icon of the same pictures gives.
+void TstFrame::iconPicturesAreQtsOwn()
+{
+    QFETCH(QSize, size);
+    QFETCH(QIcon::Mode, mode);
+    const QList<int> sides(std::begin(penvoryIconSizes), std::end(penvoryIconSizes));
+    QIcon qts;
+    for (int side : sides)
+        qts.addPixmap(QPixmap(penvoryIconPath(side)));
+    const QIcon fromFiles = iconFromFiles(sides, penvoryIconPath);
+    QCOMPARE(fromFiles.availableSizes(), qts.availableSizes());
+    QCOMPARE(fromFiles.availableSizes(QIcon::Disabled), qts.availableSizes(QIcon::Disabled));
+    QCOMPARE(fromFiles.actualSize(size, mode), qts.actualSize(size, mode));
+    const QImage picture = fromFiles.pixmap(size, mode).toImage();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture, qts.pixmap(size, mode).toImage());
 }
 
 void TstFrame::exitEndsWithStatusZeroAndCleansUpOnce()
