@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     const int memorySteps = argc > 2 ? std::atoi(argv[2]) : 100000;
     setFixedToday(CivilDate{21, 12, 1999});
     int boxes = 0;
-    setMessageBoxHandler([&](const MessageBoxRequest&) { return ++boxes, IDOK; });
+    setMessageBoxHandler([&](const MessageBoxRequest&) { ++boxes; });
 
     PenvoryDlg dialog(nullptr);
     dialog.create();

@@ -1,7 +1,7 @@
 // The calculator: a date plus or minus a number of days, shown in the other pane.
 #include "dialog/PenvoryDlg.h"
 
-#include "platform/MessageBox.h"  // IDOK
+#include "platform/CommandIds.h"
 #include "core/Translate.h"
 
 void PenvoryDlg::onDayCountChanged()

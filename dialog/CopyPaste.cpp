@@ -64,7 +64,7 @@ void PenvoryDlg::onPasteKey()
         if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(pasted, today.year()))
             date = dateInRange(written->year, written->month, written->day);
     if (!date && date.error() == Refusal::notADate) {
-        messageBeep(MB_ICONEXCLAMATION);
+        messageBeep();
         announce(widget(), QString::fromUtf8(_("The clipboard holds no date")));
         return;
     }

@@ -46,7 +46,7 @@ void PenvoryDlg::onDayOfYearEditChanged(int pane)
     }
     for (QChar c : text)
         if (c < u'0' || c > u'9') {
-            messageBeep(MB_ICONEXCLAMATION);
+            messageBeep();
             return;
         }
     const int value = leadingDigits(text);

@@ -157,7 +157,7 @@ void TEdit::bind(QWidget* widget)
     edit->onInvalidLeave = [this] {
         messageBox(&owner(), QString::fromUtf8(::gettext("Invalid character in input")), QStringLiteral(""), MB_ICONEXCLAMATION);
     };
-    edit->onRefused = [] { messageBeep(MB_ICONEXCLAMATION); };
+    edit->onRefused = [] { messageBeep(); };
 }
 
 void TEdit::setSelection(int start, int end)

@@ -460,7 +460,7 @@ void TDialog::pressEnter()
     dispatchNotification(Notification::Command, defaultId_);
 }
 
-int TDialog::execute()
+void TDialog::execute()
 {
     create(parent_ && parent_->widget() ? parent_->widget()->window() : nullptr, true);
     QWidget* window = widget();
@@ -468,17 +468,13 @@ int TDialog::execute()
     window->activateWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
-    modalResult_ = IDCANCEL;
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
-    return modalResult_;
 }
 
 void TDialog::destroy(int result)
 {
-    if (modalLoop_) {
-        modalResult_ = result;
+    if (modalLoop_)
         modalLoop_->exit(result);
-    }
     destroyWindow();
 }

@@ -74,8 +74,8 @@ public:
     // window of its own without one, or a modal window over it), binds the
     // control objects, then runs setupWindow.
     void create(QWidget* parentWidget = nullptr, bool modalWindow = false);
-    // Runs the dialog as a modal window of its own; returns its result.
-    int execute();
+    // Runs the dialog as a modal window of its own, until it is destroyed.
+    void execute();
 
     void dispatchNotification(Notification notification, ControlId id) override;
     bool routeCommand(ControlId id) { return responses.dispatch(Notification::Command, id); }
@@ -104,7 +104,7 @@ public:
 
 protected:
     virtual void setupWindow() {}
-    // Destroys the dialog's window; a modal run ends with the result.
+    // Destroys the dialog's window, which ends its modal run if it has one.
     virtual void destroy(int result);
 
     ResponseTable responses;
@@ -122,5 +122,4 @@ private:
     ControlId defaultId_ = IDOK;
     std::vector<const AccessibleTableSource*> accessibleTables_;
     QEventLoop* modalLoop_ = nullptr;
-    int modalResult_ = 0;
 };

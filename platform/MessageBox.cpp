@@ -22,7 +22,7 @@ QMessageBox::Icon iconFor(unsigned type)
     }
 }
 
-int showModalBox(const MessageBoxRequest& request)
+void showModalBox(const MessageBoxRequest& request)
 {
     QWidget* parent = request.owner ? request.owner->widget() : nullptr;
     const QString caption = request.caption.isNull() ? QString::fromUtf8(::gettext("Error")) : request.caption;
@@ -33,24 +33,26 @@ int showModalBox(const MessageBoxRequest& request)
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             label->setAccessibleName(request.spoken);
     box.exec();
-    return IDOK;
 }
 }
 
 void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
 
-int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type, const QString& spoken)
+void messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type, const QString& spoken)
 {
     const MessageBoxRequest request{owner, text, caption, type, spoken};
-    return messageBoxHandler ? messageBoxHandler(request) : showModalBox(request);
+    if (messageBoxHandler)
+        messageBoxHandler(request);
+    else
+        showModalBox(request);
 }
 
 void setBeepHandler(BeepHandler handler) { beepHandler = std::move(handler); }
 
-void messageBeep(unsigned type)
+void messageBeep()
 {
     if (beepHandler)
-        beepHandler(type);
+        beepHandler();
     else
         QApplication::beep();
 }

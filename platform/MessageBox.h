@@ -2,8 +2,6 @@
 // Modal message boxes and the error beep. Tests swap the box for one that
 // records what it was asked to show and answers at once.
 
-#include "platform/CommandIds.h"
-
 #include <QString>
 
 #include <functional>
@@ -24,12 +22,13 @@ struct MessageBoxRequest {
     QString spoken;      // what screen readers say of the text; empty: the text itself
 };
 
-using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+using MessageBoxHandler = std::function<void(const MessageBoxRequest&)>;
 // An empty handler brings back the real modal box.
 void setMessageBoxHandler(MessageBoxHandler handler);
-int messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type,
-               const QString& spoken = QString());
+// Returns once the box is closed with its OK button.
+void messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type,
+                const QString& spoken = QString());
 
-using BeepHandler = std::function<void(unsigned type)>;
+using BeepHandler = std::function<void()>;
 void setBeepHandler(BeepHandler handler);
-void messageBeep(unsigned type);
+void messageBeep();

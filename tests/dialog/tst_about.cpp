@@ -37,7 +37,6 @@ void TstAbout::init()
     boxes.clear();
     setMessageBoxHandler([this](const MessageBoxRequest& r) {
         boxes.push_back(r);
-        return IDOK;
     });
 }
 
@@ -195,7 +194,6 @@ void TstAbout::missingPictureIsReportedFirst()
     setMessageBoxHandler([&](const MessageBoxRequest& r) {
         boxes.push_back(r);
         shownYet = about.widget() && about.widget()->isVisible();
-        return IDOK;
     });
     QTimer::singleShot(100, [&] { about.widget()->close(); });
     about.execute();

@@ -120,7 +120,6 @@ void TstPlatform::init()
     boxes.clear();
     setMessageBoxHandler([this](const MessageBoxRequest& r) {
         boxes.push_back(r);
-        return IDOK;
     });
 }
 

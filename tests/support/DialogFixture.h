@@ -39,9 +39,8 @@ struct DialogFixture {
         setFixedToday(today);
         setMessageBoxHandler([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
-            return IDOK;
         });
-        setBeepHandler([this](unsigned) { ++beeps; });
+        setBeepHandler([this] { ++beeps; });
         dialog = std::make_unique<PenvoryDlg>(nullptr);
         if (!startOn.empty())
             startedOn = dialog->startOn(startOn);
