@@ -50,6 +50,15 @@ QStringList dayNumerals()
 // cell clear on every side; the cells' one-pixel gaps keep two numerals side
 // by side at least two pixels apart.
 TRect numeralInk(int cellWidth, int cellHeight) { return {1, 1, cellWidth - 1, cellHeight - 1}; }
+
+// The numerals' face, as high as the cell: 11 points at the template's 15
+// pixels and 96 dots an inch. `fit` is TFont::fitting or TFont::startFitting.
+template <typename Fit>
+auto dayFontFor(int cellWidth, int cellHeight, Fit fit)
+{
+    return fit(QStringLiteral("Times New Roman"), cellHeight, dayNumerals(), TRect{0, 0, cellWidth, cellHeight},
+               numeralInk(cellWidth, cellHeight));
+}
 }
 
 CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight)
@@ -67,11 +76,11 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int ce
       todayNumeralColor(readableOn(todayBrush.color(), cellColorsFor(colors).todayNumeral)),
       selectionNumeralColor(readableOn(selectionBrush.color(), cellColorsFor(colors).selectionNumeral)),
       dayOffNumeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).dayOff)),
-      // As high as the cell: 11 points at the template's 15 pixels and 96 dots an inch.
-      dayFont(TFont::fitting(QStringLiteral("Times New Roman"), cellHeight, dayNumerals(),
-                             TRect{0, 0, cellWidth, cellHeight}, numeralInk(cellWidth, cellHeight)))
+      dayFont(dayFontFor(cellWidth, cellHeight, TFont::fitting))
 {
 }
+
+void startFittingDayFont(int cellWidth, int cellHeight) { dayFontFor(cellWidth, cellHeight, TFont::startFitting); }
 
 bool DayCell::contains(TPoint point) const
 {

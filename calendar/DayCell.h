@@ -61,3 +61,7 @@ struct CellDrawingSet {
     TColor dayOffNumeralColor;
     TFont dayFont;
 };
+
+// Starts working out the numerals' face for cells of the size on a thread
+// of its own (TFont::startFitting), so that the first paint finds it done.
+void startFittingDayFont(int cellWidth, int cellHeight);

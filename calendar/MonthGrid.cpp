@@ -18,6 +18,8 @@ MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks)
                             cellWidth_, cellHeight_, m.day, m.isToday, m.isDisabled, m.isSelected);
         cells_.back().isDayOff = m.isDayOff;
     }
+    if (!DayCell::drawingSet)
+        startFittingDayFont(cellWidth_, cellHeight_);
     ++liveGrids;
 }
 

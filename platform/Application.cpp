@@ -30,6 +30,7 @@ TApplication::TApplication(int& argc, char** argv)
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     useWindowStyle();
+    TFont::fitOnThreads(true);
     instance_ = this;
 }
 
@@ -39,6 +40,8 @@ TApplication::~TApplication()
     if (mainWindow_)
         mainWindow_->destroyFrame();
     mainWindow_.reset();
+    // Before the application goes: the fonts' threads use it.
+    TFont::fitOnThreads(false);
     if (instance_ == this)
         instance_ = nullptr;
 }

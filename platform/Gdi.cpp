@@ -3,10 +3,10 @@
 #include "platform/Exception.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QThread>
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -185,49 +186,127 @@ struct FittedSize {
 constexpr int narrowestStretch = 75;
 }
 
+namespace {
+// The pixel size and stretch at which the face's texts fit (TFont::fitting).
+FittedSize fitOf(const QString& family, int height, const QStringList& texts, const TRect& box, const TRect& inkArea)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setPixelSize(height);
+    // One measurement at the cell's height; the ink scales with the size
+    // and, across, with the stretch. Narrower before smaller: the height
+    // of a numeral reads better than its width.
+    const Ink ink = inkOf(font, texts);
+    const qreal centre = box.left + box.width() / 2.0;
+    const qreal down = shareWithin(inkArea.bottom - box.top, ink.bottom);
+    const qreal across = std::min(shareWithin(inkArea.right - centre, ink.right),
+                                  shareWithin(centre - inkArea.left, -ink.left));
+    // At a size below the measured one, less narrowing is needed.
+    auto stretchAt = [&](int pixelSize) {
+        return std::clamp(int(across * height / pixelSize * 100), narrowestStretch, 100);
+    };
+    FittedSize size{std::max(1, int(height * std::min(down, across * 100 / narrowestStretch))), 100};
+    size.stretch = stretchAt(size.pixelSize);
+    font.setPixelSize(size.pixelSize);
+    font.setStretch(size.stretch);
+    // Hinting may round a glyph's ink out by a pixel at the new size.
+    for (const int computed = size.pixelSize;
+         size.pixelSize > computed - 2 && size.pixelSize > 1 && !textsFit(font, texts, box, inkArea);) {
+        size.stretch = stretchAt(--size.pixelSize);
+        font.setPixelSize(size.pixelSize);
+        font.setStretch(size.stretch);
+    }
+    return size;
+}
+
+// The fits worked out, once for each face and set of arguments, and those
+// being worked out on threads of their own. Used from the windows' thread
+// only; a thread's result is read once it has ended.
+class Fits {
+public:
+    void start(const QString& family, int height, const QStringList& texts, const TRect& box, const TRect& inkArea)
+    {
+        const QString key = keyOf(family, height, texts, box, inkArea);
+        if (!onThreads_ || done_.contains(key) || underWay_.contains(key))
+            return;
+        auto work = std::make_shared<UnderWay>();
+        work->thread.reset(QThread::create([result = work.get(), family, height, texts, box, inkArea] {
+            result->size = fitOf(family, height, texts, box, inkArea);
+        }));
+        work->thread->start();
+        underWay_.insert(key, std::move(work));
+    }
+    FittedSize take(const QString& family, int height, const QStringList& texts, const TRect& box,
+                    const TRect& inkArea)
+    {
+        const QString key = keyOf(family, height, texts, box, inkArea);
+        if (const auto work = underWay_.find(key); work != underWay_.end()) {
+            (*work)->thread->wait();
+            done_.insert(key, (*work)->size);
+            underWay_.erase(work);
+        }
+        auto it = done_.find(key);
+        if (it == done_.end())
+            it = done_.insert(key, fitOf(family, height, texts, box, inkArea));
+        return *it;
+    }
+    void setOnThreads(bool onThreads)
+    {
+        if (!onThreads)
+            awaitAll();
+        onThreads_ = onThreads;
+    }
+    ~Fits() { awaitAll(); }
+
+private:
+    struct UnderWay {
+        std::unique_ptr<QThread> thread;
+        FittedSize size{};
+    };
+    static QString keyOf(const QString& family, int height, const QStringList& texts, const TRect& box,
+                         const TRect& inkArea)
+    {
+        return QStringLiteral("%1/%2/%3,%4,%5,%6/%7,%8,%9,%10/%11")
+            .arg(family)
+            .arg(height)
+            .arg(box.left).arg(box.top).arg(box.right).arg(box.bottom)
+            .arg(inkArea.left).arg(inkArea.top).arg(inkArea.right).arg(inkArea.bottom)
+            .arg(texts.join(QLatin1Char(' ')));
+    }
+    void awaitAll()
+    {
+        for (const std::shared_ptr<UnderWay>& work : std::as_const(underWay_))
+            work->thread->wait();
+        for (auto it = underWay_.cbegin(); it != underWay_.cend(); ++it)
+            done_.insert(it.key(), (*it)->size);
+        underWay_.clear();
+    }
+
+    bool onThreads_ = false;
+    QHash<QString, FittedSize> done_;
+    QHash<QString, std::shared_ptr<UnderWay>> underWay_;
+};
+
+Fits fits;
+}
+
+void TFont::fitOnThreads(bool onThreads) { fits.setOnThreads(onThreads); }
+
+void TFont::startFitting(const QString& face, int height, const QStringList& texts, const TRect& box,
+                         const TRect& inkArea)
+{
+    fits.start(installedFace(face), height, texts, box, inkArea);
+}
+
 TFont TFont::fitting(const QString& face, int height, const QStringList& texts, const TRect& box,
                      const TRect& inkArea)
 {
-    QFont font(installedFace(face));
+    const QString family = installedFace(face);
+    const FittedSize size = fits.take(family, height, texts, box, inkArea);
+    QFont font(family);
     font.setStyleStrategy(QFont::PreferAntialias);
-    font.setPixelSize(height);
-    // Once for each face the name comes to on this machine.
-    static QHash<QString, FittedSize> measured;
-    const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6/%7,%8,%9,%10/%11")
-                            .arg(QFontInfo(font).family())
-                            .arg(height)
-                            .arg(box.left).arg(box.top).arg(box.right).arg(box.bottom)
-                            .arg(inkArea.left).arg(inkArea.top).arg(inkArea.right).arg(inkArea.bottom)
-                            .arg(texts.join(QLatin1Char(' ')));
-    auto it = measured.find(key);
-    if (it == measured.end()) {
-        // One measurement at the cell's height; the ink scales with the size
-        // and, across, with the stretch. Narrower before smaller: the height
-        // of a numeral reads better than its width.
-        const Ink ink = inkOf(font, texts);
-        const qreal centre = box.left + box.width() / 2.0;
-        const qreal down = shareWithin(inkArea.bottom - box.top, ink.bottom);
-        const qreal across = std::min(shareWithin(inkArea.right - centre, ink.right),
-                                      shareWithin(centre - inkArea.left, -ink.left));
-        // At a size below the measured one, less narrowing is needed.
-        auto stretchAt = [&](int pixelSize) {
-            return std::clamp(int(across * height / pixelSize * 100), narrowestStretch, 100);
-        };
-        FittedSize size{std::max(1, int(height * std::min(down, across * 100 / narrowestStretch))), 100};
-        size.stretch = stretchAt(size.pixelSize);
-        font.setPixelSize(size.pixelSize);
-        font.setStretch(size.stretch);
-        // Hinting may round a glyph's ink out by a pixel at the new size.
-        for (const int computed = size.pixelSize;
-             size.pixelSize > computed - 2 && size.pixelSize > 1 && !textsFit(font, texts, box, inkArea);) {
-            size.stretch = stretchAt(--size.pixelSize);
-            font.setPixelSize(size.pixelSize);
-            font.setStretch(size.stretch);
-        }
-        it = measured.insert(key, size);
-    }
-    font.setPixelSize(it->pixelSize);
-    font.setStretch(it->stretch);
+    font.setPixelSize(size.pixelSize);
+    font.setStretch(size.stretch);
     return TFont(font, height);
 }
 

@@ -58,9 +58,17 @@ public:
     // the top of `box` (as drawTextCentered draws it), has all its ink inside
     // `inkArea`: at most the pixel size `height`, narrowed to three quarters
     // before it is made smaller. Worked out from one measurement of the
-    // texts' ink, once for each installed face.
+    // texts' ink, once for each installed face and set of arguments.
     static TFont fitting(const QString& face, int height, const QStringList& texts, const TRect& box,
                          const TRect& inkArea);
+    // Starts working out, on a thread of its own, what fitting() with the
+    // same arguments measures, so that fitting() finds it done or under way;
+    // nothing unless fitting on threads is on.
+    static void startFitting(const QString& face, int height, const QStringList& texts, const TRect& box,
+                             const TRect& inkArea);
+    // Off (the start), startFitting() starts nothing; turned off, it waits
+    // for the fits under way, which must end before the application does.
+    static void fitOnThreads(bool onThreads);
     const QFont& font() const { return font_; }
     int height() const { return height_; }
     // The text laid out in this font, kept: a grid draws the same few

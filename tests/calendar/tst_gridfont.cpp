@@ -33,6 +33,7 @@ private slots:
     void everyNumeralInsideItsCell_data();
     void everyNumeralInsideItsCell();
     void measuredOncePerFace();
+    void fittedOnAThreadAsHere();
 };
 
 void TstGridFont::initTestCase()
@@ -101,6 +102,28 @@ void TstGridFont::measuredOncePerFace()
     render(again);
     QCOMPARE(MonthGrid::drawingSet()->dayFont.font(), font);
     QVERIFY(font.pixelSize() >= 9);   // still a size a reader can read
+}
+
+// Worked out on a thread of its own, a fit is the one worked out here: the
+// same cell moved elsewhere fits the same font.
+void TstGridFont::fittedOnAThreadAsHere()
+{
+    QStringList numerals;
+    for (int day = 1; day <= 31; ++day)
+        numerals << QString::number(day);
+    const auto fit = [&](int dx, int dy) {
+        return TFont::fitting(QStringLiteral("Times New Roman"), 17, numerals, TRect{dx, dy, dx + 16, dy + 17},
+                              TRect{dx + 1, dy + 1, dx + 15, dy + 16});
+    };
+    const QFont here = fit(0, 0).font();
+    TFont::fitOnThreads(true);
+    TFont::startFitting(QStringLiteral("Times New Roman"), 17, numerals, TRect{100, 50, 116, 67},
+                        TRect{101, 51, 115, 66});
+    const QFont onAThread = fit(100, 50).font();
+    TFont::fitOnThreads(false);
+    QCOMPARE(onAThread.pixelSize(), here.pixelSize());
+    QCOMPARE(onAThread.stretch(), here.stretch());
+    QCOMPARE(onAThread, here);
 }
 
 int main(int argc, char** argv)
