@@ -11,6 +11,9 @@
 #include "platform/TimeLocale.h"
 #include "core/Translate.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 void PenvoryDlg::setUpCopyAndPaste()
 {
     addCopyMenu(daysBetweenText, [this] { return daysBetweenText.windowText(); });
@@ -42,7 +45,7 @@ void PenvoryDlg::onCopyKey()
     const QString text = pane >= 0 ? selectedDateText(pane) : daysBetweenText.windowText();
     if (text.isEmpty())
         return;
-    setClipboardText(text);
+    QGuiApplication::clipboard()->setText(text);
     announce(widget(), QString::fromUtf8(_("Copied %1")).arg(text));
 }
 
@@ -52,7 +55,7 @@ void PenvoryDlg::onCopyKey()
 // form ("Freitag, 25. Dezember 2026", "25.12.2026").
 void PenvoryDlg::onPasteKey()
 {
-    const QString pasted = clipboardText().trimmed();
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
     const std::string text = pasted.toStdString();
     Result<TDate> date = readDate(text);
     if (!date && date.error() == Refusal::notADate)

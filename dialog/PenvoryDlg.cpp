@@ -29,7 +29,7 @@ void fillMonthList(TComboBox& list)
         shown << locale.monthAbbreviation(month);
         spoken << locale.monthName(month);
     }
-    list.addStrings(shown);
+    list.resetStrings(shown);
     list.setSpokenTexts(spoken);
 }
 

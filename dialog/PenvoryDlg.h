@@ -144,7 +144,9 @@ private:
     void onDayCountChanged();
     void onCalculate();
 
-    // Controls, bound to the template by identifier.
+    // The controls the dialog reads or changes, bound to the template by
+    // identifier; the year's arrows report through evVScroll and the group
+    // boxes only frame, so neither needs an object.
     using C = PenvoryControl;
     TStatic gridPlaceholder[2]{{*this, C::LeftGrid}, {*this, C::RightGrid}};
     TStatic monthTitle[2]{{*this, C::LeftTitle}, {*this, C::RightTitle}};
@@ -156,16 +158,13 @@ private:
     // Each edit's text length counts the terminator.
     TEdit yearEdit[2]{{*this, C::LeftYear, yearDigits + 1, EditFilter::typedDigits},
                       {*this, C::RightYear, yearDigits + 1, EditFilter::typedDigits}};
-    TScrollBar yearSpin[2]{{*this, C::LeftYearSpin}, {*this, C::RightYearSpin}};
     TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits},
                            {*this, C::RightDayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits}};
     TStatic daysBetweenText{*this, C::DaysBetween};
     TStatic statusText{*this, C::TodayText};
-    TGroupBox startWithGroup{*this, C::StartWithGroup};
-    TRadioButton startWithButton[2]{{*this, C::StartWithLeft, &startWithGroup}, {*this, C::StartWithRight, &startWithGroup}};
-    TGroupBox plusMinusGroup{*this, C::PlusMinusGroup};
-    TRadioButton plusButton{*this, C::Plus, &plusMinusGroup};
-    TRadioButton minusButton{*this, C::Minus, &plusMinusGroup};
+    TRadioButton startWithButton[2]{{*this, C::StartWithLeft}, {*this, C::StartWithRight}};
+    TRadioButton plusButton{*this, C::Plus};
+    TRadioButton minusButton{*this, C::Minus};
     TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};
     TButton calculateButton{*this, C::Calculate};
 

@@ -6,10 +6,6 @@
 #include <QMenu>
 #include <QShortcut>
 
-void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-
-QString clipboardText() { return QGuiApplication::clipboard()->text(); }
-
 void addCopyMenu(TWindow& window, std::function<QString()> text)
 {
     QWidget* widget = window.widget();
@@ -22,7 +18,7 @@ void addCopyMenu(TWindow& window, std::function<QString()> text)
         QAction* copy = menu.addAction(QStringLiteral("&Copy"));
         copy->setShortcut(QKeySequence::Copy);
         copy->setEnabled(!copied.isEmpty());
-        QObject::connect(copy, &QAction::triggered, [copied] { setClipboardText(copied); });
+        QObject::connect(copy, &QAction::triggered, [copied] { QGuiApplication::clipboard()->setText(copied); });
         menu.exec(widget->mapToGlobal(at));
     });
 }

@@ -8,9 +8,6 @@
 
 #include <functional>
 
-void setClipboardText(const QString& text);
-QString clipboardText();
-
 // A context menu with one command, Copy, that puts text() on the clipboard;
 // it is unavailable while text() is empty.
 void addCopyMenu(TWindow& window, std::function<QString()> text);

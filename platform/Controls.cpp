@@ -86,16 +86,6 @@ namespace {
 QComboBox* combo(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
 }
 
-void TComboBox::addStrings(const QStringList& texts)
-{
-    if (QComboBox* box = combo(widget())) {
-        const QSignalBlocker quiet(box);
-        const int selected = box->currentIndex();
-        box->addItems(texts);
-        box->setCurrentIndex(selected);
-    }
-}
-
 void TComboBox::setSpokenTexts(const QStringList& spoken)
 {
     if (QComboBox* box = combo(widget()))

@@ -63,11 +63,6 @@ private:
     QString purpose_;   // what a readout shows; empty for a fixed text
 };
 
-class TGroupBox : public TControl {
-public:
-    using TControl::TControl;
-};
-
 class TButton : public TControl {
 public:
     using TControl::TControl;
@@ -75,21 +70,17 @@ public:
     void sendClick();
 };
 
+// Exclusive within the group the template gives it (WS_GROUP).
 class TRadioButton : public TControl {
 public:
-    TRadioButton(ControlOwner& owner, ControlId id, TGroupBox* group) : TControl(owner, id), group_(group) {}
+    using TControl::TControl;
     bool isChecked() const;       // BM_GETCHECK
     void setChecked(bool check);  // BM_SETCHECK
-    TGroupBox* group() const { return group_; }
-
-private:
-    TGroupBox* group_;
 };
 
 class TComboBox : public TControl {
 public:
     using TControl::TControl;
-    void addStrings(const QStringList& texts);   // CB_ADDSTRING of each
     // What screen readers say of each entry, in the order of the entries,
     // where the shown text is short ("December" for "Dec").
     void setSpokenTexts(const QStringList& spoken);
@@ -131,9 +122,4 @@ public:
 private:
     int textLength_;
     EditFilter filter_;
-};
-
-class TScrollBar : public TControl {
-public:
-    using TControl::TControl;
 };

@@ -64,10 +64,8 @@ public:
         list.closeDropDown();
     }
 
-    TGroupBox first{*this, 10};
-    TRadioButton a{*this, 11, &first}, b{*this, 12, &first};
-    TGroupBox second{*this, 20};
-    TRadioButton c{*this, 21, &second}, d{*this, 22, &second};
+    TRadioButton a{*this, 11}, b{*this, 12};
+    TRadioButton c{*this, 21}, d{*this, 22};
     TEdit digits{*this, 30, 5, EditFilter::typedDigits};
     TComboBox list{*this, 40};
     TButton go{*this, 50};
@@ -141,7 +139,7 @@ void TstPlatform::listSelectionByProgramIsSilent()
 {
     makeDialog();
     TComboBox& list = dialog->list;
-    list.addStrings({"one", "two", "three"});
+    list.resetStrings({"one", "two", "three"});
     QCOMPARE(list.selIndex(), -1);   // filling selects nothing
     list.setSelIndex(1);
     QCOMPARE(list.selIndex(), 1);
@@ -168,7 +166,7 @@ void TstPlatform::listSelectionByProgramIsSilent()
 void TstPlatform::listSelectionByUserIsReported()
 {
     makeDialog();
-    dialog->list.addStrings({"one", "two", "three"});
+    dialog->list.resetStrings({"one", "two", "three"});
     dialog->list.setSelIndex(0);
     QWidget* box = child(*dialog, 40);
     box->setFocus();
@@ -356,7 +354,7 @@ void TstPlatform::messageBoxIsModalAndTakesTheFocus()
 void TstPlatform::dropDownStaysOpenUntilADialogPaint()
 {
     makeDialog();
-    dialog->list.addStrings({"one", "two", "three"});
+    dialog->list.resetStrings({"one", "two", "three"});
     QTest::qWait(50);
     auto* box = static_cast<QComboBox*>(child(*dialog, 40));
     QTest::mouseClick(box, Qt::LeftButton);
