@@ -55,19 +55,16 @@ long statusKb(pid_t pid, const char* field)
     return -1;
 }
 
-// The processor time of all the process's threads so far, in milliseconds.
+// The processor time of the process so far, in milliseconds: all its
+// threads, those that have ended among them (the process's CPU clock; a
+// sum over /proc/PID/task would miss a thread that has ended).
 double cpuMs(pid_t pid)
 {
-    namespace fs = std::filesystem;
-    double ns = 0;
-    std::error_code error;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double onCpu = 0;
-        if (schedstat >> onCpu)
-            ns += onCpu;
-    }
-    return ns / 1e6;
+    clockid_t clock{};
+    timespec t{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
+        return -1;
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> values)
