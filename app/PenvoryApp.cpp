@@ -18,7 +18,7 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
 std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
                                                    const SettingsFiles& settings)
 {
-    return std::make_unique<PenvoryFrame>(caption, std::move(dialog), true, settings);
+    return std::make_unique<PenvoryFrame>(caption, std::move(dialog), settings);
 }
 
 PenvoryApp::~PenvoryApp() = default;
@@ -36,7 +36,6 @@ void PenvoryApp::initMainWindow()
     auto frame = makeFrame(std::move(dialog), QStringLiteral("Tarvin v1.0"), settings_);
     frame->assignMenu(menuTemplate(MenuId::Penvory));
     frame->setIcon([] { return iconFromFiles(QList<int>(std::begin(penvoryIconSizes), std::end(penvoryIconSizes)), penvoryIconPath); });
-    frame->removeStyle(style::WS_THICKFRAME | style::WS_MAXIMIZEBOX);
     frame->setCreatePosition(20, 20);
     setMainWindow(std::move(frame));
 }

@@ -25,9 +25,8 @@ int screenCoordinate(int stored)
 QString decimal(int value) { return QString::asprintf("%d", value); }
 }
 
-PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client,
-                           bool shrinkToClient, SettingsFiles settings)
-    : TFrameWindow(caption, std::move(client), shrinkToClient),
+PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, SettingsFiles settings)
+    : TFrameWindow(caption, std::move(client)),
       iniFile(std::move(settings))
 {
     responses.onCommand(MenuCommand::AlwaysOnTop, [this] {
@@ -57,8 +56,7 @@ void PenvoryFrame::loadSettings()
     const int y = screenCoordinate(iniFile.readInt(location, QStringLiteral("y"), 20));
     // "onTop" holds the inverse of the state: 0 means on top. The flip below puts it right.
     alwaysOnTop = iniFile.readInt(options, QStringLiteral("onTop"), 1) != 0;
-    const TRect rect = windowRect();
-    moveWindow(x, y, rect.width(), rect.height());
+    moveWindow(x, y);
     onAlwaysOnTop();
 }
 

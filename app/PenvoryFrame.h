@@ -10,7 +10,7 @@
 class PenvoryFrame : public TFrameWindow {
 public:
     // settings: where the settings live (settingsFiles() for the running program).
-    PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient, SettingsFiles settings);
+    PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> client, SettingsFiles settings);
     ~PenvoryFrame() override;
 
     IniFile iniFile;

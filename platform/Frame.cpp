@@ -64,8 +64,8 @@ private:
 };
 }
 
-TFrameWindow::TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient)
-    : caption_(caption), client_(std::move(client)), shrinkToClient_(shrinkToClient)
+TFrameWindow::TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client)
+    : caption_(caption), client_(std::move(client))
 {
 }
 
@@ -78,11 +78,9 @@ void TFrameWindow::create()
     window->setObjectName(QStringLiteral("frame"));
     window->setWindowTitle(caption_);
     window->setAccessibleName(caption_);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (!(removedStyles_ & style::WS_MAXIMIZEBOX))
-        flags |= Qt::WindowMaximizeButtonHint;
-    window->setWindowFlags(flags);
+    // The frame keeps its client's size: it has no maximize button.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (menu_)
         buildMenu(window);
     window->move(createPosition_);
@@ -97,10 +95,8 @@ void TFrameWindow::setupWindow()
         client_->create(window);
         window->setCentralWidget(client_->widget());
     }
-    if (shrinkToClient_)
-        window->adjustSize();
-    if (removedStyles_ & style::WS_THICKFRAME)
-        window->setFixedSize(window->sizeHint());
+    window->adjustSize();
+    window->setFixedSize(window->sizeHint());
 }
 
 void TFrameWindow::show()
@@ -148,12 +144,10 @@ void TFrameWindow::evMove()
         lastPosition_ = w->pos();
 }
 
-void TFrameWindow::moveWindow(int x, int y, int width, int height)
+void TFrameWindow::moveWindow(int x, int y)
 {
     if (QWidget* w = widget()) {
         w->move(x, y);
-        if (w->frameGeometry().size() != QSize(width, height) && w->minimumSize() != w->maximumSize())
-            w->resize(width, height);
         if (windowSystemReportsPositions())
             evMove();   // the record follows at once, shown or not
         else

@@ -16,22 +16,16 @@ class QAction;
 class QMenu;
 class FrameWidget;
 
-namespace style {
-constexpr unsigned WS_MAXIMIZEBOX = 0x00010000;
-constexpr unsigned WS_THICKFRAME = 0x00040000;
-}
-
 class TFrameWindow : public TWindow {
 public:
-    // The frame owns its client.
-    TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client, bool shrinkToClient);
+    // The frame owns its client, and takes its size, fixed.
+    TFrameWindow(const QString& caption, std::unique_ptr<TDialog> client);
     ~TFrameWindow() override;
 
     void assignMenu(const MenuTemplate& menu) { menu_ = &menu; }
     // The icon is loaded once the window is first on the screen: reading its
     // pictures (and the image plug-ins they need) would delay the window.
     void setIcon(std::function<QIcon()> load) { loadIcon_ = std::move(load); }
-    void removeStyle(unsigned styles) { removedStyles_ |= styles; }
     void setCreatePosition(int x, int y) { createPosition_ = {x, y}; }
 
     // Creates the window and runs setupWindow; show() puts it on the screen.
@@ -49,7 +43,7 @@ public:
     // Top-left corner in screen coordinates, renewed on every move while the
     // window is neither minimized nor maximized.
     TPoint lastPosition() const { return toTPoint(lastPosition_); }
-    void moveWindow(int x, int y, int width, int height);
+    void moveWindow(int x, int y);
     void setTopmost(bool topmost);
     bool isTopmost() const;
     bool isMainWindow = false;
@@ -73,10 +67,8 @@ private:
 
     QString caption_;
     std::unique_ptr<TDialog> client_;
-    bool shrinkToClient_;
     const MenuTemplate* menu_ = nullptr;
     std::function<QIcon()> loadIcon_;
-    unsigned removedStyles_ = 0;
     QPoint createPosition_{0, 0};
     QPoint lastPosition_{0, 0};
     bool cleanedUp_ = false;

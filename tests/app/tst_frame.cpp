@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<PenvoryFrame> makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,
                                             const SettingsFiles& settings) override
     {
-        return std::make_unique<CountingFrame>(caption, std::move(dialog), true, settings);
+        return std::make_unique<CountingFrame>(caption, std::move(dialog), settings);
     }
 };
 
