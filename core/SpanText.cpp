@@ -70,29 +70,59 @@ void appendWords(std::string& out, const char* form, std::uint32_t count)
     std::snprintf(text, sizeof text, form, unsigned(count));
     out += text;
 }
+
+void appendDaysInWords(std::string& out, std::uint32_t days) { appendWords(out, ngettext("%u day", "%u days", days), days); }
+
+void appendWeeksAndDaysInWords(std::string& out, const Span& span)
+{
+    appendWords(out, ngettext("%u week", "%u weeks", span.weeks), span.weeks);
+    out += ", ";
+    appendDaysInWords(out, span.weekDays);
 }
 
-// The window's summary, in the user's language; the command line's answers
-// keep the English words above.
+void appendYearsMonthsDaysInWords(std::string& out, const Span& span)
+{
+    appendWords(out, ngettext("%u year", "%u years", span.years), span.years);
+    out += ", ";
+    appendWords(out, ngettext("%u month", "%u months", span.months), span.months);
+    out += ", ";
+    appendDaysInWords(out, span.monthDays);
+}
+}
+
+std::string daysInWords(std::uint32_t days)
+{
+    std::string out;
+    appendDaysInWords(out, days);
+    return out;
+}
+
+std::string weeksAndDaysInWords(const Span& span)
+{
+    std::string out;
+    appendWeeksAndDaysInWords(out, span);
+    return out;
+}
+
+std::string yearsMonthsDaysInWords(const Span& span)
+{
+    std::string out;
+    appendYearsMonthsDaysInWords(out, span);
+    return out;
+}
+
 std::string spanSummary(const Span& span, std::uint32_t workingDays)
 {
     constexpr std::string_view dot = " \u00B7 ";
-    constexpr std::string_view comma = ", ";
     std::string out;
     out.reserve(128);
-    appendWords(out, ngettext("%u day", "%u days", span.days), span.days);
+    appendDaysInWords(out, span.days);
     out += ' ';
     appendWords(out, ngettext("(%u counting both ends)", "(%u counting both ends)", span.daysBothEnds), span.daysBothEnds);
     out += dot;
-    appendWords(out, ngettext("%u week", "%u weeks", span.weeks), span.weeks);
-    out += comma;
-    appendWords(out, ngettext("%u day", "%u days", span.weekDays), span.weekDays);
+    appendWeeksAndDaysInWords(out, span);
     out += dot;
-    appendWords(out, ngettext("%u year", "%u years", span.years), span.years);
-    out += comma;
-    appendWords(out, ngettext("%u month", "%u months", span.months), span.months);
-    out += comma;
-    appendWords(out, ngettext("%u day", "%u days", span.monthDays), span.monthDays);
+    appendYearsMonthsDaysInWords(out, span);
     out += dot;
     appendWords(out, ngettext("%u working day", "%u working days", workingDays), workingDays);
     return out;

@@ -1,10 +1,18 @@
 #pragma once
-// A span in words, every unit shown even when it is zero:
+// A span in words, every unit shown even when it is zero. In English, for the
+// command line's answers:
 //
 //   counted(1, "year")        "1 year"
 //   yearsMonthsDays(span)     "0 years, 2 months, 29 days"
 //   weeksAndDays(span)        "12 weeks, 6 days"
-//   spanSummary(span, 305)    "429 days (430 counting both ends) · 61 weeks, 2 days · 1 year, 2 months, 4 days · 305 working days"
+//
+// In the user's language (UTF-8), for the window and the desktop's search;
+// the same English under the C locale:
+//
+//   daysInWords(429)                 "429 days"                 "429 Tage"
+//   weeksAndDaysInWords(span)        "61 weeks, 2 days"         "61 Wochen, 2 Tage"
+//   yearsMonthsDaysInWords(span)     "1 year, 2 months, 4 days" "1 Jahr, 2 Monate, 4 Tage"
+//   spanSummary(span, 305)           "429 days (430 counting both ends) · 61 weeks, 2 days · 1 year, 2 months, 4 days · 305 working days"
 
 #include "core/Span.h"
 
@@ -15,4 +23,8 @@
 std::string counted(std::uint32_t count, std::string_view unit);
 std::string yearsMonthsDays(const Span& span);
 std::string weeksAndDays(const Span& span);
-std::string spanSummary(const Span& span, std::uint32_t workingDays);   // UTF-8, in the user's language
+
+std::string daysInWords(std::uint32_t days);
+std::string weeksAndDaysInWords(const Span& span);
+std::string yearsMonthsDaysInWords(const Span& span);
+std::string spanSummary(const Span& span, std::uint32_t workingDays);
