@@ -5,6 +5,8 @@
 #include "core/DateForms.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
+#include "core/Translate.h"
+#include "search/DayName.h"
 
 namespace {
 std::string_view trimmed(std::string_view text)
@@ -18,12 +20,20 @@ std::string_view trimmed(std::string_view text)
 // The operands as the command line reads its own.
 Result<TDate> readQueryDate(std::string_view text) { return text == "today" ? todayInRange() : readDate(text); }
 
-// The weekday first, then the date as the command line writes it.
-std::string dayTitle(TDate date) { return std::string(TDate::dayName(date.weekday())) + ", " + isoDateText(date); }
+const QString dot = QStringLiteral(" \u00B7 ");
 
-std::string dayDetails(TDate date)
+// The weekday first, then the date as the command line writes it.
+QString dayTitle(TDate date)
 {
-    return isoWeekText(date) + " \u00B7 day " + std::to_string(date.dayOfYear()) + " of the year";
+    // Translators: the desktop's search names a day by its weekday, then
+    // its date in ISO 8601: "Thursday, 2027-03-25".
+    return QString::fromUtf8(_("%1, %2")).arg(dayName(date.weekday()), QString::fromStdString(isoDateText(date)));
+}
+
+QString dayDetails(TDate date)
+{
+    return QString::fromStdString(isoWeekText(date)) + dot
+           + QString::fromUtf8(_("day %1 of the year")).arg(date.dayOfYear());
 }
 
 SearchAnswer dayAnswer(TDate date) { return {dayTitle(date), dayDetails(date), date}; }
@@ -31,7 +41,10 @@ SearchAnswer dayAnswer(TDate date) { return {dayTitle(date), dayDetails(date), d
 SearchAnswer spanAnswer(TDate from, TDate to)
 {
     const Span span = spanBetween(from, to);
-    return {counted(span.days, "day"), weeksAndDays(span) + " \u00B7 " + yearsMonthsDays(span), from};
+    return {QString::fromStdString(daysInWords(span.days)),
+            QString::fromStdString(weeksAndDaysInWords(span)) + dot
+                + QString::fromStdString(yearsMonthsDaysInWords(span)),
+            from};
 }
 
 // The operator between two operands, with blanks on both sides: a date's

@@ -1,6 +1,8 @@
 #pragma once
 // What the desktop's search shows for a query typed into it: the same date
-// forms and spans as the command line, one answer or none.
+// forms and spans as the command line, one answer or none, in the user's
+// language as the window speaks it (the weekday's name of LC_TIME, the words
+// of the catalog), the dates ISO 8601. Under C, POSIX and US English:
 //
 //   "2026-12-25"                 "Friday, 2026-12-25"    "2026-W52-5 · day 359 of the year"
 //   "2026-12-25 + 90"            "Thursday, 2027-03-25"  "2027-W12-4 · day 84 of the year"
@@ -11,17 +13,21 @@
 //
 // A date that the calculation would take outside 1752-09-14 .. 3999-12-31
 // has no answer either: the search says nothing rather than a refusal.
+//
+// In German "Donnerstag, 2027-03-25", "2027-W12-4 · Tag 84 des Jahres";
+// "358 Tage", "51 Wochen, 1 Tag · 0 Jahre, 11 Monate, 24 Tage".
 
 #include "date/TDate.h"
 
+#include <QString>
+
 #include <optional>
-#include <string>
 #include <string_view>
 
 struct SearchAnswer {
-    std::string title;     // the answer itself (UTF-8)
-    std::string details;   // what else it tells (UTF-8)
-    TDate date;            // the day the window opens on: the answer, or the first of two dates
+    QString title;     // the answer itself
+    QString details;   // what else it tells
+    TDate date;        // the day the window opens on: the answer, or the first of two dates
 };
 
 std::optional<SearchAnswer> answerQuery(std::string_view query);

@@ -36,12 +36,11 @@ QList<QVariantMap> GnomeShellProvider::GetResultMetas(const QStringList& identif
         const std::optional<SearchAnswer> answer = answerOf(id);
         if (!answer)
             continue;
-        const QString title = QString::fromStdString(answer->title);
         metas.append({{QStringLiteral("id"), id},
-                      {QStringLiteral("name"), title},
-                      {QStringLiteral("description"), QString::fromStdString(answer->details)},
+                      {QStringLiteral("name"), answer->title},
+                      {QStringLiteral("description"), answer->details},
                       {QStringLiteral("gicon"), QStringLiteral(TARVIN_APP_ID)},
-                      {QStringLiteral("clipboardText"), title}});
+                      {QStringLiteral("clipboardText"), answer->title}});
     }
     return metas;
 }

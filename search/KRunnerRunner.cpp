@@ -63,8 +63,8 @@ RemoteMatches KRunnerRunner::Match(const QString& query)
     const std::optional<SearchAnswer> answer = answerQuery(query.toStdString());
     if (!answer)
         return {};
-    return {{query, QString::fromStdString(answer->title), QStringLiteral(TARVIN_APP_ID), exactMatch, 1.0,
-             {{QStringLiteral("subtext"), QString::fromStdString(answer->details)}}}};
+    return {{query, answer->title, QStringLiteral(TARVIN_APP_ID), exactMatch, 1.0,
+             {{QStringLiteral("subtext"), answer->details}}}};
 }
 
 void KRunnerRunner::Run(const QString& matchId, const QString&)

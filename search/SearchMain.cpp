@@ -5,6 +5,7 @@
 #include "search/GnomeShellProvider.h"
 #include "search/KRunnerRunner.h"
 #include "search/SearchService.h"
+#include "core/Translate.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -22,6 +23,7 @@ const QString krunnerPath = QStringLiteral(TARVIN_SEARCH_KRUNNER_PATH);
 
 int main(int argc, char** argv)
 {
+    startTranslations(TARVIN_LOCALE_DIR_FROM_PROGRAM);
     QCoreApplication app(argc, argv);
     std::chrono::milliseconds idleTime = defaultIdleTime;
     for (const QString& argument : app.arguments().mid(1)) {

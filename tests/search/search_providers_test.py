@@ -5,7 +5,8 @@ that install's (dbus-run-session), each method called with gdbus, and the
 answers held against the installed command line's for the same dates and
 spans. A query that is no date sum, span or date gets nothing from either
 provider; the service ends when idle; a chosen answer starts the window on its
-date.
+date. Started in each of the shipped languages, the service answers in that
+language's words and weekday names, the dates still ISO 8601.
 
     search_providers_test.py BUILD-DIR
 """
@@ -51,6 +52,61 @@ ANSWERED = [
 UNANSWERED = ["hello", "2026-12-25 + 2m1y", "2026-12-25 + 1M", "3999-12-25 + 1m", "2026-13-01", "2026-02-29", "1752-09-13", "2026-12-25 + x", "2026-12-25 +",
               "3999-12-31 + 1", "1752-09-14 - 1", "2026-12-25 + 1000000", "2026-01-01 to", "to 2026-01-01",
               "2026-01-01 to 2026-13-01", "2026-12-25 * 2", "26-12-25", "2026-12-25 2026-12-26"]
+
+# The answers a person reads, in each language, for these queries; under C,
+# POSIX and US English the program's own English.
+IN_LANGUAGES_QUERIES = ["2026-12-25 + 90", "2026-12-25", "2026-01-01 to 2026-12-25", "2026-03-01 to 2026-03-02",
+                        "2026-03-01 to 2026-03-08", "2025-12-30 to 2027-03-04"]
+ENGLISH = [
+    ("Thursday, 2027-03-25", "2027-W12-4 \u00b7 day 84 of the year"),
+    ("Friday, 2026-12-25", "2026-W52-5 \u00b7 day 359 of the year"),
+    ("358 days", "51 weeks, 1 day \u00b7 0 years, 11 months, 24 days"),
+    ("1 day", "0 weeks, 1 day \u00b7 0 years, 0 months, 1 day"),
+    ("7 days", "1 week, 0 days \u00b7 0 years, 0 months, 7 days"),
+    ("429 days", "61 weeks, 2 days \u00b7 1 year, 2 months, 4 days"),
+]
+# The locale variables the service is started with, and its answers.
+IN_LANGUAGES = [
+    ({"LANG": "C.UTF-8"}, ENGLISH),
+    ({"LC_ALL": "POSIX"}, ENGLISH),
+    ({"LANG": "en_US.UTF-8"}, ENGLISH),
+    ({"LANG": "de_DE.UTF-8"}, [
+        ("Donnerstag, 2027-03-25", "2027-W12-4 \u00b7 Tag 84 des Jahres"),
+        ("Freitag, 2026-12-25", "2026-W52-5 \u00b7 Tag 359 des Jahres"),
+        ("358 Tage", "51 Wochen, 1 Tag \u00b7 0 Jahre, 11 Monate, 24 Tage"),
+        ("1 Tag", "0 Wochen, 1 Tag \u00b7 0 Jahre, 0 Monate, 1 Tag"),
+        ("7 Tage", "1 Woche, 0 Tage \u00b7 0 Jahre, 0 Monate, 7 Tage"),
+        ("429 Tage", "61 Wochen, 2 Tage \u00b7 1 Jahr, 2 Monate, 4 Tage"),
+    ]),
+    # French: the singular for 0 too, and no comma after the weekday.
+    ({"LANG": "fr_FR.UTF-8"}, [
+        ("jeudi 2027-03-25", "2027-W12-4 \u00b7 jour 84 de l\u2019ann\u00e9e"),
+        ("vendredi 2026-12-25", "2026-W52-5 \u00b7 jour 359 de l\u2019ann\u00e9e"),
+        ("358 jours", "51 semaines, 1 jour \u00b7 0 an, 11 mois, 24 jours"),
+        ("1 jour", "0 semaine, 1 jour \u00b7 0 an, 0 mois, 1 jour"),
+        ("7 jours", "1 semaine, 0 jour \u00b7 0 an, 0 mois, 7 jours"),
+        ("429 jours", "61 semaines, 2 jours \u00b7 1 an, 2 mois, 4 jours"),
+    ]),
+    ({"LANG": "es_ES.UTF-8"}, [
+        ("jueves, 2027-03-25", "2027-W12-4 \u00b7 d\u00eda 84 del a\u00f1o"),
+        ("viernes, 2026-12-25", "2026-W52-5 \u00b7 d\u00eda 359 del a\u00f1o"),
+        ("358 d\u00edas", "51 semanas, 1 d\u00eda \u00b7 0 a\u00f1os, 11 meses, 24 d\u00edas"),
+        ("1 d\u00eda", "0 semanas, 1 d\u00eda \u00b7 0 a\u00f1os, 0 meses, 1 d\u00eda"),
+        ("7 d\u00edas", "1 semana, 0 d\u00edas \u00b7 0 a\u00f1os, 0 meses, 7 d\u00edas"),
+        ("429 d\u00edas", "61 semanas, 2 d\u00edas \u00b7 1 a\u00f1o, 2 meses, 4 d\u00edas"),
+    ]),
+    # The weekday is LC_TIME's, as in the window; the words are the messages'.
+    ({"LANG": "de_DE.UTF-8", "LC_TIME": "en_US.UTF-8"}, [
+        ("Thursday, 2027-03-25", "2027-W12-4 \u00b7 Tag 84 des Jahres"),
+        ("Friday, 2026-12-25", "2026-W52-5 \u00b7 Tag 359 des Jahres"),
+        ("358 Tage", "51 Wochen, 1 Tag \u00b7 0 Jahre, 11 Monate, 24 Tage"),
+        ("1 Tag", "0 Wochen, 1 Tag \u00b7 0 Jahre, 0 Monate, 1 Tag"),
+        ("7 Tage", "1 Woche, 0 Tage \u00b7 0 Jahre, 0 Monate, 7 Tage"),
+        ("429 Tage", "61 Wochen, 2 Tage \u00b7 1 Jahr, 2 Monate, 4 Tage"),
+    ]),
+]
+TEST_LOCALES = ["de_DE.utf8", "fr_FR.utf8", "es_ES.utf8", "en_US.utf8"]
+SKIPPED = 77
 
 
 def fail(message):
@@ -103,13 +159,57 @@ def day_answer(prefix, iso):
     return f"{weekday}, {iso}", f"{week} \u00b7 day {day} of the year", iso
 
 
+def start_service(prefix, idle_time, env=None):
+    """The service started by hand, once it holds its name on the bus."""
+    service = subprocess.Popen([str(prefix / "libexec/tarvin/tarvin-search"), f"--idle-time={idle_time}"], env=env)
+    for _ in range(200):   # asked of the bus, which would otherwise start one more
+        if service_process() == service.pid:
+            return service
+        if service.poll() is not None:
+            fail(f"the service ended with status {service.returncode} before taking its name")
+        time.sleep(0.05)
+    service.kill()
+    fail("the service did not take its name")
+
+
+def service_process():
+    """The process that holds the service's name, or None."""
+    name = GLib.Variant("s", SERVICE).print_(False)
+    try:
+        return gdbus_bus("GetConnectionUnixProcessID", name)[0] if gdbus_bus("NameHasOwner", name) == (True,) else None
+    except subprocess.CalledProcessError:   # the name let go in between
+        return None
+
+
+def in_languages(prefix):
+    """Each language's answers from a service started in that locale, as a desktop session starts it."""
+    available = subprocess.run(["locale", "-a"], capture_output=True, text=True, check=True).stdout.split()
+    missing = [name for name in TEST_LOCALES if name not in available]
+    if missing:
+        print(f"SKIP: the answers in other languages: the C library lacks {' '.join(missing)} "
+              "(tools/deps.sh generates them)")
+        return False
+    plain = {name: value for name, value in os.environ.items()
+             if not name.startswith("LC_") and name not in ("LANG", "LANGUAGE")}
+    for variables, answers in IN_LANGUAGES:
+        service = start_service(prefix, 60000, dict(plain, **variables))
+        try:
+            for query, (title, details) in zip(IN_LANGUAGES_QUERIES, answers):
+                metas = gdbus(*GNOME, "GetResultMetas", strv([query]))[0]
+                if len(metas) != 1 or (metas[0]["name"], metas[0]["description"]) != (title, details):
+                    fail(f"GNOME Shell under {variables}, {query!r}: {metas}, expected {title!r} / {details!r}")
+                matches = gdbus(*KRUNNER, "Match", GLib.Variant("s", query).print_(False))[0]
+                if len(matches) != 1 or (matches[0][1], matches[0][5].get("subtext")) != (title, details):
+                    fail(f"KRunner under {variables}, {query!r}: {matches}, expected {title!r} / {details!r}")
+        finally:   # ended at once, failed or not: its idle time would keep the test's output open
+            service.terminate()
+            service.wait(timeout=20)
+    return True
+
+
 def inside(prefix):
     # Ends when idle: the service started by hand, with a short idle time.
-    service = subprocess.Popen([str(prefix / "libexec/tarvin/tarvin-search"), "--idle-time=300"])
-    for _ in range(200):   # asked of the bus, which would otherwise start one more
-        if gdbus_bus("NameHasOwner", GLib.Variant("s", SERVICE).print_(False)) == (True,):
-            break
-        time.sleep(0.05)
+    service = start_service(prefix, 300)
     gdbus(*GNOME, "GetInitialResultSet", strv(["today"]))
     try:
         status = service.wait(timeout=20)
@@ -164,9 +264,16 @@ def inside(prefix):
             fail(f"{provider[1]}: no window started on {date}")
         os.kill(window, 15)
     # Ended here rather than after its idle time, which would keep the test's output open.
-    os.kill(gdbus_bus("GetConnectionUnixProcessID", GLib.Variant("s", SERVICE).print_(False))[0], 15)
+    os.kill(service_process(), 15)
+    for _ in range(200):
+        if service_process() is None:
+            break
+        time.sleep(0.05)
     print(f"both providers: {checked} queries answered as the command line answers them, "
           f"{len(UNANSWERED)} given nothing; idle end; the window started on the chosen date")
+    if not in_languages(prefix):
+        sys.exit(SKIPPED)
+    print(f"both providers: {len(IN_LANGUAGES_QUERIES)} answers in each of {len(IN_LANGUAGES)} locales")
 
 
 def find_process(tail):
@@ -199,7 +306,11 @@ def main():
             "<busconfig>\n  <include>/usr/share/dbus-1/session.conf</include>\n"
             f"  <servicedir>{prefix}/share/dbus-1/services</servicedir>\n</busconfig>\n")
         # The window a chosen answer starts needs no display.
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=work, HOME=work)
+        # The service that D-Bus starts answers in the program's own English,
+        # whatever the locale the test runs in.
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith("LC_") and name not in ("LANG", "LANGUAGE")}
+        env.update(LANG="C.UTF-8", QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=work, HOME=work)
         sys.exit(subprocess.run(["dbus-run-session", f"--config-file={config}", "--", sys.executable, __file__,
                                  "--inside", str(prefix)], env=env).returncode)
 
