@@ -165,9 +165,3 @@ std::error_code writePrivateProfileStrings(const std::vector<ProfileEntry>& entr
         return content;
     });
 }
-
-bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const std::filesystem::path& path)
-{
-    return !writePrivateProfileStrings({{section, key, value}}, path);
-}

@@ -33,9 +33,6 @@ struct ProfileEntry {
 // Returns the reason when the file could not be written.
 std::error_code writePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
                                            const std::filesystem::path& path);
-// One entry; false when it could not be written.
-bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const std::filesystem::path& path);
 
 // The same on a file's content in memory.
 int profileInt(const QByteArray& content, const QString& section, const QString& key, int defaultValue);

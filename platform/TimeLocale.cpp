@@ -77,11 +77,6 @@ QString TimeLocale::dayLetter(int weekday) const
 
 QString TimeLocale::titleSeparator() const { return programEnglish_ ? QStringLiteral(", ") : QStringLiteral(" "); }
 
-QString TimeLocale::monthTitle(int month, int year) const
-{
-    return monthName(month) + titleSeparator() + QString::number(year);
-}
-
 QString TimeLocale::longDate(int year, int month, int day) const
 {
     if (programEnglish_)

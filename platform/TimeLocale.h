@@ -3,11 +3,11 @@
 // day of the week, the names of the months and weekdays, and the date forms.
 // Months are 1..12, weekdays ISO 1 = Monday .. 7 = Sunday.
 //
-//   LC_TIME      first day   monthTitle(12, 2026)   longDate(2026, 12, 25)
-//   C, POSIX     Sunday      "December, 2026"       "Friday, December 25, 2026"
-//   en_US        Sunday      "December, 2026"       "Friday, December 25, 2026"
-//   en_GB        Monday      "December 2026"        "Friday, 25 December 2026"
-//   de_DE        Monday      "Dezember 2026"        "Freitag, 25. Dezember 2026"
+//   LC_TIME      first day   a month's title    longDate(2026, 12, 25)
+//   C, POSIX     Sunday      "December, 2026"   "Friday, December 25, 2026"
+//   en_US        Sunday      "December, 2026"   "Friday, December 25, 2026"
+//   en_GB        Monday      "December 2026"    "Friday, 25 December 2026"
+//   de_DE        Monday      "Dezember 2026"    "Freitag, 25. Dezember 2026"
 //
 // Under C, POSIX and US English the words and forms are the program's own
 // English. The week is the C library's (as cal reads it); the words and forms
@@ -40,7 +40,6 @@ public:
     QString monthAbbreviation(int month) const;   // "Dec", as the month lists hold it
     QString dayName(int weekday) const;           // "Friday"
     QString dayLetter(int weekday) const;         // "F", above the grid's column
-    QString monthTitle(int month, int year) const;
     QString titleSeparator() const;               // between a title's month and year: ", " or " "
     QString longDate(int year, int month, int day) const;
 

@@ -144,14 +144,14 @@ void TstSettings::unreadableFilesGiveTheDefault()
     const QString dir = QDir(folder.path()).filePath("adir");
     QDir().mkpath(dir);
     QCOMPARE(getPrivateProfileInt("Location", "x", 20, fsPath(dir)), 20);
-    QVERIFY(!writePrivateProfileString("Location", "x", "1", fsPath(dir)));
+    QCOMPARE(writePrivateProfileStrings({{"Location", "x", "1"}}, fsPath(dir)), std::make_error_code(std::errc::is_a_directory));
 }
 
 void TstSettings::writeReplacesInPlace()
 {
     const QByteArray before = "# comment\n[Location]\nX = 10\ny=20\n[Unknown]\nz=1\n";
     writeFile(path, before);
-    QVERIFY(writePrivateProfileString("location", "x", "-7", fsPath(path)));
+    QVERIFY(!writePrivateProfileStrings({{"location", "x", "-7"}}, fsPath(path)));
     QCOMPARE(readFile(path), QByteArray("# comment\n[Location]\nX =-7\ny=20\n[Unknown]\nz=1\n"));
     QCOMPARE(getPrivateProfileInt("Location", "x", 0, fsPath(path)), -7);
 }
@@ -159,19 +159,20 @@ void TstSettings::writeReplacesInPlace()
 void TstSettings::writeAddsKeyAndSection()
 {
     writeFile(path, "[Location]\nx=1\n\n[Other]\nkeep=1");
-    QVERIFY(writePrivateProfileString("Location", "y", "2", fsPath(path)));
-    QVERIFY(writePrivateProfileString("Options", "onTop", "0", fsPath(path)));
+    QVERIFY(!writePrivateProfileStrings({{"Location", "y", "2"}}, fsPath(path)));
+    QVERIFY(!writePrivateProfileStrings({{"Options", "onTop", "0"}}, fsPath(path)));
     QCOMPARE(readFile(path), QByteArray("[Location]\nx=1\ny=2\n\n[Other]\nkeep=1\n\n[Options]\nonTop=0\n"));
     // A new file.
     QFile::remove(path);
-    QVERIFY(writePrivateProfileString("Options", "onTop", "1", fsPath(path)));
+    QVERIFY(!writePrivateProfileStrings({{"Options", "onTop", "1"}}, fsPath(path)));
     QCOMPARE(readFile(path), QByteArray("[Options]\nonTop=1\n"));
 }
 
 void TstSettings::writeIntoAFolderThatIsNotThereFails()
 {
     const QString nowhere = QDir(folder.path()).filePath("missing/Molkar10.ini");
-    QVERIFY(!writePrivateProfileString("Location", "x", "1", fsPath(nowhere)));
+    QCOMPARE(writePrivateProfileStrings({{"Location", "x", "1"}}, fsPath(nowhere)),
+             std::make_error_code(std::errc::no_such_file_or_directory));
     QVERIFY(!QFile::exists(nowhere));
 }
 
@@ -209,7 +210,7 @@ void TstSettings::randomFilesNeverBreakTheReader()
         writeFile(path, content);
         const int x = getPrivateProfileInt("Location", "x", 20, fsPath(path));
         Q_UNUSED(x);
-        QVERIFY(writePrivateProfileString("Location", "x", "5", fsPath(path)));
+        QVERIFY(!writePrivateProfileStrings({{"Location", "x", "5"}}, fsPath(path)));
         QCOMPARE(getPrivateProfileInt("Location", "x", 20, fsPath(path)), 5);
     }
 }

@@ -80,7 +80,7 @@ void TstTimeLocale::weekAndNames()
     const TimeLocale locale(name.constData());
     QCOMPARE(locale.firstWeekday(), firstWeekday);
     QCOMPARE(letters(locale), headings);
-    QCOMPARE(locale.monthTitle(12, 2026), title);
+    QCOMPARE(locale.monthName(12) + locale.titleSeparator() + QStringLiteral("2026"), title);
     QCOMPARE(locale.monthAbbreviation(9), abbreviation);
     QCOMPARE(locale.longDate(2026, 12, 25), longDate);
     QCOMPARE(locale.dayName(5), dayName);
