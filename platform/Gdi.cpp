@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,10 +33,30 @@ int mulDiv(int a, int b, int c)
 }
 
 namespace {
+// A channel's share of the light, from its value from 0 to 1.
+constexpr double linear(double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+
+// The shares of the channels of 8 bits that nearly every colour has, worked
+// out when the program is compiled: a channel's value as QColor gives it
+// (redF(): its 16 bits over 65535, in float).
+constexpr auto linearOf8Bits = [] {
+    std::array<double, 256> shares{};
+    for (int value = 0; value < 256; ++value)
+        shares[value] = linear(float(value * 257) / 65535.0f);
+    return shares;
+}();
+
+double linearChannel(const TColor& c, int value16, float value)
+{
+    // 257 times a value of 8 bits is that value in 16.
+    return c.spec() == TColor::Rgb && value16 % 257 == 0 ? linearOf8Bits[value16 / 257] : linear(value);
+}
+
 double relativeLuminance(TColor c)
 {
-    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    const QRgba64 rgb = c.rgba64();
+    return 0.2126 * linearChannel(c, rgb.red(), c.redF()) + 0.7152 * linearChannel(c, rgb.green(), c.greenF())
+        + 0.0722 * linearChannel(c, rgb.blue(), c.blueF());
 }
 }
 

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <cmath>
 #include <QTimer>
 
 using namespace style;
@@ -100,6 +102,8 @@ private slots:
     void dialogUnitsFollowTheFont();
     void facesResolveToAnInstalledOne_data();
     void facesResolveToAnInstalledOne();
+    void contrastAsTheGuidelinesReckonIt_data();
+    void contrastAsTheGuidelinesReckonIt();
 
 private:
     std::unique_ptr<TestDialog> dialog;
@@ -412,6 +416,34 @@ void TstPlatform::facesResolveToAnInstalledOne()
     QCOMPARE(installedFace(face), resolved);
     QCOMPARE(installedFace(face), resolved);   // kept, and the same
     QFont::removeSubstitutions(face);
+}
+
+void TstPlatform::contrastAsTheGuidelinesReckonIt_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("the same colour") << QColor(0x80, 0x40, 0xc0) << QColor(0x80, 0x40, 0xc0);
+    QTest::newRow("below the curve's knee") << QColor(1, 5, 10) << QColor(0xf0, 0xf0, 0xf0);
+    QTest::newRow("grey on dark blue") << QColor(0x99, 0x99, 0x99) << QColor(0x00, 0x00, 0x80);
+    QTest::newRow("16 bits a channel") << QColor::fromRgba64(0x1234, 0x8001, 0xfedc) << QColor(0x20, 0x30, 0x40);
+    for (int value = 0; value < 256; value += 17)
+        QTest::addRow("grey %d on white", value) << QColor(value, value, value) << QColor(Qt::white);
+}
+
+// The relative luminance of each colour, (L1 + 0.05) / (L2 + 0.05), the
+// lighter over the darker.
+void TstPlatform::contrastAsTheGuidelinesReckonIt()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    QCOMPARE(contrastRatio(a, b), (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05));
+    QCOMPARE(contrastRatio(b, a), contrastRatio(a, b));
 }
 
 QTEST_MAIN(TstPlatform)
