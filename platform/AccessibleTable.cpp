@@ -76,8 +76,8 @@ private:
 class TableInterface : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     // widget: the dialog that paints the table; area: the control that takes
-    // the focus for it, if any.
-    TableInterface(QWidget* widget, const AccessibleTableSource& source, QWidget* area = nullptr)
+    // the focus for it.
+    TableInterface(QWidget* widget, const AccessibleTableSource& source, QWidget* area)
         : widget_(widget), area_(area), source_(source)
     {
         for (int r = 0; r < source.rowCount(); ++r)
@@ -101,7 +101,6 @@ public:
     const AccessibleTableSource& source() const { return source_; }
     QWidget* widget() const { return widget_; }
     bool hasFocus() const { return area_ && area_->hasFocus(); }
-    bool takesFocus() const { return area_ != nullptr; }
 
     bool isValid() const override { return widget_ != nullptr; }
     QObject* object() const override { return area_; }
@@ -140,7 +139,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.focusable = takesFocus();
+        s.focusable = true;
         s.focused = hasFocus();
         return s;
     }
@@ -216,7 +215,7 @@ QAccessible::State CellInterface::state() const
     s.selectable = c.available;
     s.selected = c.selected;
     s.disabled = !c.available;
-    s.focusable = c.available && table_.takesFocus();
+    s.focusable = c.available;
     s.focused = c.selected && table_.hasFocus();
     return s;
 }
@@ -225,41 +224,23 @@ const char* const decorationProperty = "tarvinDecoration";
 
 bool isDecoration(const QWidget* widget) { return widget->property(decorationProperty).toBool(); }
 
-// The dialog's own interface: its controls but the decorations, then its
-// painted tables that no control stands for. A dialog inside another window
-// is a part of that window, not a second dialog.
+// The dialog's own interface: its controls but the decorations. A dialog
+// inside another window is a part of that window, not a second dialog.
 class DialogInterface : public QAccessibleWidget {
 public:
-    DialogInterface(QWidget* widget, const std::vector<const AccessibleTableSource*>& sources)
+    explicit DialogInterface(QWidget* widget)
         : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Dialog : QAccessible::Client)
     {
-        for (const AccessibleTableSource* source : sources)
-            if (source->focusArea() == unnamedControl)
-                tableIds_.push_back(QAccessible::registerAccessibleInterface(new TableInterface(widget, *source)));
     }
-    ~DialogInterface() override
-    {
-        for (QAccessible::Id id : tableIds_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    int childCount() const override { return int(controls().size() + tableIds_.size()); }
+    int childCount() const override { return int(controls().size()); }
     QAccessibleInterface* child(int index) const override
     {
         const QList<QWidget*> told = controls();
-        if (index < 0)
-            return nullptr;
-        if (index < told.size())
-            return QAccessible::queryAccessibleInterface(told[index]);
-        index -= int(told.size());
-        return index < int(tableIds_.size()) ? QAccessible::accessibleInterface(tableIds_[index]) : nullptr;
+        return index >= 0 && index < told.size() ? QAccessible::queryAccessibleInterface(told[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const QList<QWidget*> told = controls();
-        for (int i = 0; i < int(tableIds_.size()); ++i)
-            if (QAccessible::accessibleInterface(tableIds_[i]) == child)
-                return int(told.size()) + i;
-        return child && child->object() ? int(told.indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        return child && child->object() ? int(controls().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
 private:
@@ -271,19 +252,18 @@ private:
                 told << w;
         return told;
     }
-    std::vector<QAccessible::Id> tableIds_;
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (const auto* owner = dynamic_cast<const AccessibleTableOwner*>(widget))
-        return new DialogInterface(widget, owner->accessibleTables());
+    if (dynamic_cast<const AccessibleTableOwner*>(widget))
+        return new DialogInterface(widget);
     // A control that stands for a table of the dialog it lies in.
     QWidget* dialog = widget ? widget->parentWidget() : nullptr;
     if (const auto* owner = dynamic_cast<const AccessibleTableOwner*>(dialog))
         for (const AccessibleTableSource* source : owner->accessibleTables())
-            if (source->focusArea() != unnamedControl && objectNameOf(source->focusArea()) == widget->objectName())
+            if (objectNameOf(source->focusArea()) == widget->objectName())
                 return new TableInterface(dialog, *source, widget);
     return nullptr;
 }

@@ -28,13 +28,14 @@ public:
     virtual AccessibleCell cellAt(int row, int column) const = 0;
     virtual TRect tableRect() const = 0;
     // The control of the dialog that takes the keyboard focus for the
-    // table, if one does: told as the table itself, its selected cell
-    // focused while it has the focus.
-    virtual ControlId focusArea() const { return unnamedControl; }
+    // table: told as the table itself, its selected cell focused while it
+    // has the focus.
+    virtual ControlId focusArea() const = 0;
 };
 
 // A window that paints such tables names them through this interface. A
-// widget that has it is told as a dialog: its controls, then its tables.
+// widget that has it is told as a dialog of its controls; each table is
+// told in the place of the control that takes its focus.
 class AccessibleTableOwner {
 public:
     virtual const std::vector<const AccessibleTableSource*>& accessibleTables() const = 0;
