@@ -93,8 +93,8 @@ public:
     explicit DropDownWidget(QWidget* parent);
 };
 
-// A place the dialog paints itself (a black frame of the template with a
-// tab stop) that takes the keyboard focus: one Tab stop, a mark round the
+// A place the dialog paints itself (a black frame of the template) that
+// takes the keyboard focus: one Tab stop, a mark round the
 // place while it has the focus, and its arrow, page, Home and End keys
 // reported. Its clicks go on to the dialog, which draws what lies beneath.
 class PaintedAreaWidget : public QWidget {

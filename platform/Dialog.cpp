@@ -151,15 +151,13 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::BlackFrame:
-        if (control.styles & style::WS_TABSTOP)
-            return new PaintedAreaWidget(window);
-        [[fallthrough]];
+    case ControlKind::BlackFrame:   // where the dialog paints
+        return new PaintedAreaWidget(window);
     case ControlKind::GrayFrame: {
         auto* frame = new QFrame(window);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, control.kind == ControlKind::BlackFrame ? Qt::black : QColor(128, 128, 128));
+        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
         frame->setPalette(palette);
         return frame;
     }

@@ -26,7 +26,7 @@ constexpr unsigned ES_MULTILINE = 0x0004;
 enum class ControlKind {
     LeftText,        // static text, left-aligned
     CenteredText,    // static text, centred
-    BlackFrame,      // static frame, black
+    BlackFrame,      // static frame, black: a place the dialog paints itself
     GrayFrame,       // static frame, grey
     WhiteRect,       // static rectangle, white
     PushButton,
