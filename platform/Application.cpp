@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <malloc.h>
-
 TApplication* TApplication::instance_ = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
@@ -22,10 +20,6 @@ TApplication::TApplication(int& argc, char** argv)
     // A write past the file-size limit fails with EFBIG, which the writer
     // reports, instead of killing the program unheard.
     std::signal(SIGXFSZ, SIG_IGN);
-    // One heap for all threads: the program's few threads allocate little,
-    // and an arena of their own keeps a megabyte or so resident.
-    mallopt(M_ARENA_MAX, 1);
-    startReadingFontConfiguration();
     if (!QApplication::instance())
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,17 +9,12 @@
 #include <QThread>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 int mulDiv(int a, int b, int c)
 {
@@ -84,43 +79,8 @@ TColor mixWithContrast(TColor from, TColor to, TColor background, double ratio)
     return best;
 }
 
-namespace {
-// Qt reads the configuration (FcInit) when it first lists the installed
-// faces; read already, that is a look-up.
-class FontConfigurationReader {
-public:
-    void start()
-    {
-        std::call_once(started_, [this] {
-            try {
-                reader_ = std::thread([] { FcInit(); });
-            } catch (const std::system_error&) {
-                // No thread to be had: Qt reads it when it needs it.
-            }
-        });
-    }
-    void await()
-    {
-        const std::lock_guard lock(mutex_);
-        if (reader_.joinable())
-            reader_.join();
-    }
-    ~FontConfigurationReader() { await(); }
-
-private:
-    std::once_flag started_;
-    std::mutex mutex_;
-    std::thread reader_;
-};
-
-FontConfigurationReader fontConfiguration;
-}
-
-void startReadingFontConfiguration() { fontConfiguration.start(); }
-
 QString installedFace(const QString& face)
 {
-    fontConfiguration.await();
     static QHash<QString, QString> resolved;
     if (const auto it = resolved.constFind(face); it != resolved.constEnd())
         return *it;

@@ -36,12 +36,6 @@ TColor mixWithContrast(TColor from, TColor to, TColor background, double ratio);
 using TPen = QPen;
 using TBrush = QBrush;
 
-// Reads the system's font configuration (fontconfig's files and caches) on a
-// thread of its own, while the window system is opened and the windows are
-// built. The first look-up of a face here (installedFace) waits for it to
-// end, and Qt finds it read. Once for the process.
-void startReadingFontConfiguration();
-
 // The face Qt is to be asked for: the named one when it is installed, else
 // the first installed of its substitutes (QFont::insertSubstitutions), else
 // the name itself. Asked by a name that is not installed, Qt searches
