@@ -120,7 +120,7 @@ QWidget* makeHelpWindow(QWidget* owner)
 namespace {
 bool cannotLoad(const TWindow& window, const QString& page)
 {
-    messageBox(&window, QString::fromUtf8(::gettext("Unable to load the help page %1.")).arg(QDir::toNativeSeparators(page)),
+    messageBox(&window, QString::fromUtf8(::gettext("Unable to load the help page %1.")).arg(page),
                QString::fromUtf8(::gettext("Help")), MB_ICONEXCLAMATION);
     return false;
 }
@@ -192,7 +192,7 @@ bool winHelp(const TWindow& window, const QString& pagePath)
         help = makeHelpWindow(owner);
     auto* browser = help->findChild<QTextBrowser*>();
     // The contents: the top of the page.
-    const QUrl url = page.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + page) : QUrl::fromLocalFile(page);
+    const QUrl url(QStringLiteral("qrc") + page);
     keepLinksReadable(browser);
     if (browser->source() != url)
         browser->setSource(url);

@@ -5,9 +5,9 @@
 
 class TWindow;
 
-// Shows the page "FOLDER/NAME.html" (a folder of the program's resources,
-// ":/...", or of the file system), or its translation "FOLDER/NAME.LANG.html"
-// in the first of the user's languages that has one, in the help window of
+// Shows the page ":/FOLDER/NAME.html" of the program's resources, or its
+// translation ":/FOLDER/NAME.LANG.html" in the first of the user's
+// languages that has one, in the help window of
 // the window's program: one window, made at the first call and then kept
 // with its size and place, with the page's links, Back and Forward. When the
 // page cannot be loaded, a message box says so and the result is false.
