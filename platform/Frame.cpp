@@ -125,7 +125,6 @@ void TFrameWindow::destroyFrame()
         if (afterCleanup)
             afterCleanup();
     }
-    awaitShownFrames();
     destroyWindow();
     if (isMainWindow)
         QCoreApplication::exit(0);

@@ -1,9 +1,6 @@
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,53 +117,4 @@ bool windowSystemReportsPositions()
 bool windowSystemKeepsWindowsOnTop()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-namespace {
-// Counts what the event loop delivers: update requests to windows (which Qt's
-// Wayland client delivers only once the compositor has answered the window's
-// last frame) and paints of widgets (each of which makes a new frame).
-class FrameEvents : public QObject {
-public:
-    FrameEvents() { QCoreApplication::instance()->installEventFilter(this); }
-    ~FrameEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
-    int updateRequests = 0;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        updateRequests += event->type() == QEvent::UpdateRequest;
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-}
-
-void awaitShownFrames()
-{
-    // Qt 6.4's Wayland client answers a frame from a thread of its own; a
-    // window destroyed while that answer is being handled has its frame
-    // callback destroyed twice, and libwayland aborts the program at its end.
-    if (windowSystemReportsPositions())
-        return;
-    // The windows paint no more (each paint would make a new frame); then each
-    // is asked for an update until one comes that painted nothing: its last
-    // frame is answered then, and none is on its way. A window the compositor
-    // does not show (minimized) gets no answer: hence the bound.
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->setUpdatesEnabled(false);
-    const QDeadlineTimer bound(500);
-    FrameEvents events;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!window->isVisible() || !window->handle())
-            continue;
-        for (int painted = 1; painted > 0 && !bound.hasExpired();) {
-            events.updateRequests = events.paints = 0;
-            window->requestUpdate();
-            while (events.updateRequests == 0 && !bound.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(bound.remainingTime()));
-            painted = events.paints;
-        }
-    }
 }

@@ -40,9 +40,3 @@ bool windowSystemReportsPositions();
 // True where the window system lets a program keep its window on top of the
 // others (not so on Wayland).
 bool windowSystemKeepsWindowsOnTop();
-
-// For the end of the program: stops the windows painting and waits, up to a
-// bound, until the compositor has shown the last frame of each (on Wayland;
-// elsewhere it returns at once), so that the windows can then go without an
-// answer of the compositor still on its way to them.
-void awaitShownFrames();
