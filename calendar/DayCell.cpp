@@ -80,7 +80,16 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int ce
 {
 }
 
-void startFittingDayFont(int cellWidth, int cellHeight) { dayFontFor(cellWidth, cellHeight, TFont::startFitting); }
+void startFittingDayFont(int cellWidth, int cellHeight)
+{
+    // Once for each size of cell: a grid is made on every step through the months.
+    static int startedWidth = 0, startedHeight = 0;
+    if (cellWidth == startedWidth && cellHeight == startedHeight)
+        return;
+    startedWidth = cellWidth;
+    startedHeight = cellHeight;
+    dayFontFor(cellWidth, cellHeight, TFont::startFitting);
+}
 
 bool DayCell::contains(TPoint point) const
 {
