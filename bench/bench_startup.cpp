@@ -3,7 +3,11 @@
 // took by then, and its resident memory at those moments; Tarvin beside the
 // floor program (floor_window.cpp), started in turn, measured in the same run.
 //
-//   bench_startup [runs]     (default 15; needs an X server: run it under xvfb-run -a)
+//   bench_startup [runs [OTHER-BUILD-BIN]]   (runs: 15 unless given; needs an X server:
+//                                             run it under xvfb-run -a)
+//
+// With OTHER-BUILD-BIN (another build's folder of programs, its build/bin),
+// that build's Tarvin is measured too, in the same rounds.
 //
 // The window is seen from outside, as the X server maps and paints it: this
 // program watches the root window's children and, through the DAMAGE
@@ -254,6 +258,61 @@ private:
 };
 }
 
+namespace {
+// A copy of a build's `tarvin` and `tarvin-window` in a folder of its own,
+// where its settings file goes.
+std::string copyOfTarvin(const std::filesystem::path& program, const std::filesystem::path& windowProgram,
+                         std::vector<std::filesystem::path>& folders)
+{
+    namespace fs = std::filesystem;
+    char folderName[] = "/tmp/bench_startup.XXXXXX";
+    if (!mkdtemp(folderName)) {
+        std::fprintf(stderr, "bench_startup: cannot make a temporary folder\n");
+        std::exit(2);
+    }
+    const fs::path folder = folderName;
+    folders.push_back(folder);
+    fs::copy_file(program, folder / "tarvin");
+    fs::copy_file(windowProgram, folder / "tarvin-window");
+    return (folder / "tarvin").string();
+}
+
+struct Figures {
+    std::vector<double> mapped, painted, cpu, paintedCpu, kb, paintedKb;
+    // Each run's against the floor's of the same round.
+    std::vector<double> mappedRatios, paintedRatios, memoryRatios;
+    Run last;
+    void add(const Run& r, const Run& floor)
+    {
+        mapped.push_back(r.ms);
+        painted.push_back(r.paintedMs);
+        cpu.push_back(r.cpuMs);
+        paintedCpu.push_back(r.paintedCpuMs);
+        kb.push_back(double(r.residentKb));
+        paintedKb.push_back(double(r.paintedResidentKb));
+        mappedRatios.push_back(r.ms / floor.ms);
+        paintedRatios.push_back(r.paintedMs / floor.paintedMs);
+        memoryRatios.push_back(double(r.paintedResidentKb) / double(floor.paintedResidentKb));
+        last = r;
+    }
+};
+
+void printRow(const char* name, const Figures& f)
+{
+    std::printf("%-16s %6.1f ms   %6.1f ms   %6.1f ms        %6.0f / %6.0f KB   %dx%d\n", name, median(f.mapped),
+                median(f.painted), median(f.paintedCpu), median(f.kb), median(f.paintedKb), f.last.width,
+                f.last.height);
+}
+
+void printRatios(const char* name, const Figures& t, const Figures& f)
+{
+    std::printf("%-16s %6.2f      %6.2f      %6.2f           %6.2f / %6.2f\n", name,
+                median(t.mapped) / median(f.mapped), median(t.painted) / median(f.painted),
+                median(t.paintedCpu) / median(f.paintedCpu), median(t.kb) / median(f.kb),
+                median(t.paintedKb) / median(f.paintedKb));
+}
+}
+
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
@@ -262,74 +321,53 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 
     namespace fs = std::filesystem;
-    char folderName[] = "/tmp/bench_startup.XXXXXX";
-    if (!mkdtemp(folderName))
-        return 2;
-    const fs::path folder = folderName;
-    const std::string tarvin = (folder / "tarvin").string();
-    fs::copy_file(TARVIN_PROGRAM, tarvin);
-    fs::copy_file(TARVIN_WINDOW_PROGRAM, folder / fs::path(TARVIN_WINDOW_PROGRAM).filename());
-    const std::string floor = FLOOR_PROGRAM;
+    std::vector<fs::path> folders;
+    // This build's Tarvin, the floor, and another build's when its folder of
+    // programs (its build/bin) is named, all in the same rounds.
+    std::vector<std::string> programs = {copyOfTarvin(TARVIN_PROGRAM, TARVIN_WINDOW_PROGRAM, folders), FLOOR_PROGRAM};
+    if (argc > 2)
+        programs.push_back(copyOfTarvin(fs::path(argv[2]) / "tarvin", fs::path(argv[2]) / "tarvin-window", folders));
 
     Display display;
     // One run of each not counted: it fills the file cache and writes Tarvin's settings file.
-    display.measure(tarvin);
-    display.measure(floor);
-    struct Figures {
-        std::vector<double> mapped, painted, cpu, paintedCpu, kb, paintedKb;
-        void add(const Run& r)
-        {
-            mapped.push_back(r.ms);
-            painted.push_back(r.paintedMs);
-            cpu.push_back(r.cpuMs);
-            paintedCpu.push_back(r.paintedCpuMs);
-            kb.push_back(double(r.residentKb));
-            paintedKb.push_back(double(r.paintedResidentKb));
-        }
-    } tarvinRuns, floorRuns;
-    std::vector<double> mappedRatios, paintedRatios, memoryRatios;
-    Run lastTarvin, lastFloor;
+    for (const std::string& program : programs)
+        display.measure(program);
+    std::vector<Figures> figures(programs.size());
     for (int i = 0; i < runs; ++i) {
-        // In turn, each going first every other round.
-        Run a, b;
-        if (i % 2 == 0) {
-            a = display.measure(tarvin);
-            b = display.measure(floor);
-        } else {
-            b = display.measure(floor);
-            a = display.measure(tarvin);
+        // In turn, each going first in its share of the rounds.
+        std::vector<Run> round(programs.size());
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (i + k) % programs.size();
+            round[which] = display.measure(programs[which]);
         }
-        if (a.paintedMs < 0 || b.paintedMs < 0) {
+        if (std::any_of(round.begin(), round.end(), [](const Run& r) { return r.paintedMs < 0; })) {
             std::fprintf(stderr, "bench_startup: run %d showed no painted window\n", i);
             continue;
         }
-        tarvinRuns.add(a);
-        floorRuns.add(b);
-        mappedRatios.push_back(a.ms / b.ms);
-        paintedRatios.push_back(a.paintedMs / b.paintedMs);
-        memoryRatios.push_back(double(a.paintedResidentKb) / double(b.paintedResidentKb));
-        lastTarvin = a;
-        lastFloor = b;
+        for (std::size_t k = 0; k < programs.size(); ++k)
+            figures[k].add(round[k], round[1]);
     }
-    fs::remove_all(folder);
-    if (tarvinRuns.mapped.empty())
+    for (const fs::path& folder : folders)
+        fs::remove_all(folder);
+    if (figures[0].mapped.empty())
         return 1;
-    const Figures& t = tarvinRuns;
-    const Figures& f = floorRuns;
+    const Figures& t = figures[0];
+    const Figures& f = figures[1];
     std::printf("%zu runs of each, in turn (medians)\n", t.mapped.size());
     std::printf("                 mapped      painted     processor time   resident memory     window\n");
     std::printf("                                         (by the paint)   (map / paint)\n");
-    std::printf("floor program    %6.1f ms   %6.1f ms   %6.1f ms        %6.0f / %6.0f KB   %dx%d\n", median(f.mapped),
-                median(f.painted), median(f.paintedCpu), median(f.kb), median(f.paintedKb), lastFloor.width,
-                lastFloor.height);
-    std::printf("Tarvin           %6.1f ms   %6.1f ms   %6.1f ms        %6.0f / %6.0f KB   %dx%d\n", median(t.mapped),
-                median(t.painted), median(t.paintedCpu), median(t.kb), median(t.paintedKb), lastTarvin.width,
-                lastTarvin.height);
-    std::printf("ratio            %6.2f      %6.2f      %6.2f           %6.2f / %6.2f\n",
-                median(t.mapped) / median(f.mapped), median(t.painted) / median(f.painted),
-                median(t.paintedCpu) / median(f.paintedCpu), median(t.kb) / median(f.kb),
-                median(t.paintedKb) / median(f.paintedKb));
+    printRow("floor program", f);
+    printRow("Tarvin", t);
+    if (figures.size() > 2)
+        printRow("other build", figures[2]);
+    printRatios("ratio", t, f);
+    if (figures.size() > 2)
+        printRatios("other's ratio", figures[2], f);
     std::printf("ratio of each pair of runs (median): mapped %.2f, painted %.2f, memory at the paint %.2f\n",
-                median(mappedRatios), median(paintedRatios), median(memoryRatios));
+                median(t.mappedRatios), median(t.paintedRatios), median(t.memoryRatios));
+    if (figures.size() > 2)
+        std::printf("the other build's, the same way: mapped %.2f, painted %.2f, memory at the paint %.2f\n",
+                    median(figures[2].mappedRatios), median(figures[2].paintedRatios),
+                    median(figures[2].memoryRatios));
     return 0;
 }
