@@ -15,30 +15,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOption>
 
-namespace {
-// Takes a text only when the filter takes each of its characters.
-class FilterValidator : public QValidator {
-public:
-    FilterValidator(std::function<bool(QChar)> accepts, QObject* parent) : QValidator(parent), accepts_(std::move(accepts)) {}
-    State validate(QString& text, int&) const override
-    {
-        return std::all_of(text.begin(), text.end(), accepts_) ? Acceptable : Invalid;
-    }
-
-private:
-    std::function<bool(QChar)> accepts_;
-};
-}
-
-void EditWidget::setFilter(std::function<bool(QChar)> accepts, bool everyInsertion)
+void EditWidget::filterDigits(bool everyInsertion)
 {
-    accepts_ = std::move(accepts);
+    digits_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     if (!everyInsertion)
         return;
-    insertionCheck_ = new FilterValidator(accepts_, this);
+    insertionCheck_ = digits_;
     setValidator(insertionCheck_);
     // Emitted when Qt's check refuses a paste, a drop or an insertion.
     connect(this, &QLineEdit::inputRejected, this, [this] {
@@ -49,10 +35,11 @@ void EditWidget::setFilter(std::function<bool(QChar)> accepts, bool everyInserti
 
 bool EditWidget::textPassesFilter() const
 {
-    if (!accepts_)
+    if (!digits_)
         return true;
-    const QString current = text();
-    return std::all_of(current.begin(), current.end(), accepts_);
+    QString current = text();
+    int position = 0;
+    return digits_->validate(current, position) == QValidator::Acceptable;
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event)
@@ -62,7 +49,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    const bool isCharacter = accepts_ && !typed.isEmpty() && typed.at(0).isPrint()
+    const bool isCharacter = digits_ && !typed.isEmpty() && typed.at(0).isPrint()
                              && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!isCharacter) {
         QLineEdit::keyPressEvent(event);

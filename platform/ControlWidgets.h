@@ -12,17 +12,17 @@
 
 #include <functional>
 
-// An edit whose optional character filter refuses a typed character after it
+// An edit whose optional digit filter refuses a typed non-digit after it
 // went in: the change is reported, then the text and selection are put back.
-// Pasted text is let in; leaving for another control with a refused character
-// still in the text brings the focus back and calls onInvalidLeave. A filter
-// of every insertion refuses pasted, dropped and bridged text too, whole,
-// before it goes in, and calls onRefused for each refusal, typed ones included.
+// Pasted text is let in; leaving for another control with a non-digit still
+// in the text brings the focus back and calls onInvalidLeave. A filter of
+// every insertion refuses pasted, dropped and bridged text too, whole, before
+// it goes in, and calls onRefused for each refusal, typed ones included.
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditWidget(QWidget* parent);
-    void setFilter(std::function<bool(QChar)> accepts, bool everyInsertion);
+    void filterDigits(bool everyInsertion);
     bool textPassesFilter() const;
     std::function<void()> onInvalidLeave;
     std::function<void()> onRefused;
@@ -37,7 +37,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::function<bool(QChar)> accepts_;
+    const QValidator* digits_ = nullptr;   // the digits 0-9 only, once filtered
     // Qt's own check of every insertion but a typed one, which goes in first.
     const QValidator* insertionCheck_ = nullptr;
     bool typing_ = false;

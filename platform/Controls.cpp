@@ -143,7 +143,7 @@ void TEdit::bind(QWidget* widget)
     if (!edit)
         return;
     edit->setMaxLength(textLength_ - 1);
-    edit->setFilter([](QChar c) { return c >= u'0' && c <= u'9'; }, filter_ == EditFilter::digitsOnly);
+    edit->filterDigits(filter_ == EditFilter::digitsOnly);
     edit->onInvalidLeave = [this] {
         messageBox(&owner(), QString::fromUtf8(::gettext("Invalid character in input")), QStringLiteral(""), MB_ICONEXCLAMATION);
     };
