@@ -119,7 +119,7 @@ namespace {
 // is for, so that a screen reader reads its value once and its description
 // (a readout's details) on arrival and on "where am I", which it never
 // reads of a label.
-class ReadoutAccessible : public QAccessibleWidget, public PlainTextInterface {
+class ReadoutAccessible : public QAccessibleWidget, public ReadOnlyTextInterface {
 public:
     explicit ReadoutAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
@@ -146,16 +146,7 @@ public:
         s.selectableText = true;
         return s;
     }
-    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
-    int characterCount() const override { return int(label()->text().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QString readText() const override { return label()->text(); }
 };
 
 QAccessibleInterface* readoutAccessible(const QString&, QObject* object)
@@ -221,7 +212,7 @@ void RadioWidget::keyPressEvent(QKeyEvent* event)
 namespace {
 // Named by what it is for; its value, and its read-only text, is its choice
 // as spoken (the entry's accessible text, else its text); its list drops down.
-class DropDownAccessible : public QAccessibleWidget, public PlainTextInterface {
+class DropDownAccessible : public QAccessibleWidget, public ReadOnlyTextInterface {
 public:
     explicit DropDownAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
@@ -237,16 +228,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     // The choice as text: nothing to select or edit.
-    QString text(int start, int end) const override { return choice().mid(start, end - start); }
-    int characterCount() const override { return int(choice().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QString readText() const override { return choice(); }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

@@ -28,3 +28,19 @@ public:
     QRect characterRect(int) const override { return {}; }
     void scrollToSubstring(int, int) override {}
 };
+
+// A text that is only read: no caret to move and nothing to select.
+class ReadOnlyTextInterface : public PlainTextInterface {
+public:
+    virtual QString readText() const = 0;
+    QString text(int start, int end) const override { return readText().mid(start, end - start); }
+    int characterCount() const override { return int(readText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+};
