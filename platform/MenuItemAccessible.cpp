@@ -63,8 +63,6 @@ public:
     {
         if (!isValid())
             return QAccessible::MenuItem;
-        if (action_->isSeparator())
-            return QAccessible::Separator;
         return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
     }
     QAccessible::State state() const override
