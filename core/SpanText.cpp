@@ -1,113 +1,78 @@
 #include "core/SpanText.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "core/Translate.h"
 
 namespace {
+// The command line's answers keep their English words whatever the user's
+// language; the window and the desktop's search speak the user's.
+enum class Words { english, usersLanguage };
+
 // Each text is built in one string: the window writes a summary at every
-// change of the days between.
-void appendNumber(std::string& out, std::uint32_t number)
+// change of the days between. A form holds one %u.
+void appendCount(std::string& out, Words words, const char* one, const char* many, std::uint32_t count)
 {
-    char digits[10];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
+    const char* form = words == Words::usersLanguage ? ngettext(one, many, count) : count == 1 ? one : many;
+    char text[96];
+    std::snprintf(text, sizeof text, form, unsigned(count));
+    out += text;
 }
 
-void appendCounted(std::string& out, std::uint32_t count, std::string_view unit)
+void appendDays(std::string& out, Words words, std::uint32_t days)
 {
-    appendNumber(out, count);
-    out += ' ';
-    out += unit;
-    if (count != 1)
-        out += 's';
+    appendCount(out, words, "%u day", "%u days", days);
 }
 
-void appendYearsMonthsDays(std::string& out, const Span& span)
+void appendWeeksAndDays(std::string& out, Words words, const Span& span)
 {
-    appendCounted(out, span.years, "year");
+    appendCount(out, words, "%u week", "%u weeks", span.weeks);
     out += ", ";
-    appendCounted(out, span.months, "month");
-    out += ", ";
-    appendCounted(out, span.monthDays, "day");
+    appendDays(out, words, span.weekDays);
 }
 
-void appendWeeksAndDays(std::string& out, const Span& span)
+void appendYearsMonthsDays(std::string& out, Words words, const Span& span)
 {
-    appendCounted(out, span.weeks, "week");
+    appendCount(out, words, "%u year", "%u years", span.years);
     out += ", ";
-    appendCounted(out, span.weekDays, "day");
+    appendCount(out, words, "%u month", "%u months", span.months);
+    out += ", ";
+    appendDays(out, words, span.monthDays);
 }
-}
-
-std::string counted(std::uint32_t count, std::string_view unit)
-{
-    std::string out;
-    appendCounted(out, count, unit);
-    return out;
 }
 
 std::string yearsMonthsDays(const Span& span)
 {
     std::string out;
-    appendYearsMonthsDays(out, span);
+    appendYearsMonthsDays(out, Words::english, span);
     return out;
 }
 
 std::string weeksAndDays(const Span& span)
 {
     std::string out;
-    appendWeeksAndDays(out, span);
+    appendWeeksAndDays(out, Words::english, span);
     return out;
-}
-
-namespace {
-// A count in the words of the user's language: form holds one %u.
-void appendWords(std::string& out, const char* form, std::uint32_t count)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, form, unsigned(count));
-    out += text;
-}
-
-void appendDaysInWords(std::string& out, std::uint32_t days) { appendWords(out, ngettext("%u day", "%u days", days), days); }
-
-void appendWeeksAndDaysInWords(std::string& out, const Span& span)
-{
-    appendWords(out, ngettext("%u week", "%u weeks", span.weeks), span.weeks);
-    out += ", ";
-    appendDaysInWords(out, span.weekDays);
-}
-
-void appendYearsMonthsDaysInWords(std::string& out, const Span& span)
-{
-    appendWords(out, ngettext("%u year", "%u years", span.years), span.years);
-    out += ", ";
-    appendWords(out, ngettext("%u month", "%u months", span.months), span.months);
-    out += ", ";
-    appendDaysInWords(out, span.monthDays);
-}
 }
 
 std::string daysInWords(std::uint32_t days)
 {
     std::string out;
-    appendDaysInWords(out, days);
+    appendDays(out, Words::usersLanguage, days);
     return out;
 }
 
 std::string weeksAndDaysInWords(const Span& span)
 {
     std::string out;
-    appendWeeksAndDaysInWords(out, span);
+    appendWeeksAndDays(out, Words::usersLanguage, span);
     return out;
 }
 
 std::string yearsMonthsDaysInWords(const Span& span)
 {
     std::string out;
-    appendYearsMonthsDaysInWords(out, span);
+    appendYearsMonthsDays(out, Words::usersLanguage, span);
     return out;
 }
 
@@ -116,14 +81,15 @@ std::string spanSummary(const Span& span, std::uint32_t workingDays)
     constexpr std::string_view dot = " \u00B7 ";
     std::string out;
     out.reserve(128);
-    appendDaysInWords(out, span.days);
+    constexpr Words words = Words::usersLanguage;
+    appendDays(out, words, span.days);
     out += ' ';
-    appendWords(out, ngettext("(%u counting both ends)", "(%u counting both ends)", span.daysBothEnds), span.daysBothEnds);
+    appendCount(out, words, "(%u counting both ends)", "(%u counting both ends)", span.daysBothEnds);
     out += dot;
-    appendWeeksAndDaysInWords(out, span);
+    appendWeeksAndDays(out, words, span);
     out += dot;
-    appendYearsMonthsDaysInWords(out, span);
+    appendYearsMonthsDays(out, words, span);
     out += dot;
-    appendWords(out, ngettext("%u working day", "%u working days", workingDays), workingDays);
+    appendCount(out, words, "%u working day", "%u working days", workingDays);
     return out;
 }

@@ -2,7 +2,6 @@
 // A span in words, every unit shown even when it is zero. In English, for the
 // command line's answers:
 //
-//   counted(1, "year")        "1 year"
 //   yearsMonthsDays(span)     "0 years, 2 months, 29 days"
 //   weeksAndDays(span)        "12 weeks, 6 days"
 //
@@ -18,9 +17,7 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-std::string counted(std::uint32_t count, std::string_view unit);
 std::string yearsMonthsDays(const Span& span);
 std::string weeksAndDays(const Span& span);
 

@@ -10,7 +10,8 @@ endforeach()
 list(SORT sources)
 set(common --from-code=UTF-8 --package-name=Tarvin --package-version=${VERSION} --msgid-bugs-address=
            --sort-by-file --no-wrap -o ${OUTPUT})
-execute_process(COMMAND xgettext ${common} --language=C++ --qt --add-comments=Translators: -k_ -kN_ -kgettext
+# appendCount (core/SpanText.cpp) takes a count's singular and plural forms.
+execute_process(COMMAND xgettext ${common} --language=C++ --qt --add-comments=Translators: -k_ -kN_ -kgettext -kappendCount:3,4
                         ${sources}
                 WORKING_DIRECTORY ${SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND xgettext ${common} --join-existing --language=Desktop resources/desktop/tarvin.desktop.in
