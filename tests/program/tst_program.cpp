@@ -37,6 +37,15 @@ void copyPrograms(const fs::path& folder)
     for (const char* program : {TARVIN_PROGRAM, TARVIN_WINDOW_PROGRAM})
         fs::copy_file(program, folder / fs::path(program).filename());
 }
+
+// The environment of a session with no display at all.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    return env;
+}
 }
 
 class TstProgram : public QObject {
@@ -226,9 +235,7 @@ void TstProgram::commandLine()
     QFETCH(QString, err);
     QFETCH(int, errLines);
     QTemporaryDir folder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
+    QProcessEnvironment env = withoutDisplay();
     env.insert("XDG_RUNTIME_DIR", folder.path());   // else Qt's offscreen platform warns of its absence
     QProcess process;
     process.setProcessEnvironment(env);
@@ -263,9 +270,7 @@ void TstProgram::qtOptionsReachQt()
     QTemporaryDir folder;
     const QString program = install(folder.path());
     QVERIFY(!program.isEmpty());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
+    QProcessEnvironment env = withoutDisplay();
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, {"-platform", "offscreen", "-style", "fusion"});
@@ -285,9 +290,7 @@ void TstProgram::showHandsTheWindowItsDate()
     QTemporaryDir folder;
     const QString program = install(folder.path());
     QVERIFY(!program.isEmpty());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
+    QProcessEnvironment env = withoutDisplay();
     env.insert("XDG_RUNTIME_DIR", folder.path());
     QProcess process;
     process.setProcessEnvironment(env);
