@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-from tst_screenreader import SKIP, check, failures, find_prefix, missing_for_a_desktop, own_desktop, walk
+from tst_screenreader import SKIP, check, children, failures, find_prefix, missing_for_a_desktop, own_desktop, walk
 
 OUTSIDE = "The system clock's date lies outside the range this program can show."
 
@@ -33,10 +33,6 @@ CASES = [
     # 31st is no longer today.
     ("2026-12-31 23:59:45", "Thursday, December 31, 2026", "December, 2026", "Friday, January 1, 2027"),
 ]
-
-
-def children(node):
-    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
 
 
 def parent_of(pid):

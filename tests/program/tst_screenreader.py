@@ -113,12 +113,14 @@ class Session:
         return bool(condition())
 
 
+def children(node):
+    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
+
+
 def walk(node):
     yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+    for child in children(node):
+        yield from walk(child)
 
 
 def find(root, role, name):
@@ -270,11 +272,9 @@ def main():
         found = {}
 
         def the_app():
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == app_process.pid:
-                    frames = [c for c in (app.getChildAtIndex(j) for j in range(app.childCount))
-                              if c is not None and c.getRoleName() == "frame"]
+            for app in children(desktop):
+                if app.get_process_id() == app_process.pid:
+                    frames = [c for c in children(app) if c.getRoleName() == "frame"]
                     if frames and find_prefix(frames[0], "table", title(today)):
                         found["frame"] = frames[0]
                         return True
@@ -286,8 +286,7 @@ def main():
         frame = found["frame"]
 
         # The dialog is a part of the window, not a second dialog.
-        client = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
-        check(not any(c.getRoleName() == "dialog" for c in client), "no dialog inside the window")
+        check(not any(c.getRoleName() == "dialog" for c in children(frame)), "no dialog inside the window")
 
         # Names say what a control is for, starting with its visible text;
         # a symbol is said in words.
@@ -377,10 +376,8 @@ def main():
         alert = {}
 
         def the_alert():
-            app = frame.parent
-            for i in range(app.childCount):
-                child = app.getChildAtIndex(i)
-                if child is not None and child.getRoleName() == "alert":
+            for child in children(frame.parent):
+                if child.getRoleName() == "alert":
                     labels = [n for n in walk(child) if n.getRoleName() == "label" and n.name.startswith("Please")]
                     if labels:
                         alert["label"] = labels[0]
@@ -456,10 +453,8 @@ def main():
         about = {}
 
         def the_about():
-            app = frame.parent
-            for i in range(app.childCount):
-                child = app.getChildAtIndex(i)
-                if child is not None and child.getRoleName() == "dialog" and child.name == "About":
+            for child in children(frame.parent):
+                if child.getRoleName() == "dialog" and child.name == "About":
                     about["box"] = child
                     return True
             return False
@@ -480,10 +475,8 @@ def main():
         page = {}
 
         def the_page():
-            app = frame.parent
-            for i in range(app.childCount):
-                child = app.getChildAtIndex(i)
-                if child is not None and child.name == "Tarvin help":
+            for child in children(frame.parent):
+                if child.name == "Tarvin help":
                     for node in walk(child):
                         if node.name == "Help page":
                             page["text"] = node
