@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,7 +121,7 @@ std::string helpText()
 
 class Run {
 public:
-    Run(const Command& command, const WorkCalendar& workdays, int out, int err)
+    Run(const Command& command, const WorkCalendar* workdays, int out, int err)
         : command_(command), workdays_(workdays), out_(out), err_(err)
     {
         answers_.reserve(outputBlock + 256);
@@ -223,7 +224,7 @@ private:
     }
 
     const Command& command_;
-    const WorkCalendar& workdays_;
+    const WorkCalendar* workdays_;
     int out_, err_;
     std::string answers_;
     std::string problem_;
@@ -393,7 +394,9 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     if (holidayFile && !command->usesHolidays)
         return usage(err, _("--holidays goes with --workdays"));
 
-    WorkCalendar workdays;
+    // Laid out only for the commands that count working days: it is the
+    // whole range, a bit a day.
+    std::optional<WorkCalendar> workdays;
     if (command->usesHolidays) {
         auto rules = holidayFile ? loadHolidayRules(*holidayFile, WhenMissing::refuse)
                                  : loadHolidayRules(defaultHolidayPath(), WhenMissing::useDefaults);
@@ -401,10 +404,10 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
             writeAll(err, std::string(program).append(": ").append(formatted(_("the holiday rules cannot be used: %s"), {rules.error().text})).append("\n"));
             return usageError;
         }
-        workdays = WorkCalendar(std::move(*rules));
+        workdays.emplace(std::move(*rules));
     }
 
-    Run run(*command, workdays, out, err);
+    Run run(*command, workdays ? &*workdays : nullptr, out, err);
     const std::size_t given = static_cast<std::size_t>(argc - next);
     if (given == 0)
         return answerLines(run, in);

@@ -24,24 +24,24 @@ Result<void> appendResult(const Result<TDate>& result, std::string& out)
     return {};
 }
 
-Result<void> between(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> between(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     appendNumber(out, daysBetween(operands[0].date, operands[1].date));
     return {};
 }
 
-Result<void> betweenBothEnds(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> betweenBothEnds(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     appendNumber(out, daysBetween(operands[0].date, operands[1].date) + 1);
     return {};
 }
 
-Result<void> add(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> add(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     return appendResult(addSpan(operands[0].date, operands[1].span), out);
 }
 
-Result<void> subtract(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> subtract(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     return appendResult(subtractSpan(operands[0].date, operands[1].span), out);
 }
@@ -70,13 +70,13 @@ bool stepLine(std::string_view line, std::string& out)
     return true;
 }
 
-Result<void> dayOfYear(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> dayOfYear(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     appendNumber(out, operands[0].date.dayOfYear());
     return {};
 }
 
-Result<void> betweenInDetail(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> betweenInDetail(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     const Span span = spanBetween(operands[0].date, operands[1].date);
     appendNumber(out, span.days);
@@ -84,37 +84,37 @@ Result<void> betweenInDetail(std::span<const Operand> operands, const WorkCalend
     return {};
 }
 
-Result<void> workingDaysBetween(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> workingDaysBetween(std::span<const Operand> operands, const WorkCalendar* workdays, std::string& out)
 {
-    appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date));
+    appendNumber(out, workdays->workingDaysBetween(operands[0].date, operands[1].date));
     return {};
 }
 
-Result<void> workingDaysBothEnds(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> workingDaysBothEnds(std::span<const Operand> operands, const WorkCalendar* workdays, std::string& out)
 {
     const TDate earlier = operands[0].date < operands[1].date ? operands[0].date : operands[1].date;
-    appendNumber(out, workdays.workingDaysBetween(operands[0].date, operands[1].date) + (workdays.isWorkingDay(earlier) ? 1 : 0));
+    appendNumber(out, workdays->workingDaysBetween(operands[0].date, operands[1].date) + (workdays->isWorkingDay(earlier) ? 1 : 0));
     return {};
 }
 
-Result<void> stepWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays,
+Result<void> stepWorkingDays(std::span<const Operand> operands, const WorkCalendar* workdays,
                              WorkCalendar::Direction direction, std::string& out)
 {
-    return appendResult(workdays.stepWorkingDays(operands[0].date, static_cast<std::uint32_t>(operands[1].count), direction),
+    return appendResult(workdays->stepWorkingDays(operands[0].date, static_cast<std::uint32_t>(operands[1].count), direction),
                         out);
 }
 
-Result<void> addWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> addWorkingDays(std::span<const Operand> operands, const WorkCalendar* workdays, std::string& out)
 {
     return stepWorkingDays(operands, workdays, WorkCalendar::Direction::forward, out);
 }
 
-Result<void> subtractWorkingDays(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out)
+Result<void> subtractWorkingDays(std::span<const Operand> operands, const WorkCalendar* workdays, std::string& out)
 {
     return stepWorkingDays(operands, workdays, WorkCalendar::Direction::backward, out);
 }
 
-Result<void> week(std::span<const Operand> operands, const WorkCalendar&, std::string& out)
+Result<void> week(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     out.append(isoWeekText(operands[0].date));
     return {};

@@ -40,7 +40,8 @@ struct Command {
     const char* summary;         // marked for the catalog; translated where it is shown
     const char* example;         // a command line and its answer, marked the same way
     // Appends the answer (without the line's end), or gives the refusal.
-    Result<void> (*answer)(std::span<const Operand> operands, const WorkCalendar& workdays, std::string& out);
+    // workdays: the working-day calendar for a command that usesHolidays, else null.
+    Result<void> (*answer)(std::span<const Operand> operands, const WorkCalendar* workdays, std::string& out);
     // The fast path, or null: appends the same answer for a whole line of the
     // common shape ("2000-01-01 12345"), read at its fixed places, and says
     // whether it did. Any other line, and any that would be refused, is left
