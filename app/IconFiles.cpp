@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
 
 namespace {
 // Picks and scales a picture as Qt's own icon of pictures does: the

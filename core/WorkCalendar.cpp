@@ -9,10 +9,9 @@
 #include <utility>
 
 namespace {
-// Functions, not constants: the limits are set up when the program starts, in another file.
-std::uint32_t firstDay() { return earliestDate.julianDay(); }
-std::uint32_t lastDay() { return latestDate.julianDay(); }
-std::uint32_t rangeDays() { return lastDay() - firstDay() + 1; }
+constexpr std::uint32_t firstDay() { return earliestDate.julianDay(); }
+constexpr std::uint32_t lastDay() { return latestDate.julianDay(); }
+constexpr std::uint32_t rangeDays() { return lastDay() - firstDay() + 1; }
 
 // A year's day as its place in a leap year, 0 for 1 January .. 365 for 31
 // December, so that one mask holds the days of the month of every year.

@@ -133,13 +133,6 @@ TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
 TDialog::~TDialog() { destroyWindow(); }
 
 namespace {
-QString withoutMnemonic(const char* text)
-{
-    QString s = templateText(text);
-    s.remove(QLatin1Char('&'));
-    return s;
-}
-
 QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
 {
     const QString text = templateText(control.text);
@@ -258,7 +251,7 @@ void TDialog::buildControls(QWidget* window)
         // Before the name: what a screen reader is told of a control can depend on whether it takes the focus.
         w->setFocusPolicy(takesFocus(control.kind) && (control.styles & style::WS_TABSTOP) ? Qt::StrongFocus
                                                                                            : Qt::NoFocus);
-        const QString name = withoutMnemonic(control.text).trimmed();
+        const QString name = withoutMnemonic(templateText(control.text)).trimmed();
         w->setAccessibleName(control.description ? templateText(control.description) : name);
         if (w->accessibleName().isEmpty())
             markAsDecoration(w);
@@ -403,7 +396,7 @@ void TDialog::groupRadioButtons(QWidget* window, const std::vector<QWidget*>& gr
         QRect area = box->geometry();
         for (QWidget* radio : radios)
             area |= radio->geometry();
-        auto* group = new RadioGroupWidget(withoutMnemonic(box->title().toUtf8().constData()), window);
+        auto* group = new RadioGroupWidget(withoutMnemonic(box->title()), window);
         group->setGeometry(area);
         group->stackUnder(radios.front());   // where the buttons were, for the order screen readers tell
         for (QWidget* radio : radios) {

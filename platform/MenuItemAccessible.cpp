@@ -1,5 +1,7 @@
 #include "platform/MenuItemAccessible.h"
 
+#include "platform/TemplateText.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -18,14 +20,6 @@ QMenu* menuOf(QAction* action)
         if (auto* menu = qobject_cast<QMenu*>(owner); menu && menu->actions().contains(action))
             return menu;
     return nullptr;
-}
-
-QString withoutMnemonic(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
 }
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {

@@ -7,3 +7,7 @@
 #include <QString>
 
 QString templateText(const char* text);
+
+// A control's or a menu item's text as it reads, without the "&" that marks
+// its mnemonic ("&&" stands for "&" itself).
+QString withoutMnemonic(QString text);
