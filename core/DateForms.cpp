@@ -29,20 +29,6 @@ unsigned digitsValue(std::string_view digits)
         value = value * 10 + static_cast<unsigned>(c - '0');
     return value;
 }
-
-// The value of `count` digits at `text`, or -1 when one is not a digit.
-int fixedDigits(const char* text, int count)
-{
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        const unsigned digit = static_cast<unsigned>(text[i] - '0');
-        if (digit > 9)
-            return -1;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return value;
-}
-
 }
 
 IsoWeekDate isoWeekDate(TDate date)
@@ -123,11 +109,12 @@ Result<TDate> readDate(std::string_view text)
     if (const std::uint32_t julianDay = inRangeCalendarDay(text))
         return TDate::fromJulianDay(julianDay);
     if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-        const int year = fixedDigits(text.data(), 4), month = fixedDigits(text.data() + 5, 2),
-                  day = fixedDigits(text.data() + 8, 2);
-        if (year < 0 || month < 0 || day < 0)
+        const std::string_view year = text.substr(0, 4), month = text.substr(5, 2), day = text.substr(8, 2);
+        if (!isDigits(year) || !isDigits(month) || !isDigits(day))
             return std::unexpected(Refusal::notADate);
-        return dateInRange(year, month, day);   // the refusal that applies
+        // The refusal that applies.
+        return dateInRange(static_cast<int>(digitsValue(year)), static_cast<int>(digitsValue(month)),
+                           static_cast<int>(digitsValue(day)));
     }
     if (text.size() < 8 || !isDigits(text.substr(0, 4)) || text[4] != '-')
         return std::unexpected(Refusal::notADate);
