@@ -1,6 +1,6 @@
 #include "core/HolidaySource.h"
 
-HolidaySource::HolidaySource(std::string path) : path_(std::move(path)), calendar_(std::make_shared<WorkCalendar>()) {}
+HolidaySource::HolidaySource(std::string path) : path_(std::move(path)) {}
 
 bool HolidaySource::changed() const
 {
@@ -34,7 +34,13 @@ std::shared_ptr<const WorkCalendar> HolidaySource::calendarOf(const HolidayLoad&
 {
     if (load.rules)
         return std::make_shared<const WorkCalendar>(*load.rules);
-    return std::make_shared<const WorkCalendar>();
+    return defaults();
+}
+
+const std::shared_ptr<const WorkCalendar>& HolidaySource::defaults()
+{
+    static const std::shared_ptr<const WorkCalendar> calendar = std::make_shared<const WorkCalendar>();
+    return calendar;
 }
 
 void HolidaySource::take(HolidayLoad load, std::shared_ptr<const WorkCalendar> calendar)

@@ -25,14 +25,16 @@ public:
     std::vector<std::string> paths() const;
     // Whether a file has changed since the calendar was read.
     bool changed() const;
-    // The calendar as last read, without looking at the files.
-    const WorkCalendar& current() const { return *calendar_; }
+    // The calendar as last read, without looking at the files (the defaults' before the first reading).
+    const WorkCalendar& current() const { return calendar_ ? *calendar_ : *defaults(); }
     // About how much a reading takes in: the files' sizes as last seen, or
     // the file's own before the first reading.
     std::int64_t bytesToRead() const;
 
     // A load done elsewhere (a thread of the caller's), taken as the files' present state.
     static std::shared_ptr<const WorkCalendar> calendarOf(const HolidayLoad& load);
+    // The calendar while the files cannot be used: Saturday and Sunday off.
+    static const std::shared_ptr<const WorkCalendar>& defaults();
     void take(HolidayLoad load, std::shared_ptr<const WorkCalendar> calendar);
     const std::string& path() const { return path_; }
 
@@ -41,6 +43,6 @@ private:
     bool loaded_ = false;
     bool hasFile_ = false;
     std::vector<HolidayFileSeen> files_;
-    std::shared_ptr<const WorkCalendar> calendar_;
+    std::shared_ptr<const WorkCalendar> calendar_;   // null before the first reading
     std::string problem_;
 };

@@ -31,6 +31,18 @@ TDate observedDay(TDate day)
                           : day;
 }
 
+// Rules that place no day of their own: only the weekend is off.
+bool givesOnlyWeekend(const HolidayRules& rules)
+{
+    return rules.yearlyRules.empty() && rules.yearlyRanges.empty() && rules.days.empty() && rules.workDays.empty();
+}
+
+// Working days among the Julian days 0 .. julianDay (day 0 is a Monday).
+std::uint32_t workingUpTo(const std::array<std::uint8_t, 8>& weekWorking, std::uint32_t julianDay)
+{
+    return (julianDay + 1) / 7 * weekWorking[7] + weekWorking[(julianDay + 1) % 7];
+}
+
 bool inRange(std::uint32_t julianDay) { return julianDay >= firstDay() && julianDay <= lastDay(); }
 
 // The rule's day in a year, with the year's Easters computed once.
@@ -59,8 +71,40 @@ void appendOnce(std::vector<std::string>& names, std::string name)
 }
 }
 
-WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules)), off_((rangeDays() + wordBits - 1) / wordBits)
+WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules))
 {
+    for (std::uint32_t weekday = 0; weekday < 7; ++weekday)
+        weekWorking_[weekday + 1] = static_cast<std::uint8_t>(weekWorking_[weekday] + !((rules_.weekendMask >> (weekday + 1)) & 1u));
+    if (givesOnlyWeekend(rules_))
+        totalWorking_ = rank(lastDay());
+    else
+        layOutDays();
+
+    // The named rules, each once, for namesOn().
+    for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
+        if (rule.name != HolidayRules::noName)
+            namedRules_.push_back(rule);
+    std::sort(namedRules_.begin(), namedRules_.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.date, a.move, a.name) < std::tie(b.date, b.move, b.name);
+    });
+    namedRules_.erase(std::unique(namedRules_.begin(), namedRules_.end(),
+                                  [](const auto& a, const auto& b) {
+                                      return std::tie(a.date, a.move, a.name) == std::tie(b.date, b.move, b.name);
+                                  }),
+                      namedRules_.end());
+    for (const HolidayRules::DayRange& days : rules_.days)
+        if (days.name != HolidayRules::noName) {
+            namedDays_.push_back(days);
+            longestNamedDays_ = std::max(longestNamedDays_, days.last.julianDay() - days.first.julianDay());
+        }
+    std::sort(namedDays_.begin(), namedDays_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(movedNames_.begin(), movedNames_.end());
+    movedNames_.erase(std::unique(movedNames_.begin(), movedNames_.end()), movedNames_.end());
+}
+
+void WorkCalendar::layOutDays()
+{
+    off_.resize((rangeDays() + wordBits - 1) / wordBits);
     Substitutes substitutes;
     placeYearlyRules(substitutes);
     placeDays(substitutes);
@@ -89,27 +133,7 @@ WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules)), off_(
         worksBefore_[w] = totalWorking_;
         totalWorking_ += static_cast<std::uint32_t>(std::popcount(bits));
     }
-
-    // The named rules, each once, for namesOn().
-    for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
-        if (rule.name != HolidayRules::noName)
-            namedRules_.push_back(rule);
-    std::sort(namedRules_.begin(), namedRules_.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.date, a.move, a.name) < std::tie(b.date, b.move, b.name);
-    });
-    namedRules_.erase(std::unique(namedRules_.begin(), namedRules_.end(),
-                                  [](const auto& a, const auto& b) {
-                                      return std::tie(a.date, a.move, a.name) == std::tie(b.date, b.move, b.name);
-                                  }),
-                      namedRules_.end());
-    for (const HolidayRules::DayRange& days : rules_.days)
-        if (days.name != HolidayRules::noName) {
-            namedDays_.push_back(days);
-            longestNamedDays_ = std::max(longestNamedDays_, days.last.julianDay() - days.first.julianDay());
-        }
-    std::sort(namedDays_.begin(), namedDays_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::sort(movedNames_.begin(), movedNames_.end());
-    movedNames_.erase(std::unique(movedNames_.begin(), movedNames_.end()), movedNames_.end());
+    off_ = {};
 }
 
 void WorkCalendar::setOff(std::uint32_t julianDay)
@@ -268,7 +292,7 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
 
 bool WorkCalendar::isWorkingDay(TDate date) const
 {
-    if (!inRange(date.julianDay()))
+    if (!inRange(date.julianDay()) || works_.empty())
         return !rules_.isWeekend(date);
     const std::uint32_t i = date.julianDay() - firstDay();
     return (works_[i / wordBits] >> (i % wordBits)) & 1u;
@@ -285,6 +309,8 @@ std::uint32_t WorkCalendar::rank(std::uint32_t julianDay) const
         return 0;
     if (julianDay > lastDay())
         return totalWorking_;
+    if (works_.empty())
+        return workingUpTo(weekWorking_, julianDay) - workingUpTo(weekWorking_, firstDay() - 1);
     const std::uint32_t i = julianDay - firstDay();
     const int bits = static_cast<int>(i % wordBits) + 1;
     const Word upTo = bits == wordBits ? ~Word{0} : (Word{1} << bits) - 1;
@@ -293,6 +319,14 @@ std::uint32_t WorkCalendar::rank(std::uint32_t julianDay) const
 
 std::uint32_t WorkCalendar::select(std::uint32_t n) const
 {
+    if (works_.empty()) {
+        // The mth working day from Julian day 0 is in week (m - 1) / perWeek,
+        // on the weekday with (m - 1) % perWeek working days before it.
+        const std::uint32_t m = n + workingUpTo(weekWorking_, firstDay() - 1), perWeek = weekWorking_[7];
+        const auto before = static_cast<std::uint8_t>((m - 1) % perWeek);
+        const auto through = std::upper_bound(weekWorking_.begin() + 1, weekWorking_.end(), before);
+        return (m - 1) / perWeek * 7 + static_cast<std::uint32_t>(through - weekWorking_.begin() - 1);
+    }
     // The last word with fewer than n working days before it holds the nth.
     const auto after = std::upper_bound(worksBefore_.begin(), worksBefore_.end(), n - 1);
     const std::size_t w = static_cast<std::size_t>(after - worksBefore_.begin()) - 1;

@@ -14,15 +14,18 @@
 // is placed (Christmas on a Saturday and Boxing Day on a Sunday give Monday
 // and Tuesday). A `work` day is a working day whatever else falls on it.
 //
-// The rules are laid out once over earliestDate .. latestDate, one bit a
-// day: building costs the distinct rules times the years (identical rules
-// count once, and every yearly day of the month and yearly range is one mask
-// of the year's days), counting and stepping take a time that does not grow
-// with the distance, and the whole takes about 400 KB whatever the rules.
+// Rules that give only a weekend need no table: their working days repeat
+// every week, and counting and stepping are worked out from the week. Other
+// rules are laid out once over earliestDate .. latestDate, one bit a day:
+// building costs the distinct rules times the years (identical rules count
+// once, and every yearly day of the month and yearly range is one mask of
+// the year's days), and the table takes about 150 KB. Either way counting
+// and stepping take a time that does not grow with the distance.
 
 #include "core/HolidayRules.h"
 #include "core/Result.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +57,7 @@ private:
         std::vector<std::pair<std::uint32_t, std::uint32_t>> days;
         std::vector<std::vector<std::uint32_t>> names;
     };
+    void layOutDays();
     void placeYearlyRules(Substitutes& substitutes);
     void placeDays(Substitutes& substitutes);
     void placeSubstitutes(Substitutes& substitutes);
@@ -67,7 +71,10 @@ private:
     std::uint32_t select(std::uint32_t n) const;
 
     HolidayRules rules_;
-    std::vector<Word> off_;       // bit per day of the range: a day off by the rules
+    // Working weekdays of a week before each weekday, Monday = 0 (the last: the week's).
+    std::array<std::uint8_t, 8> weekWorking_{};
+    // The table, empty when the rules give only a weekend.
+    std::vector<Word> off_;       // bit per day of the range: a day off by the rules, while laying out
     std::vector<Word> works_;     // bit per day: a working day
     std::vector<std::uint32_t> worksBefore_;   // working days in the words before each word
     std::uint32_t totalWorking_ = 0;

@@ -3,10 +3,10 @@
 code: iCalendar files written with python3-icalendar, read back with it and
 expanded with dateutil.rrule; working days counted with numpy.is_busday,
 busday_count and busday_offset; observed and substitute days worked out here
-by hand for a federal and a British calendar over the whole range; Orthodox
-Easter from dateutil.easter. Then the holiday files that must be refused at
-once: a named pipe, /dev/zero under a memory limit, a read error, a file
-too large, a loop of includes.
+by hand for a federal and a British calendar over the whole range; weekends
+alone as numpy's week masks; Orthodox Easter from dateutil.easter. Then the
+holiday files that must be refused at once: a named pipe, /dev/zero under a
+memory limit, a read error, a file too large, a loop of includes.
 
     test_holiday_calendars.py PROGRAM
 
@@ -289,6 +289,19 @@ def easter_and_range_cases(folder):
     check_every_day("Orthodox Easter and ranges", path, holidays)
 
 
+# A weekend alone, no day of its own, against numpy's week masks (which
+# refuse a week without a working day: the core's reference has that one).
+WEEKENDS = ["", "sun", "fri sat", "mon wed fri", "mon tue wed thu fri sat"]
+
+
+def weekend_cases(folder):
+    names = ["mon", "tue", "wed", "thu", "fri", "sat", "sun"]
+    for i, weekend in enumerate(WEEKENDS):
+        path = write(os.path.join(folder, f"weekend-{i}"), f"weekend {weekend}\n")
+        weekmask = "".join("0" if day in weekend.split() else "1" for day in names)
+        check_every_day(f"weekend {weekend or 'of no day'}", path, set(), weekmask)
+
+
 # ---- files that must be refused ----
 
 def refusal_cases(folder):
@@ -355,6 +368,7 @@ def main():
     british_cases(folder)
     easter_and_range_cases(folder)
     icalendar_cases(folder)
+    weekend_cases(folder)
     if failures:
         print("\n".join(failures))
         return 1

@@ -154,6 +154,11 @@ RULE_SETS = {
         "work": [dt.date(2026, 10, 9), dt.date(2025, 12, 25), dt.date(1752, 9, 15)],
     },
     "every-day": {"text": "weekend\n", "weekend": []},
+    # A weekend alone, without a day of its own: the range ends on a Friday, starts on a Thursday.
+    "sunday": {"text": "weekend sun\n", "weekend": [6]},
+    "mon-wed-fri": {"text": "WEEKEND Mon wed FRI # alternate days\n", "weekend": [0, 2, 4]},
+    "thursdays": {"text": "weekend mon tue wed fri sat sun\n", "weekend": [0, 1, 2, 4, 5, 6]},
+    "never": {"text": "weekend mon tue wed thu fri sat sun\n", "weekend": [0, 1, 2, 3, 4, 5, 6]},
     "no-day": {
         "text": "weekend mon tue wed thu fri sat sun\nwork 1800-01-01\nwork 2000-06-15\nwork 3999-12-31\n",
         "weekend": [0, 1, 2, 3, 4, 5, 6], "work": [dt.date(1800, 1, 1), dt.date(2000, 6, 15), dt.date(3999, 12, 31)],

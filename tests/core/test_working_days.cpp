@@ -12,7 +12,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +94,57 @@ TEST(WorkingDays, aWorkDayWinsOverEverything)
     EXPECT_EQ(calendar.workingDaysBetween(d("2026-10-08"), d("2026-10-12")), 3u);
 }
 
+// A weekend alone is worked out from the week. The same weekend with rules
+// that change no day (a day off on a weekend day, a work day on a working
+// one) is laid out in a table; for every weekend the two must agree on every
+// answer, at the range's ends and for the steps that leave it.
+TEST(WorkingDays, aWeekendAloneAnswersAsItsTable)
+{
+    std::vector<TDate> dates;
+    for (std::uint32_t i = 0; i < 10; ++i)
+        dates.insert(dates.end(), {TDate::fromJulianDay(earliestDate.julianDay() + i), TDate::fromJulianDay(latestDate.julianDay() - i)});
+    std::mt19937 random(1752);
+    std::uniform_int_distribution<std::uint32_t> day(earliestDate.julianDay(), latestDate.julianDay());
+    for (int i = 0; i < 40; ++i)
+        dates.push_back(TDate::fromJulianDay(day(random)));
+
+    for (std::uint8_t weekend = 0; weekend < 128; ++weekend) {
+        HolidayRules alone;
+        alone.weekendMask = static_cast<std::uint8_t>(weekend << 1);
+        HolidayRules laidOut = alone;
+        for (std::uint32_t monday = d("2026-10-12").julianDay(), i = 0; i < 7; ++i) {
+            const TDate sameDay = TDate::fromJulianDay(monday + i);
+            if (alone.isWeekend(sameDay))
+                laidOut.days.push_back({sameDay, sameDay});
+            else
+                laidOut.workDays.push_back(sameDay);
+        }
+        const WorkCalendar byWeek(alone), byTable(laidOut);
+
+        const std::uint32_t total = byTable.workingDaysBetween(earliestDate, latestDate) + byTable.isWorkingDay(earliestDate);
+        const std::vector<std::uint32_t> counts = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 1000, total - 1, total, total + 1, 0xFFFFFFFF};
+        // A line a date: what it is, the counts to every date, the steps from it.
+        const auto answers = [&](const WorkCalendar& calendar) {
+            std::vector<std::string> lines;
+            for (TDate a : dates) {
+                std::ostringstream out;
+                out << isoDateText(a) << ' ' << calendar.isWorkingDay(a) << calendar.isHoliday(a) << calendar.namesOn(a).size() << ':';
+                for (TDate b : dates)
+                    out << ' ' << calendar.workingDaysBetween(a, b);
+                for (std::uint32_t n : counts)
+                    for (auto direction : {WorkCalendar::Direction::forward, WorkCalendar::Direction::backward})
+                        out << ' ' << textOf(calendar.stepWorkingDays(a, n, direction));
+                lines.push_back(out.str());
+            }
+            return lines;
+        };
+        const std::vector<std::string> week = answers(byWeek), table = answers(byTable);
+        const auto [fromWeek, fromTable] = std::mismatch(week.begin(), week.end(), table.begin(), table.end());
+        if (fromWeek != week.end())
+            ADD_FAILURE() << "weekend mask " << int(alone.weekendMask) << "\nby the week:  " << *fromWeek << "\nby the table: " << *fromTable;
+    }
+}
+
 TEST(HolidayRules, aBadLineIsNamed)
 {
     EXPECT_EQ(errorOf("weekend sat sunday"), "1: unknown weekday \"sunday\" (use mon tue wed thu fri sat sun)");
@@ -146,7 +200,8 @@ TEST(HolidayFile, isFoundReadAndFollowed)
     // The window's source follows the file as the user edits it.
     std::filesystem::remove(path);
     HolidaySource source(path);
-    EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-26")));   // a Saturday by default
+    EXPECT_TRUE(!source.current().isWorkingDay(d("2026-12-26")));   // a Saturday, before any reading
+    EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-26")));   // and by default
     EXPECT_EQ(source.problem(), "");
     std::ofstream(path) << "weekend sun\n--12-25\n";
     EXPECT_TRUE(source.calendar().isWorkingDay(d("2026-12-26")));
