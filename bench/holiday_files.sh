@@ -6,7 +6,8 @@
 #      months), and the same kinds all observed or substituted;
 #   2. 300 000 lines of --12-25 (identical rules);
 #   3. a national calendar as .ics: eleven yearly RRULEs from 1753;
-#   4. the largest file read, 16 MiB of single days (1.5 million lines).
+#   4. the largest file read, 16 MiB of single days (1.5 million lines);
+#   5. a weekend alone (weekend fri sat), which lays nothing out.
 # Every command counts the working days of the whole range. Peak memory is
 # /usr/bin/time's maximum resident set size of one run. An earlier build runs
 # each file once, with /usr/bin/time and a limit of 120 s: it laid out every
@@ -63,6 +64,8 @@ with open(f"{work}/national.ics", "w", newline="") as f:
         f.write(f"BEGIN:VEVENT\r\nUID:holiday-{i}\r\nSUMMARY:{name}\r\nDTSTART;VALUE=DATE:1753{day}\r\n"
                 f"RRULE:FREQ=YEARLY;{rule}\r\nEND:VEVENT\r\n")
     f.write("END:VCALENDAR\r\n")
+with open(f"{work}/weekend", "w") as f:
+    f.write("weekend fri sat\n")
 with open(f"{work}/largest", "w") as f:
     size, lines = 16 * 1024 * 1024, []
     while size >= 11:
@@ -74,7 +77,7 @@ PY
 export XDG_CONFIG_HOME=/nonexistent
 range=(1752-09-14 3999-12-31)
 floor="$tarvin between --workdays ${range[*]}"
-for file in rules-100k moved-100k christmas-300k national.ics largest; do
+for file in rules-100k moved-100k christmas-300k national.ics largest weekend; do
   echo
   echo "== $file ($(stat -c %s "$work/$file") bytes) =="
   command="$tarvin between --workdays --holidays $work/$file ${range[*]}"
