@@ -2,6 +2,7 @@
 
 #include "platform/Announcement.h"
 #include "platform/Gdi.h"
+#include "platform/HelpPage.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -25,25 +26,6 @@
 
 namespace {
 const QString helpWindowName = QStringLiteral("help");
-
-// Tab selects the next link; its words are said, as a web browser says them.
-class HelpBrowser : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-
-protected:
-    bool focusNextPrevChild(bool next) override
-    {
-        if (!QTextBrowser::focusNextPrevChild(next))
-            return false;
-        const QTextCursor at = textCursor();
-        QTextCursor first(document());
-        first.setPosition(at.selectionStart() + 1);   // a cursor has the format of the character before it
-        if (at.hasSelection() && first.charFormat().isAnchor())
-            announce(window(), QString::fromUtf8(::gettext("%1, link")).arg(at.selectedText()));
-        return true;
-    }
-};
 
 // Where the page has the anchor `name`; -1 if nowhere.
 int anchorPosition(const QTextDocument* document, const QString& name)
@@ -81,7 +63,7 @@ QWidget* makeHelpWindow(QWidget* owner)
     back->setObjectName(QStringLiteral("back"));
     auto* forward = new QPushButton(QString::fromUtf8(::gettext("Forward")), window);
     forward->setObjectName(QStringLiteral("forward"));
-    auto* browser = new HelpBrowser(window);
+    auto* browser = new HelpPage(window);
     browser->setAccessibleName(QString::fromUtf8(::gettext("Help page")));
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Every link of the page leads to the page itself or to another page of

@@ -484,6 +484,8 @@ def main():
             return False
         check(session.wait(the_page), "F1 opens Help with the page focused")
         if page:
+            check(page["text"].getRoleName() == "document frame",
+                  "the page is told as a document: %r" % page["text"].getRoleName())
             caret = page["text"].queryText()
             check(caret.caretOffset == 0, "the caret starts at the top")
             keys("Down")
