@@ -52,19 +52,46 @@ class Window:
             time.sleep(0.2)
         if self.frame is None:
             sys.exit("the program's window is not on the accessibility bus")
-        windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+        self.take_keyboard()
+
+    def take_keyboard(self):
+        """Gives the window the keyboard, as a click on it would."""
+        windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.pid)],
                                  timeout=20, capture_output=True, text=True).stdout.split()
         for window in windows:
             subprocess.run(["xdotool", "windowfocus", window], timeout=10, capture_output=True)
 
+    def open_menu(self, keys, item):
+        """Opens a menu by its keys, again when the keys were missed (Orca
+        may take a key for itself while the machine is busy); the item is one
+        of the menu's."""
+        for _ in range(2):
+            key(keys, pause=0.5)
+            if self.menu_open(item):
+                return
+            key("Escape")
+
+    def menu_open(self, item, seconds=5):
+        """Whether the menu holding the item is open, waiting up to the seconds."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            bar = self.find("menu bar", "")
+            for node in self.walk(bar) if bar is not None else []:
+                if node.name == item and node.getState().contains(self.pyatspi.STATE_SHOWING):
+                    return True
+            time.sleep(0.1)
+        return False
+
+    @staticmethod
+    def walk(node):
+        yield node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from Window.walk(child)
+
     def find(self, role, name):
-        def walk(node):
-            yield node
-            for i in range(node.childCount):
-                child = node.getChildAtIndex(i)
-                if child is not None:
-                    yield from walk(child)
-        for node in walk(self.frame):
+        for node in self.walk(self.frame):
             if node.getRoleName() == role and (node.name == name or node.name.endswith(name)):
                 return node
         return None
@@ -170,22 +197,25 @@ def run(pid, tasks_file):
 
     task("menu items: shortcut and check mark", r"Always On Top check box (not )?checked", r"Help\.\.\. F1")
     settle(1)
-    key("alt+o", pause=1)
+    window.open_menu("alt+o", "Always On Top")
     key("Down", "Up", pause=0.8)
     key("Escape", "Escape")
     settle(2)
-    key("alt+h")
+    window.open_menu("alt+h", "About...")
     settle(1.5)
     key("Escape", "Escape")
     settle(2)
     task("Always On Top", r"Always On Top: (on|off)")
-    key("alt+o", pause=1)
+    window.open_menu("alt+o", "Always On Top")
     key("a")
     settle()
 
     task("About", r"Tarvin v1\.0, a date calculator", r"Qt version \d+\.\d+", r"Kernel version \d+\.\d+",
          r"Memory available [\d ]+ [KMGT]B", r"Memory free \d+ %")
-    key("alt+h", pause=1)   # the menu is open before its item's letter comes
+    # Kept on top, the window is mapped anew: it has the keyboard again, and
+    # the menu is open, before the item's letter comes.
+    window.take_keyboard()
+    window.open_menu("alt+h", "About...")
     key("a")
     settle(4)
     key("Escape")
