@@ -106,20 +106,34 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Fusion's frame, a rounded box a shade darker than the window, below
-    // the title when there is one.
+    // Fusion's look, a box a shade darker than the window, below the title
+    // when there is one; filled on whole pixels, without antialiasing, which
+    // costs a fraction of a rounded outline's.
     constexpr int marginAboveFrame = 3;
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
     const int top = marginAboveFrame
         + (titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height()) : 0);
-    const QRectF frame = QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QColor(0, 0, 0, 40));
-    painter->setBrush(QColor(0, 0, 0, 10));
-    painter->drawRoundedRect(frame, 2, 2);
-    painter->restore();
+    const QRect frame = option->rect.adjusted(0, top, 0, 0);
+    if (frame.width() < 2 || frame.height() < 2)
+        return;
+    const QColor edge(0, 0, 0, 40), inside(0, 0, 0, 10);
+    const int across = frame.width() - 2, down = frame.height() - 2;
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(frame.adjusted(1, 1, -1, -1), inside);
+    painter->fillRect(QRect(frame.left() + 1, frame.top(), across, 1), edge);
+    painter->fillRect(QRect(frame.left() + 1, frame.bottom(), across, 1), edge);
+    painter->fillRect(QRect(frame.left(), frame.top() + 1, 1, down), edge);
+    painter->fillRect(QRect(frame.right(), frame.top() + 1, 1, down), edge);
+    // Rounded corners: a corner's pixel stays out; on a screen of twice the
+    // density or more, its quarter towards the inside goes in.
+    if (painter->deviceTransform().m11() >= 2) {
+        const qreal left = frame.left() + 0.5, top = frame.top() + 0.5, right = frame.right(), bottom = frame.bottom();
+        for (const QPointF corner : {QPointF(left, top), QPointF(right, top), QPointF(left, bottom), QPointF(right, bottom)})
+            painter->fillRect(QRectF(corner, QSizeF(0.5, 0.5)), edge);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void useWindowStyle()

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Style.h"
 #include "../support/ModalBoxCloser.h"
 
 #include <QAbstractItemView>
@@ -13,8 +14,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <cmath>
@@ -77,6 +81,24 @@ public:
 };
 
 QWidget* child(TDialog& dialog, int id) { return dialog.controlWidget(id); }
+
+// A colour of the given alpha drawn over an opaque one, as the painter blends it.
+QRgb over(QRgb background, QColor color)
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(background);
+    QPainter(&pixel).fillRect(0, 0, 1, 1, color);
+    return pixel.pixel(0, 0);
+}
+
+QImage rendered(QWidget& widget, qreal scale)
+{
+    QImage image(widget.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(widget.palette().color(QPalette::Window));
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
 }
 
 class TstPlatform : public QObject {
@@ -104,6 +126,8 @@ private slots:
     void facesResolveToAnInstalledOne();
     void contrastAsTheGuidelinesReckonIt_data();
     void contrastAsTheGuidelinesReckonIt();
+    void groupBoxFrameOnWholePixels_data();
+    void groupBoxFrameOnWholePixels();
 
 private:
     std::unique_ptr<TestDialog> dialog;
@@ -444,6 +468,69 @@ void TstPlatform::contrastAsTheGuidelinesReckonIt()
     const double la = luminance(a), lb = luminance(b);
     QCOMPARE(contrastRatio(a, b), (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05));
     QCOMPARE(contrastRatio(b, a), contrastRatio(a, b));
+}
+
+void TstPlatform::groupBoxFrameOnWholePixels_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("untitled") << QString() << 1.0;
+    QTest::newRow("untitled, twice the density") << QString() << 2.0;
+    QTest::newRow("titled") << QStringLiteral("Days") << 1.0;
+    QTest::newRow("titled, twice the density") << QStringLiteral("Days") << 2.0;
+}
+
+// Fusion's flat box a shade darker than the window, without an antialiased
+// shade: every pixel outside the title is the window's, the edge's or the
+// inside's colour. A corner's pixel stays the window's; at twice the density
+// its inner quarter is the edge's, for a rounded corner.
+void TstPlatform::groupBoxFrameOnWholePixels()
+{
+    useWindowStyle();
+    if (static_cast<const QProxyStyle*>(QApplication::style())->baseStyle()->name() != QLatin1String("fusion"))
+        QSKIP("the window's style draws the frame itself over Fusion only, and Fusion is not the style here");
+    QFETCH(QString, title);
+    QFETCH(qreal, scale);
+    QGroupBox box(title);
+    box.resize(80, 60);
+    const QImage image = rendered(box, scale);
+    const QRgb window = box.palette().color(QPalette::Window).rgb();
+    const QRgb edge = over(window, QColor(0, 0, 0, 40)), inside = over(window, QColor(0, 0, 0, 10));
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = title;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    const auto device = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            QVERIFY2(c == window || c == edge || c == inside || device(label).contains(x, y),
+                     qPrintable(QStringLiteral("%1 at %2, %3").arg(c, 0, 16).arg(x).arg(y)));
+        }
+    // The frame's top is the first row with the edge's colour down the middle.
+    const int middle = image.width() / 2;
+    int top = 0;
+    while (top < image.height() && image.pixel(middle, top) != edge)
+        ++top;
+    QVERIFY(top < image.height());
+    if (title.isEmpty())
+        QVERIFY(top < box.fontMetrics().height() * scale);
+    else
+        QVERIFY(top > device(label).bottom());
+    const int right = image.width() - 1, bottom = image.height() - 1, d = int(scale);
+    const int centreY = (top + bottom) / 2;
+    QCOMPARE(image.pixel(0, centreY), edge);
+    QCOMPARE(image.pixel(right, centreY), edge);
+    QCOMPARE(image.pixel(middle, bottom), edge);
+    QCOMPARE(image.pixel(middle, centreY), inside);
+    for (const QPoint corner : {QPoint(0, top), QPoint(right, top), QPoint(0, bottom), QPoint(right, bottom)}) {
+        QCOMPARE(image.pixel(corner), window);
+    }
+    if (d == 2) {
+        QCOMPARE(image.pixel(1, top + 1), edge);
+        QCOMPARE(image.pixel(right - 1, bottom - 1), edge);
+    }
 }
 
 QTEST_MAIN(TstPlatform)
