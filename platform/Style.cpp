@@ -66,6 +66,10 @@ int arrowButtonWidth(const QStyleOptionComplex* option, const QWidget* widget)
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                   const QWidget* widget) const
 {
+    // A box without a check box has none to place: Fusion measures the
+    // title for it all the same, at every paint.
+    if (control == CC_GroupBox && subControl == SC_GroupBoxCheckBox && !(option->subControls & SC_GroupBoxCheckBox))
+        return {};
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     if (control == CC_GroupBox && subControl == SC_GroupBoxLabel) {
         // Half a character in, while the title still fits.

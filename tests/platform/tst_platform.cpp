@@ -128,6 +128,7 @@ private slots:
     void contrastAsTheGuidelinesReckonIt();
     void groupBoxFrameOnWholePixels_data();
     void groupBoxFrameOnWholePixels();
+    void checkBoxPlacedOnlyInABoxThatHasOne();
 
 private:
     std::unique_ptr<TestDialog> dialog;
@@ -531,6 +532,21 @@ void TstPlatform::groupBoxFrameOnWholePixels()
         QCOMPARE(image.pixel(1, top + 1), edge);
         QCOMPARE(image.pixel(right - 1, bottom - 1), edge);
     }
+}
+
+void TstPlatform::checkBoxPlacedOnlyInABoxThatHasOne()
+{
+    useWindowStyle();
+    QGroupBox box(QStringLiteral("Days"));
+    box.resize(80, 60);
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    QStyle* style = box.style();
+    QVERIFY(style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
+    option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    QVERIFY(!style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
 }
 
 QTEST_MAIN(TstPlatform)
