@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
 #include <QThread>
 #include <QWidget>
 
@@ -346,36 +347,51 @@ void TDC::rectangle(int left, int top, int right, int bottom)
     for (int y = bottom - 1; y > top; --y) dot(left, y);
 }
 
-const QStaticText& TFont::laidOut(const QString& text) const
+const TFont::LaidOutText& TFont::laidOut(const QString& text) const
 {
-    auto it = layouts_.find(text);
-    if (it == layouts_.end()) {
-        if (layouts_.size() > 512)
-            layouts_.clear();
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), font_);
-        it = layouts_.insert(text, laid);
+    auto it = layouts_.constFind(text);
+    if (it != layouts_.constEnd())
+        return *it;
+    if (layouts_.size() > 512)
+        layouts_.clear();
+    QTextLayout layout(text, font_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    line.setPosition({0, 0});
+    layout.endLayout();
+    LaidOutText laid;
+    laid.width = line.naturalTextWidth();
+    laid.glyphs = line.glyphRuns();
+    for (QGlyphRun& run : laid.glyphs) {
+        // The line's box, which the layout gives each run, is not the ink.
+        run.setBoundingRect({});
+        laid.ink |= run.boundingRect();
     }
-    return *it;
+    return *layouts_.insert(text, laid);
 }
 
 void TDC::drawTextCentered(const QString& text, const TRect& rect)
 {
-    const TFont& selected = font();
-    const QFont& font = selected.font();
-    const QStaticText& laid = selected.laidOut(text);
-    const QSizeF size = laid.size();
-    const QPointF at(rect.left + (rect.width() - size.width()) / 2, rect.top);
-    painter_.setFont(font);
+    const TFont::LaidOutText& laid = font().laidOut(text);
+    const QPointF at(rect.left + (rect.width() - laid.width) / 2, rect.top);
+    const QRect box = toQRect(rect);
     painter_.setPen(textColor_);
-    // Clipped to the rectangle, as the window system draws such text. The
-    // painter of a paint event has no clip of its own to keep.
+    const auto draw = [&] {
+        for (const QGlyphRun& run : laid.glyphs)
+            painter_.drawGlyphRun(at, run);
+    };
+    // Clipped to the rectangle, as the window system draws such text, where
+    // the ink, or a pixel of antialiasing round it, would reach out of it.
+    if (QRectF(box).contains(laid.ink.translated(at).adjusted(-1, -1, 1, 1))) {
+        draw();
+        return;
+    }
+    // The painter of a paint event has no clip of its own to keep.
     const bool clipped = painter_.hasClipping();
     const QRegion outer = clipped ? painter_.clipRegion() : QRegion();
-    painter_.setClipRect(toQRect(rect), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter_.drawStaticText(at, laid);
+    painter_.setClipRect(box, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    draw();
     if (clipped)
         painter_.setClipRegion(outer);
     else

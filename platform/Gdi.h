@@ -8,10 +8,10 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPen>
-#include <QStaticText>
 #include <QString>
 #include <QStringList>
 
@@ -65,15 +65,23 @@ public:
     static void fitOnThreads(bool onThreads);
     const QFont& font() const { return font_; }
     int height() const { return height_; }
+
+    // A text laid out in this font: its glyphs placed from its start at the
+    // left and the top of its line, the advance it takes, and its ink.
+    struct LaidOutText {
+        QList<QGlyphRun> glyphs;
+        qreal width = 0;
+        QRectF ink;
+    };
     // The text laid out in this font, kept: a grid draws the same few
     // numerals on every paint.
-    const QStaticText& laidOut(const QString& text) const;
+    const LaidOutText& laidOut(const QString& text) const;
 
 private:
     TFont(const QFont& font, int height);
     QFont font_;
     int height_;
-    mutable QHash<QString, QStaticText> layouts_;
+    mutable QHash<QString, LaidOutText> layouts_;
 };
 
 // A device-independent bitmap, loaded from the program's resources.

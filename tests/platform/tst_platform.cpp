@@ -3,6 +3,7 @@
 #include "platform/ControlWidgets.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/Style.h"
 #include "../support/ModalBoxCloser.h"
@@ -99,6 +100,24 @@ QImage rendered(QWidget& widget, qreal scale)
     widget.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
 }
+
+int inkOutside(const QImage& image, QRgb background, const QRect& area)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += !area.contains(x, y) && image.pixel(x, y) != background;
+    return ink;
+}
+
+int inkInside(const QImage& image, QRgb background, const QRect& area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += image.pixel(x, y) != background;
+    return ink;
+}
 }
 
 class TstPlatform : public QObject {
@@ -129,6 +148,8 @@ private slots:
     void groupBoxFrameOnWholePixels_data();
     void groupBoxFrameOnWholePixels();
     void checkBoxPlacedOnlyInABoxThatHasOne();
+    void textCentredAndClippedToItsRectangle_data();
+    void textCentredAndClippedToItsRectangle();
 
 private:
     std::unique_ptr<TestDialog> dialog;
@@ -547,6 +568,62 @@ void TstPlatform::checkBoxPlacedOnlyInABoxThatHasOne()
     QVERIFY(style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
     option.subControls |= QStyle::SC_GroupBoxCheckBox;
     QVERIFY(!style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
+}
+
+void TstPlatform::textCentredAndClippedToItsRectangle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("rectangle");
+    QTest::addColumn<QRect>("painterClip");   // none when null
+    QTest::newRow("inside its rectangle") << QStringLiteral("25") << QRect(20, 10, 40, 30) << QRect();
+    QTest::newRow("wider than its rectangle") << QStringLiteral("WWWWWW") << QRect(30, 10, 20, 30) << QRect();
+    QTest::newRow("taller than its rectangle") << QStringLiteral("25") << QRect(20, 10, 40, 8) << QRect();
+    QTest::newRow("painter clipped already") << QStringLiteral("25") << QRect(20, 10, 40, 30)
+                                             << QRect(20, 10, 30, 12);
+}
+
+// Drawn as the painter draws the text with its baseline at the font's
+// ascent below the rectangle's top, centred across; no pixel out of the
+// rectangle, nor out of a clip the painter had, which it keeps.
+void TstPlatform::textCentredAndClippedToItsRectangle()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, rectangle);
+    QFETCH(QRect, painterClip);
+    const TFont font(QStringLiteral("Liberation Sans"), 20);
+    const QRgb background = qRgb(255, 255, 255);
+    QImage image(80, 50, QImage::Format_RGB32);
+    image.fill(background);
+    QImage unclipped = image;
+    {
+        QPainter painter(&image);
+        if (!painterClip.isNull())
+            painter.setClipRect(painterClip);
+        TDC dc(painter);
+        dc.selectObject(font);
+        dc.drawTextCentered(text, TRect{rectangle.left(), rectangle.top(), rectangle.right() + 1,
+                                        rectangle.bottom() + 1});
+        QCOMPARE(painter.hasClipping(), !painterClip.isNull());
+        if (!painterClip.isNull())
+            QCOMPARE(painter.clipRegion(), QRegion(painterClip));
+    }
+    {
+        QPainter painter(&unclipped);
+        painter.setFont(font.font());
+        const QFontMetricsF metrics(font.font());
+        const qreal left = rectangle.left() + (rectangle.width() - metrics.horizontalAdvance(text)) / 2;
+        painter.drawText(QPointF(left, rectangle.top() + metrics.ascent()), text);
+    }
+    const QRect visible = painterClip.isNull() ? rectangle : rectangle & painterClip;
+    QCOMPARE(inkOutside(image, background, visible), 0);
+    QVERIFY(inkInside(image, background, visible) > 0);
+    for (int y = visible.top(); y <= visible.bottom(); ++y)
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            QCOMPARE(image.pixel(x, y), unclipped.pixel(x, y));
+    if (QTest::currentDataTag() != QByteArrayLiteral("inside its rectangle"))
+        QVERIFY(inkOutside(unclipped, background, visible) > 0);   // the clip cut something
+    else
+        QCOMPARE(image, unclipped);
 }
 
 QTEST_MAIN(TstPlatform)
