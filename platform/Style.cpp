@@ -63,6 +63,91 @@ int arrowButtonWidth(const QStyleOptionComplex* option, const QWidget* widget)
 }
 }
 
+namespace {
+// The four sides of a box one pixel wide, without its corners' pixels; on a
+// screen of twice the density or more the quarter of each corner pixel
+// towards the inside goes in too, for a rounded corner.
+void fillSides(QPainter* painter, const QRect& box, const QColor& color)
+{
+    const int across = box.width() - 2, down = box.height() - 2;
+    painter->fillRect(QRect(box.left() + 1, box.top(), across, 1), color);
+    painter->fillRect(QRect(box.left() + 1, box.bottom(), across, 1), color);
+    painter->fillRect(QRect(box.left(), box.top() + 1, 1, down), color);
+    painter->fillRect(QRect(box.right(), box.top() + 1, 1, down), color);
+    if (painter->deviceTransform().m11() >= 2) {
+        const qreal left = box.left() + 0.5, top = box.top() + 0.5, right = box.right(), bottom = box.bottom();
+        for (const QPointF corner : {QPointF(left, top), QPointF(right, top), QPointF(left, bottom), QPointF(right, bottom)})
+            painter->fillRect(QRectF(corner, QSizeF(0.5, 0.5)), color);
+    }
+}
+
+// Fusion's colours (its private helpers, as Qt 6.4 works them out).
+QColor fusionOutline(const QPalette& palette)
+{
+    return palette.window().style() == Qt::TexturePattern ? QColor(0, 0, 0, 160) : palette.window().color().darker(140);
+}
+
+QColor fusionHighlightedOutline(const QPalette& palette)
+{
+    QColor outline = palette.highlight().color().darker(125);
+    if (outline.value() > 160)
+        outline.setHsl(outline.hue(), outline.saturation(), 160);
+    return outline;
+}
+
+QColor fusionButtonColor(const QPalette& palette)
+{
+    QColor color = palette.button().color();
+    color = color.lighter(100 + std::max(1, (180 - qGray(color.rgb())) / 6));
+    color.setHsv(color.hue(), int(color.saturation() * 0.75), color.value());
+    return color;
+}
+
+QColor mixed(const QColor& a, const QColor& b, int percentOfA)
+{
+    auto mix = [percentOfA](int x, int y) { return (x * percentOfA) / 100 + (y * (100 - percentOfA)) / 100; };
+    QColor color = a;
+    color.setRgb(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), a.alpha());
+    return color;
+}
+
+// Fusion's push button panel in its colours, gradient and states, filled on
+// whole pixels: Fusion strokes three antialiased rounded outlines into a
+// picture for each size of button, some 0.1 M instructions a button.
+void drawButtonPanel(const QStyleOption* option, QPainter* painter)
+{
+    const QRect box = option->rect;
+    if (box.width() < 4 || box.height() < 4)
+        return;
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton) && enabled;
+    const bool down = option->state & (QStyle::State_Sunken | QStyle::State_On);
+    const bool keyboardFocus = (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_KeyboardFocusChange);
+    const QPalette& palette = option->palette;
+    QColor face = fusionButtonColor(palette);
+    QColor edge = keyboardFocus || isDefault ? fusionHighlightedOutline(palette) : fusionOutline(palette);
+    if (isDefault)
+        face = mixed(face, fusionHighlightedOutline(palette).lighter(130), 90);
+    if (!enabled)
+        edge = edge.lighter(115);
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    if (down) {
+        painter->fillRect(box.adjusted(1, 1, -1, -1), face.darker(110));
+    } else {
+        const QColor top = enabled && (option->state & QStyle::State_MouseOver) ? face : face.darker(104);
+        QLinearGradient gradient(0, box.top(), 0, box.bottom());
+        gradient.setColorAt(0, top.lighter(124));
+        gradient.setColorAt(1, top.lighter(102));
+        painter->fillRect(box.adjusted(1, 1, -1, -1), gradient);
+    }
+    fillSides(painter, box, edge);
+    fillSides(painter, box.adjusted(1, 1, -1, -1), QColor(255, 255, 255, 30));
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+}
+}
+
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                   const QWidget* widget) const
 {
@@ -106,7 +191,13 @@ QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
-    if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+    const bool overFusion = baseStyle()->name() == QLatin1String("fusion");
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (overFusion && element == PE_PanelButtonCommand && !(button && (button->features & QStyleOptionButton::Flat))) {
+        drawButtonPanel(option, painter);
+        return;
+    }
+    if (element != PE_FrameGroupBox || !overFusion) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -121,22 +212,10 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     const QRect frame = option->rect.adjusted(0, top, 0, 0);
     if (frame.width() < 2 || frame.height() < 2)
         return;
-    const QColor edge(0, 0, 0, 40), inside(0, 0, 0, 10);
-    const int across = frame.width() - 2, down = frame.height() - 2;
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(frame.adjusted(1, 1, -1, -1), inside);
-    painter->fillRect(QRect(frame.left() + 1, frame.top(), across, 1), edge);
-    painter->fillRect(QRect(frame.left() + 1, frame.bottom(), across, 1), edge);
-    painter->fillRect(QRect(frame.left(), frame.top() + 1, 1, down), edge);
-    painter->fillRect(QRect(frame.right(), frame.top() + 1, 1, down), edge);
-    // Rounded corners: a corner's pixel stays out; on a screen of twice the
-    // density or more, its quarter towards the inside goes in.
-    if (painter->deviceTransform().m11() >= 2) {
-        const qreal left = frame.left() + 0.5, top = frame.top() + 0.5, right = frame.right(), bottom = frame.bottom();
-        for (const QPointF corner : {QPointF(left, top), QPointF(right, top), QPointF(left, bottom), QPointF(right, bottom)})
-            painter->fillRect(QRectF(corner, QSizeF(0.5, 0.5)), edge);
-    }
+    painter->fillRect(frame.adjusted(1, 1, -1, -1), QColor(0, 0, 0, 10));
+    fillSides(painter, frame, QColor(0, 0, 0, 40));
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 

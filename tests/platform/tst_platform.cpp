@@ -19,6 +19,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -148,6 +149,8 @@ private slots:
     void groupBoxFrameOnWholePixels_data();
     void groupBoxFrameOnWholePixels();
     void checkBoxPlacedOnlyInABoxThatHasOne();
+    void buttonPanelInFusionsColoursOnWholePixels_data();
+    void buttonPanelInFusionsColoursOnWholePixels();
     void textCentredAndClippedToItsRectangle_data();
     void textCentredAndClippedToItsRectangle();
 
@@ -568,6 +571,74 @@ void TstPlatform::checkBoxPlacedOnlyInABoxThatHasOne()
     QVERIFY(style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
     option.subControls |= QStyle::SC_GroupBoxCheckBox;
     QVERIFY(!style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
+}
+
+void TstPlatform::buttonPanelInFusionsColoursOnWholePixels_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<qreal>("scale");
+    const int enabled = QStyle::State_Enabled;
+    for (const qreal scale : {1.0, 2.0}) {
+        QTest::addRow("raised at %g", scale) << int(enabled | QStyle::State_Raised) << false << scale;
+        QTest::addRow("pressed at %g", scale) << int(enabled | QStyle::State_Sunken) << false << scale;
+        QTest::addRow("under the mouse at %g", scale) << int(enabled | QStyle::State_MouseOver) << false << scale;
+        QTest::addRow("keyboard focus at %g", scale)
+            << int(enabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange) << false << scale;
+        QTest::addRow("default at %g", scale) << enabled << true << scale;
+        QTest::addRow("disabled at %g", scale) << int(QStyle::State_None) << false << scale;
+    }
+}
+
+// Each state in Fusion's colours: the outline along the sides and the face
+// as Fusion paints them; the corners' pixels left out, with no
+// antialiased shade anywhere.
+void TstPlatform::buttonPanelInFusionsColoursOnWholePixels()
+{
+    useWindowStyle();
+    if (static_cast<const QProxyStyle*>(QApplication::style())->baseStyle()->name() != QLatin1String("fusion"))
+        QSKIP("the window's style draws the panel itself over Fusion only, and Fusion is not the style here");
+    QFETCH(int, state);
+    QFETCH(bool, isDefault);
+    QFETCH(qreal, scale);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionButton option;
+    option.rect = QRect(0, 0, 60, 24);
+    option.state = QStyle::State(state);
+    option.palette = QApplication::palette();
+    if (!(option.state & QStyle::State_Enabled))
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    if (isDefault)
+        option.features = QStyleOptionButton::DefaultButton;
+    const QRgb background = qRgb(255, 0, 255);
+    const auto panel = [&](const QStyle* style) {
+        QImage image(option.rect.size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(background);
+        QPainter painter(&image);
+        style->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+        return image;
+    };
+    const QImage ours = panel(QApplication::style()), theirs = panel(fusion.get());
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3
+            && std::abs(qBlue(a) - qBlue(b)) <= 3;
+    };
+    const int right = ours.width() - 1, bottom = ours.height() - 1, middleX = ours.width() / 2,
+              middleY = ours.height() / 2;
+    for (const QPoint p : {QPoint(0, middleY), QPoint(right, middleY), QPoint(middleX, bottom), QPoint(middleX, 0),
+                           QPoint(int(3 * scale), middleY), QPoint(middleX, middleY)})
+        QVERIFY2(near(ours.pixel(p), theirs.pixel(p)), qPrintable(QStringLiteral("%1 beside Fusion's %2 at %3, %4")
+                                                              .arg(ours.pixel(p), 0, 16)
+                                                              .arg(theirs.pixel(p), 0, 16)
+                                                              .arg(p.x())
+                                                              .arg(p.y())));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        QCOMPARE(ours.pixel(corner), background);
+    // Along the outline, one colour from corner to corner.
+    const int d = int(scale);
+    for (int x = 2 * d; x <= right - 2 * d; ++x)
+        QCOMPARE(ours.pixel(x, 0), ours.pixel(middleX, 0));
 }
 
 void TstPlatform::textCentredAndClippedToItsRectangle_data()
