@@ -148,6 +148,30 @@ void drawButtonPanel(const QStyleOption* option, QPainter* painter)
 }
 }
 
+namespace {
+// Fusion's frame of a line edit in its colours, drawn on whole pixels: its
+// antialiased rounded outline cost some 70 000 instructions an edit.
+void drawLineEditFrame(const QStyleOption* option, QPainter* painter)
+{
+    const QRect box = option->rect;
+    if (box.width() < 4 || box.height() < 4)
+        return;
+    const bool focus = option->state & QStyle::State_HasFocus;
+    const QColor highlighted = fusionHighlightedOutline(option->palette);
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    fillSides(painter, box, focus ? highlighted : fusionOutline(option->palette));
+    if (focus) {
+        QColor soft = highlighted;
+        soft.setAlpha(40);
+        fillSides(painter, box.adjusted(1, 1, -1, -1), soft);
+    }
+    // The inner shadow below the top.
+    painter->fillRect(QRect(box.left() + 2, box.top() + 1, box.width() - 4, 1), QColor(0, 0, 0, 18));
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+}
+}
+
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                   const QWidget* widget) const
 {
@@ -195,6 +219,10 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (overFusion && element == PE_PanelButtonCommand && !(button && (button->features & QStyleOptionButton::Flat))) {
         drawButtonPanel(option, painter);
+        return;
+    }
+    if (overFusion && element == PE_FrameLineEdit) {
+        drawLineEditFrame(option, painter);
         return;
     }
     if (element != PE_FrameGroupBox || !overFusion) {

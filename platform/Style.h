@@ -13,9 +13,9 @@
 //   the group box's frame from files, and reading one probes every image
 //   plugin (QtSvg's among them) before the first paint. The icon is read
 //   when it is first drawn; the frame is drawn with the painter.
-// - Group box frames and push button panels are Fusion's in its colours,
-//   filled on whole pixels: its antialiased rounded outlines took a
-//   quarter of the window's first paint.
+// - Group box frames, push button panels and line edits' frames are
+//   Fusion's in its colours, filled on whole pixels: its antialiased
+//   rounded outlines took a quarter of the window's first paint.
 
 #include <QProxyStyle>
 

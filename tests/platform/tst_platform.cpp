@@ -149,8 +149,8 @@ private slots:
     void groupBoxFrameOnWholePixels_data();
     void groupBoxFrameOnWholePixels();
     void checkBoxPlacedOnlyInABoxThatHasOne();
-    void buttonPanelInFusionsColoursOnWholePixels_data();
-    void buttonPanelInFusionsColoursOnWholePixels();
+    void panelsInFusionsColoursOnWholePixels_data();
+    void panelsInFusionsColoursOnWholePixels();
     void textCentredAndClippedToItsRectangle_data();
     void textCentredAndClippedToItsRectangle();
 
@@ -573,61 +573,70 @@ void TstPlatform::checkBoxPlacedOnlyInABoxThatHasOne()
     QVERIFY(!style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &box).isEmpty());
 }
 
-void TstPlatform::buttonPanelInFusionsColoursOnWholePixels_data()
+void TstPlatform::panelsInFusionsColoursOnWholePixels_data()
 {
+    QTest::addColumn<int>("element");
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("isDefault");
     QTest::addColumn<qreal>("scale");
-    const int enabled = QStyle::State_Enabled;
+    const int enabled = QStyle::State_Enabled, button = QStyle::PE_PanelButtonCommand, edit = QStyle::PE_FrameLineEdit;
+    const int keyboardFocus = enabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     for (const qreal scale : {1.0, 2.0}) {
-        QTest::addRow("raised at %g", scale) << int(enabled | QStyle::State_Raised) << false << scale;
-        QTest::addRow("pressed at %g", scale) << int(enabled | QStyle::State_Sunken) << false << scale;
-        QTest::addRow("under the mouse at %g", scale) << int(enabled | QStyle::State_MouseOver) << false << scale;
-        QTest::addRow("keyboard focus at %g", scale)
-            << int(enabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange) << false << scale;
-        QTest::addRow("default at %g", scale) << enabled << true << scale;
-        QTest::addRow("disabled at %g", scale) << int(QStyle::State_None) << false << scale;
+        QTest::addRow("button raised at %g", scale) << button << int(enabled | QStyle::State_Raised) << false << scale;
+        QTest::addRow("button pressed at %g", scale) << button << int(enabled | QStyle::State_Sunken) << false << scale;
+        QTest::addRow("button under the mouse at %g", scale)
+            << button << int(enabled | QStyle::State_MouseOver) << false << scale;
+        QTest::addRow("button with the keyboard focus at %g", scale) << button << keyboardFocus << false << scale;
+        QTest::addRow("default button at %g", scale) << button << enabled << true << scale;
+        QTest::addRow("disabled button at %g", scale) << button << int(QStyle::State_None) << false << scale;
+        QTest::addRow("edit at %g", scale) << edit << enabled << false << scale;
+        QTest::addRow("edit with the focus at %g", scale) << edit << keyboardFocus << false << scale;
+        QTest::addRow("disabled edit at %g", scale) << edit << int(QStyle::State_None) << false << scale;
     }
 }
 
-// Each state in Fusion's colours: the outline along the sides and the face
-// as Fusion paints them; the corners' pixels left out, with no
-// antialiased shade anywhere.
-void TstPlatform::buttonPanelInFusionsColoursOnWholePixels()
+// Each state in Fusion's colours: the outline along the sides, the face and
+// the inner shadow as Fusion paints them; the corners' pixels left out, and
+// no antialiased shade along a side.
+void TstPlatform::panelsInFusionsColoursOnWholePixels()
 {
     useWindowStyle();
     if (static_cast<const QProxyStyle*>(QApplication::style())->baseStyle()->name() != QLatin1String("fusion"))
-        QSKIP("the window's style draws the panel itself over Fusion only, and Fusion is not the style here");
+        QSKIP("the window's style draws these itself over Fusion only, and Fusion is not the style here");
+    QFETCH(int, element);
     QFETCH(int, state);
     QFETCH(bool, isDefault);
     QFETCH(qreal, scale);
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QStyleOptionButton option;
+    QStyleOptionButton button;
+    QStyleOptionFrame frame;
+    frame.lineWidth = 1;
+    QStyleOption& option = element == QStyle::PE_FrameLineEdit ? static_cast<QStyleOption&>(frame) : button;
     option.rect = QRect(0, 0, 60, 24);
     option.state = QStyle::State(state);
     option.palette = QApplication::palette();
     if (!(option.state & QStyle::State_Enabled))
         option.palette.setCurrentColorGroup(QPalette::Disabled);
     if (isDefault)
-        option.features = QStyleOptionButton::DefaultButton;
+        button.features = QStyleOptionButton::DefaultButton;
     const QRgb background = qRgb(255, 0, 255);
-    const auto panel = [&](const QStyle* style) {
+    const auto drawn = [&](const QStyle* style) {
         QImage image(option.rect.size() * scale, QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(background);
         QPainter painter(&image);
-        style->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+        style->drawPrimitive(QStyle::PrimitiveElement(element), &option, &painter);
         return image;
     };
-    const QImage ours = panel(QApplication::style()), theirs = panel(fusion.get());
+    const QImage ours = drawn(QApplication::style()), theirs = drawn(fusion.get());
     const auto near = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3
             && std::abs(qBlue(a) - qBlue(b)) <= 3;
     };
-    const int right = ours.width() - 1, bottom = ours.height() - 1, middleX = ours.width() / 2,
+    const int d = int(scale), right = ours.width() - 1, bottom = ours.height() - 1, middleX = ours.width() / 2,
               middleY = ours.height() / 2;
     for (const QPoint p : {QPoint(0, middleY), QPoint(right, middleY), QPoint(middleX, bottom), QPoint(middleX, 0),
-                           QPoint(int(3 * scale), middleY), QPoint(middleX, middleY)})
+                           QPoint(middleX, d), QPoint(3 * d, middleY), QPoint(middleX, middleY)})
         QVERIFY2(near(ours.pixel(p), theirs.pixel(p)), qPrintable(QStringLiteral("%1 beside Fusion's %2 at %3, %4")
                                                               .arg(ours.pixel(p), 0, 16)
                                                               .arg(theirs.pixel(p), 0, 16)
@@ -635,8 +644,6 @@ void TstPlatform::buttonPanelInFusionsColoursOnWholePixels()
                                                               .arg(p.y())));
     for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
         QCOMPARE(ours.pixel(corner), background);
-    // Along the outline, one colour from corner to corner.
-    const int d = int(scale);
     for (int x = 2 * d; x <= right - 2 * d; ++x)
         QCOMPARE(ours.pixel(x, 0), ours.pixel(middleX, 0));
 }
