@@ -81,6 +81,24 @@ void fillSides(QPainter* painter, const QRect& box, const QColor& color)
     }
 }
 
+// Black at the alpha over the window's colour, as the one opaque colour the
+// blend gives, rounded as Qt's raster engine rounds it. An opaque colour is
+// filled straight into the picture; a translucent one is blended line by
+// line, and a fill of 96 lines or more is handed to Qt's thread pool, which
+// the first paint would start for it (three threads, their stacks and heaps).
+QColor shadeOfWindow(const QPalette& palette, int alpha)
+{
+    const QBrush& window = palette.window();
+    if (window.style() != Qt::SolidPattern || window.color().alpha() != 255)
+        return QColor(0, 0, 0, alpha);
+    const auto shade = [alpha](int channel) {
+        const int t = channel * (255 - alpha);
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    const QColor colour = window.color();
+    return QColor(shade(colour.red()), shade(colour.green()), shade(colour.blue()));
+}
+
 // Fusion's colours (its private helpers, as Qt 6.4 works them out).
 QColor fusionOutline(const QPalette& palette)
 {
@@ -242,8 +260,8 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(frame.adjusted(1, 1, -1, -1), QColor(0, 0, 0, 10));
-    fillSides(painter, frame, QColor(0, 0, 0, 40));
+    painter->fillRect(frame.adjusted(1, 1, -1, -1), shadeOfWindow(option->palette, 10));
+    fillSides(painter, frame, shadeOfWindow(option->palette, 40));
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
