@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -299,9 +300,15 @@ void TDialog::buildControls(QWidget* window)
             QObject::connect(edit, &EditWidget::stepped, window, [this, id](int code) { evVScroll(code, id); });
     }
     keepEditTextsClear(window);
-    // Group boxes lie behind the controls they surround.
-    for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it)
-        (*it)->lower();
+    // Group boxes lie behind the controls they surround, and a box behind
+    // the boxes inside it, whose frames its own would cover: lowered from
+    // the smallest to the largest, the largest is the last and lowest.
+    std::vector<QWidget*> smallestFirst = groupBoxes;
+    std::stable_sort(smallestFirst.begin(), smallestFirst.end(), [](const QWidget* a, const QWidget* b) {
+        return a->width() * a->height() < b->width() * b->height();
+    });
+    for (QWidget* box : smallestFirst)
+        box->lower();
     groupRadioButtons(window, groupBoxes);
 }
 

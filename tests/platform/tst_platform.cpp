@@ -264,6 +264,15 @@ void TstPlatform::groupBoxesStayBehindAndTakeNoClicks()
     QTest::mouseClick(under ? under : window, Qt::LeftButton, {}, under ? under->mapFrom(window, insideGroup) : insideGroup);
     QCOMPARE(dialog->clicks.size(), 1u);
     QCOMPARE(dialog->clicks[0], (TPoint{insideGroup.x(), insideGroup.y()}));
+    // A box inside another lies above it, or the outer box's inside would cover its frame and title.
+    const QObjectList stack = window->children();   // from the lowest to the highest
+    const auto around = std::find_if(stack.begin(), stack.end(), [](const QObject* o) {
+        const auto* box = qobject_cast<const QGroupBox*>(o);
+        return box && box->title() == QLatin1String("Around everything");
+    });
+    QVERIFY(around != stack.end());
+    for (const int inner : {10, 20})
+        QVERIFY2(stack.indexOf(child(*dialog, inner)) > stack.indexOf(*around), qPrintable(QString::number(inner)));
 }
 
 void TstPlatform::enterPressesTheDefaultCommand()
