@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOption>
@@ -104,14 +105,33 @@ void RadioWidget::paintEvent(QPaintEvent* event)
     QRadioButton::paintEvent(event);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRectF circle = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const QRect circle = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     const QColor background = palette().color(backgroundRole());
     const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor edge = mixWithContrast(text, background, background, visibleEdge);
+    // Every button's edge is the same antialiased circle: drawn once for its
+    // size, colour and density, and copied.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(mixWithContrast(text, background, background, visibleEdge), 1.2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+    const qreal scale = painter.deviceTransform().m11();
+    const QString key = QStringLiteral("tarvin-radio-edge-%1-%2-%3-%4")
+                            .arg(circle.width())
+                            .arg(circle.height())
+                            .arg(edge.rgba(), 0, 16)
+                            .arg(scale);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(circle.size() * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        QPainter drawing(&picture);
+        drawing.setRenderHint(QPainter::Antialiasing);
+        drawing.setPen(QPen(edge, 1.2));
+        drawing.setBrush(Qt::NoBrush);
+        drawing.drawEllipse(QRectF(QPointF(0, 0), circle.size()).adjusted(1, 1, -1, -1));
+        drawing.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(circle.topLeft(), picture);
 }
 
 namespace {
