@@ -15,9 +15,14 @@ cd "$(dirname "$0")/.."
 base=${TARVIN_CHROOT_BASE:-/var/tmp/tarvin-bookworm}
 build=build-package
 # The Debian archive this machine's apt uses (or TARVIN_DEBIAN_MIRROR).
-mirror=${TARVIN_DEBIAN_MIRROR:-$(
-  { grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}'
-    grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | awk '{print $2}'; } | grep -v security | head -1)}
+# Its deb822 sources (what Debian 12 installs) and one-line lists, whichever
+# there are; a missing file is no error.
+archives() {
+  awk '$1 == "URIs:" {for (i = 2; i <= NF; i++) print $i}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
+  awk '$1 == "deb" {for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) {print $i; break}}' \
+    /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true
+}
+mirror=${TARVIN_DEBIAN_MIRROR:-$(archives | grep -v security | head -1 || true)}
 [[ -n $mirror ]] || { echo "no Debian archive found in apt's sources; set TARVIN_DEBIAN_MIRROR" >&2; exit 1; }
 
 need=()
