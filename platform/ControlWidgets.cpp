@@ -25,8 +25,8 @@ void EditWidget::filterDigits(bool everyInsertion)
     digits_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     if (!everyInsertion)
         return;
-    insertionCheck_ = digits_;
-    setValidator(insertionCheck_);
+    checksEveryInsertion_ = true;
+    setValidator(digits_);
     // Emitted when Qt's check refuses a paste, a drop or an insertion.
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (onRefused)
@@ -70,10 +70,10 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
             setSelection(start, length);
         else
             setCursorPosition(cursor);
-        if (insertionCheck_ && onRefused)
+        if (checksEveryInsertion_ && onRefused)
             onRefused();
     }
-    setValidator(insertionCheck_);
+    setValidator(checksEveryInsertion_ ? digits_ : nullptr);
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event)

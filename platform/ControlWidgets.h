@@ -38,8 +38,8 @@ protected:
 
 private:
     const QValidator* digits_ = nullptr;   // the digits 0-9 only, once filtered
-    // Qt's own check of every insertion but a typed one, which goes in first.
-    const QValidator* insertionCheck_ = nullptr;
+    // Whether Qt checks every insertion with the filter but a typed one, which goes in first.
+    bool checksEveryInsertion_ = false;
     bool typing_ = false;
 };
 

@@ -134,9 +134,9 @@ TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
 TDialog::~TDialog() { destroyWindow(); }
 
 namespace {
-QWidget* makeWidget(const ControlTemplate& control, QWidget* window)
+// The control's widget, with its text as translated.
+QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget* window)
 {
-    const QString text = templateText(control.text);
     switch (control.kind) {
     case ControlKind::LeftText:
     case ControlKind::CenteredText: {
@@ -247,12 +247,13 @@ void TDialog::buildControls(QWidget* window)
     QButtonGroup* radioGroup = nullptr;
     std::vector<QWidget*> groupBoxes;
     for (const ControlTemplate& control : template_.controls) {
-        QWidget* w = makeWidget(control, window);
+        const QString text = templateText(control.text);
+        QWidget* w = makeWidget(control, text, window);
         w->setObjectName(objectNameOf(control.id));
         // Before the name: what a screen reader is told of a control can depend on whether it takes the focus.
         w->setFocusPolicy(takesFocus(control.kind) && (control.styles & style::WS_TABSTOP) ? Qt::StrongFocus
                                                                                            : Qt::NoFocus);
-        const QString name = withoutMnemonic(templateText(control.text)).trimmed();
+        const QString name = withoutMnemonic(text).trimmed();
         w->setAccessibleName(control.description ? templateText(control.description) : name);
         if (w->accessibleName().isEmpty())
             markAsDecoration(w);

@@ -44,7 +44,8 @@ public:
 
     // The page's text, its characters at the document's positions.
     QString text(int start, int end) const override { return page()->toPlainText().mid(start, end - start); }
-    int characterCount() const override { return int(page()->toPlainText().size()); }
+    // The document's length but for the end of its last paragraph, as long as its plain text.
+    int characterCount() const override { return page()->document()->characterCount() - 1; }
     int cursorPosition() const override { return page()->textCursor().position(); }
     void setCursorPosition(int position) override { setSelection(0, position, position); }
     int selectionCount() const override { return page()->textCursor().hasSelection() ? 1 : 0; }
@@ -61,9 +62,8 @@ public:
     void removeSelection(int) override { setCursorPosition(cursorPosition()); }
     void setSelection(int, int start, int end) override
     {
-        QTextCursor caret(page()->document());
-        caret.setPosition(std::clamp(start, 0, characterCount()));
-        caret.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+        QTextCursor caret = cursorAt(start);
+        caret.setPosition(cursorAt(end).position(), QTextCursor::KeepAnchor);
         page()->setTextCursor(caret);
     }
     int offsetAtPoint(const QPoint& point) const override
@@ -72,16 +72,12 @@ public:
     }
     QRect characterRect(int offset) const override
     {
-        QTextCursor at(page()->document());
-        at.setPosition(std::clamp(offset, 0, characterCount()));
-        const QRect caret = page()->cursorRect(at);
+        const QRect caret = page()->cursorRect(cursorAt(offset));
         return QRect(page()->viewport()->mapToGlobal(caret.topLeft()), caret.size());
     }
     void scrollToSubstring(int start, int) override
     {
-        QTextCursor at(page()->document());
-        at.setPosition(std::clamp(start, 0, characterCount()));
-        page()->setTextCursor(at);
+        page()->setTextCursor(cursorAt(start));
         page()->ensureCursorVisible();
     }
 
@@ -106,6 +102,15 @@ public:
         }
         *end = std::min(*end, length);
         return text(*start, *end);
+    }
+
+private:
+    // A cursor at the offset, kept within the page.
+    QTextCursor cursorAt(int offset) const
+    {
+        QTextCursor at(page()->document());
+        at.setPosition(std::clamp(offset, 0, characterCount()));
+        return at;
     }
 };
 

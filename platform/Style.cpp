@@ -64,6 +64,24 @@ int arrowButtonWidth(const QStyleOptionComplex* option, const QWidget* widget)
 }
 
 namespace {
+// Drawing on whole pixels, without antialiasing, while it lives; the
+// painter's own setting comes back after.
+class WholePixels {
+public:
+    explicit WholePixels(QPainter* painter)
+        : painter_(painter), antialiased_(painter->testRenderHint(QPainter::Antialiasing))
+    {
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~WholePixels() { painter_->setRenderHint(QPainter::Antialiasing, antialiased_); }
+    WholePixels(const WholePixels&) = delete;
+    WholePixels& operator=(const WholePixels&) = delete;
+
+private:
+    QPainter* painter_;
+    bool antialiased_;
+};
+
 // The four sides of a box one pixel wide, without its corners' pixels; on a
 // screen of twice the density or more the quarter of each corner pixel
 // towards the inside goes in too, for a rounded corner.
@@ -149,8 +167,7 @@ void drawButtonPanel(const QStyleOption* option, QPainter* painter)
         face = mixed(face, fusionHighlightedOutline(palette).lighter(130), 90);
     if (!enabled)
         edge = edge.lighter(115);
-    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    const WholePixels wholePixels(painter);
     if (down) {
         painter->fillRect(box.adjusted(1, 1, -1, -1), face.darker(110));
     } else {
@@ -162,11 +179,8 @@ void drawButtonPanel(const QStyleOption* option, QPainter* painter)
     }
     fillSides(painter, box, edge);
     fillSides(painter, box.adjusted(1, 1, -1, -1), QColor(255, 255, 255, 30));
-    painter->setRenderHint(QPainter::Antialiasing, antialiased);
-}
 }
 
-namespace {
 // Fusion's frame of a line edit in its colours, drawn on whole pixels: its
 // antialiased rounded outline cost some 70 000 instructions an edit.
 void drawLineEditFrame(const QStyleOption* option, QPainter* painter)
@@ -176,8 +190,7 @@ void drawLineEditFrame(const QStyleOption* option, QPainter* painter)
         return;
     const bool focus = option->state & QStyle::State_HasFocus;
     const QColor highlighted = fusionHighlightedOutline(option->palette);
-    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    const WholePixels wholePixels(painter);
     fillSides(painter, box, focus ? highlighted : fusionOutline(option->palette));
     if (focus) {
         QColor soft = highlighted;
@@ -186,7 +199,6 @@ void drawLineEditFrame(const QStyleOption* option, QPainter* painter)
     }
     // The inner shadow below the top.
     painter->fillRect(QRect(box.left() + 2, box.top() + 1, box.width() - 4, 1), QColor(0, 0, 0, 18));
-    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 }
 
@@ -258,11 +270,9 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     const QRect frame = option->rect.adjusted(0, top, 0, 0);
     if (frame.width() < 2 || frame.height() < 2)
         return;
-    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    const WholePixels wholePixels(painter);
     painter->fillRect(frame.adjusted(1, 1, -1, -1), shadeOfWindow(option->palette, 10));
     fillSides(painter, frame, shadeOfWindow(option->palette, 40));
-    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void useWindowStyle()
