@@ -3,7 +3,7 @@
 // installed program; beside any other while its folder can be written (a
 // portable folder).
 
-#include "platform/Profile.h"
+#include "system/Profile.h"
 
 #include <QString>
 

@@ -1,7 +1,8 @@
 #include "app/PenvoryFrame.h"
 
+#include "access/Accessibility.h"
 #include "core/Translate.h"
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 #include "platform/WindowSystem.h"
 #include "resources/ControlIds.h"
 
@@ -29,6 +30,7 @@ PenvoryFrame::PenvoryFrame(const QString& caption, std::unique_ptr<TDialog> clie
     : TFrameWindow(caption, std::move(client)),
       iniFile(std::move(settings))
 {
+    installAccessibility();
     responses.onCommand(MenuCommand::AlwaysOnTop, [this] {
         if (!windowSystemKeepsWindowsOnTop())
             return;

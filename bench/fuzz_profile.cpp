@@ -1,6 +1,6 @@
 // libFuzzer target for the settings file reader and writer: any content
 // reads without a crash or a read past its end, and a value written reads back.
-#include "platform/Profile.h"
+#include "system/Profile.h"
 
 #include <cstdint>
 #include <cstdlib>

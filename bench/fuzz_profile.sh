@@ -8,6 +8,6 @@ out=build-fuzz
 mkdir -p "$out/corpus"
 printf '[Location]\nx=120\ny=64\n\n[Options]\nonTop=0\n' > "$out/corpus/example.ini"
 clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I. \
-  $(pkg-config --cflags Qt6Core) bench/fuzz_profile.cpp platform/Profile.cpp \
+  $(pkg-config --cflags Qt6Core) bench/fuzz_profile.cpp system/Profile.cpp \
   $(pkg-config --libs Qt6Core) -o "$out/fuzz_profile"
 "$out/fuzz_profile" -max_total_time="$seconds" -max_len=4096 "$out/corpus"

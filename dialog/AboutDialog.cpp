@@ -1,8 +1,9 @@
 #include "dialog/AboutDialog.h"
 
+#include "access/Accessibility.h"
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
-#include "platform/SystemInfo.h"
+#include "system/SystemInfo.h"
 #include "resources/Templates.h"
 
 #include <QGuiApplication>
@@ -48,6 +49,7 @@ AboutDialog::AboutDialog(TWindow* parent, QString bitmapPath)
     : TDialog(parent, ::dialogTemplate("About")),
       bitmapPath_(bitmapPath.isEmpty() ? QString::fromUtf8(penvoryBitmapPath) : std::move(bitmapPath))
 {
+    installAccessibility();
     responses.onCommand(AboutControl::Ok, [this] { onOk(); });
 }
 

@@ -5,10 +5,10 @@
 
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
-#include "platform/TimeLocale.h"
+#include "system/TimeLocale.h"
 #include "core/Translate.h"
 
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "core/Span.h"
 #include "core/SpanText.h"
 #include "platform/Hints.h"
-#include "platform/TimeLocale.h"
+#include "system/TimeLocale.h"
 #include "core/Translate.h"
 
 QString PenvoryDlg::dayDetails(TDate date) const

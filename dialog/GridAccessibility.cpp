@@ -1,8 +1,8 @@
 // What a screen reader hears of the month grids: a table of days per pane.
 #include "dialog/PenvoryDlg.h"
 
-#include "platform/Announcement.h"
-#include "platform/TimeLocale.h"
+#include "access/Announcement.h"
+#include "system/TimeLocale.h"
 #include "core/Translate.h"
 
 QString PenvoryDlg::GridTable::tableName() const

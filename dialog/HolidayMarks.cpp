@@ -20,7 +20,10 @@ void PenvoryDlg::followHolidayFiles()
     }
     holidaysLoading = true;
     const std::weak_ptr<PenvoryDlg*> dialog = self;
-    runInBackground(*this, [dialog, path = holidays.path()]() -> std::function<void()> {
+    QWidget* window = widget();
+    if (!window)
+        return;
+    runInBackground(*window, [dialog, path = holidays.path()]() -> std::function<void()> {
         auto load = std::make_shared<HolidayLoad>(loadHolidays(path, WhenMissing::useDefaults));
         auto calendar = HolidaySource::calendarOf(*load);
         return [dialog, load, calendar] {

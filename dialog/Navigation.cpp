@@ -2,7 +2,7 @@
 // spin arrows (or Up and Down in the year); the rules are the pane's moves.
 #include "dialog/PenvoryDlg.h"
 
-#include "platform/ControlWidgets.h"
+#include "platform/SpinArrows.h"
 
 void PenvoryDlg::onPrevMonth(int pane) { apply(pane, previousMonth(panes[pane].state)); }
 

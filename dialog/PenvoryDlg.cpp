@@ -1,14 +1,15 @@
 #include "dialog/PenvoryDlg.h"
 
+#include "access/Accessibility.h"
 #include "core/DateForms.h"
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 #include "platform/Application.h"
-#include "platform/ControlWidgets.h"
-#include "platform/Help.h"
+#include "platform/PaintedAreaWidget.h"
+#include "help/Help.h"
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
 #include "dialog/AboutDialog.h"
-#include "platform/TimeLocale.h"
+#include "system/TimeLocale.h"
 #include "core/Translate.h"
 
 namespace {
@@ -47,6 +48,7 @@ void fillDayList(TComboBox& list, int count)
 PenvoryDlg::PenvoryDlg(TWindow* parent)
     : TDialog(parent, ::dialogTemplate("penvory")), calendarLocale(calendarLocaleOf(TimeLocale::user()))
 {
+    installAccessibility();
     for (int pane : {0, 1})
         for (int column = 0; column < MonthGrid::columns; ++column)
             weekdayHeading[pane][column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));

@@ -14,7 +14,7 @@
 #include "platform/AccessibleTable.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
-#include "platform/FileWatch.h"
+#include "system/FileWatch.h"
 #include "resources/ControlIds.h"
 #include "dialog/RepeatButton.h"
 

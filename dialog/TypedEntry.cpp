@@ -2,7 +2,7 @@
 // change of the text.
 #include "dialog/PenvoryDlg.h"
 
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // A table that a dialog paints itself (no widget of its own), told to screen
 // readers as a table of cells under column headers: each cell with its text,
-// whether it is selected or can be picked, and a description.
+// whether it is selected or can be picked, and a description. The layer
+// only names them; access/TableAccessible.cpp tells them.
 
 #include "platform/ControlId.h"
 #include "platform/Geometry.h"
@@ -46,11 +47,10 @@ protected:
 
 class QWidget;
 
-// Makes every dialog, with its tables, known to the accessibility framework.
-void installDialogAccessibility();
 // Tells screen readers that the selected cell of the table a focused area
 // stands for is the focus (after the selection moved, or on entering it).
 void tellFocusedCell(QWidget* area);
 // A control that only decorates (a line, an empty frame) is left out of
 // what screen readers are told.
 void markAsDecoration(QWidget* widget);
+bool isDecoration(const QWidget* widget);

@@ -3,7 +3,7 @@
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/Style.h"
-#include "platform/Termination.h"
+#include "system/Termination.h"
 #include "platform/WindowSystem.h"
 
 #include <csignal>

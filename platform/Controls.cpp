@@ -1,6 +1,6 @@
 #include "platform/Controls.h"
 
-#include "platform/ControlWidgets.h"
+#include "platform/EditWidget.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>

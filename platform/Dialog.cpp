@@ -1,7 +1,13 @@
 #include "platform/Dialog.h"
 
 #include "platform/AccessibleTable.h"
-#include "platform/ControlWidgets.h"
+#include "platform/DropDownWidget.h"
+#include "platform/EditWidget.h"
+#include "platform/PaintedAreaWidget.h"
+#include "platform/RadioGroupWidget.h"
+#include "platform/RadioWidget.h"
+#include "platform/SpinArrows.h"
+#include "platform/StaticWidget.h"
 #include "platform/MessageBox.h"
 #include "platform/Style.h"
 #include "platform/TemplateText.h"
@@ -218,7 +224,6 @@ bool takesFocus(ControlKind kind)
 
 void TDialog::create(QWidget* parentWidget, bool modalWindow)
 {
-    installDialogAccessibility();
     useWindowStyle();
     auto* window = new DialogWidget(*this, parentWidget);
     attach(window);

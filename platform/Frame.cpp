@@ -1,7 +1,6 @@
 #include "platform/Frame.h"
 
 #include "platform/TemplateText.h"
-#include "platform/MenuItemAccessible.h"
 #include "platform/WindowSystem.h"
 
 #include <QAction>
@@ -178,7 +177,6 @@ bool TFrameWindow::isTopmost() const
 }
 void TFrameWindow::buildMenu(FrameWidget* window)
 {
-    installMenuItemAccessibility();
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(objectNameOf(menu_->id));
     QMenu* current = nullptr;

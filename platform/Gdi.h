@@ -22,6 +22,11 @@ using TColor = QColor;
 // Multiply, then divide, rounding half away from zero; -1 when c is 0.
 int mulDiv(int a, int b, int c);
 
+// The contrasts the interface keeps: of a text against its background, and
+// of a control's edge or a mark against its background.
+constexpr double readableTextContrast = 4.5;
+constexpr double visibleEdgeContrast = 3.0;
+
 // The contrast of two colours as the Web Content Accessibility Guidelines
 // reckon it, from 1 (the same) to 21 (black on white).
 double contrastRatio(TColor a, TColor b);

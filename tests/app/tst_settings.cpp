@@ -1,6 +1,6 @@
 // The profile file on disk, and the settings path beside the program.
-#include "platform/FileReplace.h"
-#include "platform/Profile.h"
+#include "system/FileReplace.h"
+#include "system/Profile.h"
 #include "app/IniFile.h"
 #include "../support/NormalUser.h"
 #include "../support/TestFiles.h"

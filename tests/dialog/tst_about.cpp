@@ -1,7 +1,7 @@
 // The About box: its figures, its picture, its place, and how it closes.
 #include "../support/DialogFixture.h"
 
-#include "platform/SystemInfo.h"
+#include "system/SystemInfo.h"
 #include "dialog/AboutDialog.h"
 
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "../support/DialogFixture.h"
 
 #include "core/Refusal.h"
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 #include "resources/Templates.h"
 #include "dialog/AboutDialog.h"
 #include "dialog/RefusalBox.h"

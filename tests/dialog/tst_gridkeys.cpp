@@ -3,7 +3,7 @@
 // year step it as its arrows do.
 #include "../support/DialogFixture.h"
 
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 
 #include <QAccessible>
 

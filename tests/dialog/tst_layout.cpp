@@ -5,7 +5,7 @@
 // numeral of the grids leaves its pixels inside its cell.
 #include "../support/DialogFixture.h"
 #include "../support/Translations.h"
-#include "platform/ControlWidgets.h"
+#include "platform/RadioGroupWidget.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "../support/DialogFixture.h"
 #include "../support/Translations.h"
 
-#include "platform/TimeLocale.h"
+#include "system/TimeLocale.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // The main dialog's first screen, its clicks and readouts, and its own commands.
 #include "../support/DialogFixture.h"
-#include "platform/ControlWidgets.h"
+#include "platform/PaintedAreaWidget.h"
 
 
 #include <QAccessible>

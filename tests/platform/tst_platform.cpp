@@ -1,6 +1,6 @@
 // The window-system behaviours the program relies on, as the platform layer
 // gives them over Qt.
-#include "platform/ControlWidgets.h"
+#include "platform/EditWidget.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"

@@ -1,6 +1,6 @@
-#include "platform/Profile.h"
+#include "system/Profile.h"
 
-#include "platform/FileReplace.h"
+#include "system/FileReplace.h"
 
 #include <algorithm>
 #include <climits>

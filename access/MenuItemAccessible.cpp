@@ -1,4 +1,8 @@
-#include "platform/MenuItemAccessible.h"
+// What screen readers are told of a menu's items: an item with a check mark
+// is a checkable item with its state, and an item's shortcut is told as its
+// accelerator ("Help... F1"). Qt's own items tell neither on the desktop's
+// bridge.
+#include "access/Factories.h"
 
 #include "platform/TemplateText.h"
 
@@ -132,8 +136,9 @@ public:
         return QAccessibleWidget::parent();
     }
 };
+}
 
-QAccessibleInterface* menuItemFactory(const QString& className, QObject* object)
+QAccessibleInterface* menuItemAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QMenu"))
         return new MenuAccessible(static_cast<QMenu*>(object));
@@ -142,11 +147,4 @@ QAccessibleInterface* menuItemFactory(const QString& className, QObject* object)
     auto* action = static_cast<QAction*>(object);
     QMenu* menu = menuOf(action);
     return menu ? new MenuItemAccessible(menu, action) : nullptr;
-}
-}
-
-void installMenuItemAccessibility()
-{
-    static const bool installed = (QAccessible::installFactory(menuItemFactory), true);
-    Q_UNUSED(installed);
 }

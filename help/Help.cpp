@@ -1,8 +1,8 @@
-#include "platform/Help.h"
+#include "help/Help.h"
 
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 #include "platform/Gdi.h"
-#include "platform/HelpPage.h"
+#include "help/HelpPage.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 

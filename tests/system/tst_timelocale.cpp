@@ -1,6 +1,6 @@
 // The locale's week, names and date forms, for the locales the program is
 // tried in: each named locale read as the process would read its LC_TIME.
-#include "platform/TimeLocale.h"
+#include "system/TimeLocale.h"
 
 #include <QTest>
 

@@ -1,6 +1,4 @@
-#include "platform/FileWatch.h"
-
-#include "platform/Window.h"
+#include "system/FileWatch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,13 +43,13 @@ QThreadPool& backgroundPool()
 }
 }
 
-void runInBackground(TWindow& owner, std::function<std::function<void()>()> work)
+void runInBackground(QObject& owner, std::function<std::function<void()>()> work)
 {
-    const QPointer<QWidget> widget = owner.widget();
-    backgroundPool().start([widget, work = std::move(work)] {
+    const QPointer<QObject> alive = &owner;
+    backgroundPool().start([alive, work = std::move(work)] {
         std::function<void()> done = work();
-        // Queued to the widget's thread; Qt drops it if the widget is deleted first.
-        if (QWidget* target = widget.data())
+        // Queued to the owner's thread; Qt drops it if the owner is deleted first.
+        if (QObject* target = alive.data())
             QMetaObject::invokeMethod(target, std::move(done), Qt::QueuedConnection);
     });
 }

@@ -3,10 +3,10 @@
 // lines as they stand on the screen, with the caret the keys move and what
 // is selected: Qt tells a page that cannot be edited as a label, and a
 // screen reader then reads it as one line of the window.
-#include "platform/HelpPage.h"
+#include "help/HelpPage.h"
 
-#include "platform/Announcement.h"
-#include "platform/PlainText.h"
+#include "access/Announcement.h"
+#include "access/PlainText.h"
 
 #include <QAccessibleWidget>
 #include <QTextBlock>

@@ -27,8 +27,8 @@ private:
 };
 
 // Runs work on a thread of the pool, then what it returns on the thread of
-// `owner`'s widget, unless the widget is gone by then. waitForBackgroundWork()
-// returns once every work started so has ended.
-class TWindow;
-void runInBackground(TWindow& owner, std::function<std::function<void()>()> work);
+// `owner`, unless `owner` is gone by then. waitForBackgroundWork() returns
+// once every work started so has ended.
+class QObject;
+void runInBackground(QObject& owner, std::function<std::function<void()>()> work);
 void waitForBackgroundWork();

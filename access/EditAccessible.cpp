@@ -2,9 +2,10 @@
 // the selection, and edits through the bridge as a paste would make them.
 // Qt's own interface for a line edit would do but for the word at the end of
 // the text (see PlainText.h).
-#include "platform/ControlWidgets.h"
+#include "access/Factories.h"
 
-#include "platform/PlainText.h"
+#include "access/PlainText.h"
+#include "platform/EditWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -67,16 +68,10 @@ public:
         edit()->insert(text);
     }
 };
+}
 
 QAccessibleInterface* editAccessible(const QString&, QObject* object)
 {
     auto* edit = qobject_cast<EditWidget*>(object);
     return edit ? new EditAccessible(edit) : nullptr;
-}
-}
-
-EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
-{
-    static const bool described = (QAccessible::installFactory(editAccessible), true);
-    Q_UNUSED(described);
 }

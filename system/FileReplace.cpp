@@ -1,4 +1,4 @@
-#include "platform/FileReplace.h"
+#include "system/FileReplace.h"
 
 #include <cerrno>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "platform/Announcement.h"
+#include "access/Announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

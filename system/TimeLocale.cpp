@@ -1,4 +1,4 @@
-#include "platform/TimeLocale.h"
+#include "system/TimeLocale.h"
 
 #include <QDate>
 #include <QStringList>

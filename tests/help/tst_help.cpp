@@ -2,8 +2,8 @@
 // opened by Help > Help... and by F1, with its links, Back and Forward.
 #include "../support/DialogFixture.h"
 
-#include "platform/Announcement.h"
-#include "platform/Help.h"
+#include "access/Announcement.h"
+#include "help/Help.h"
 #include "resources/Templates.h"
 #include "app/PenvoryApp.h"
 #include "../support/TestFiles.h"

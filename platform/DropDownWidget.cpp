@@ -1,0 +1,3 @@
+#include "platform/DropDownWidget.h"
+
+DropDownWidget::DropDownWidget(QWidget* parent) : QComboBox(parent) {}
