@@ -59,12 +59,11 @@ std::optional<fs::path> settingsPathFor(const fs::path& moduleFile)
     return folder + "Molkar10.ini";
 }
 
-SettingsFiles settingsFilesFor(const fs::path& moduleFile, const fs::path& configFolder, const fs::path& installFolder)
+SettingsFiles settingsFilesFor(const fs::path& moduleFile, const fs::path& configFolder)
 {
     const fs::path folder = moduleFile.parent_path();
     const fs::path own = configFolder.empty() ? fs::path() : configFolder / "tarvin" / "Molkar10.ini";
-    std::error_code unknown;
-    if (folder == installFolder || fs::equivalent(folder, installFolder, unknown))
+    if (isInstalledProgram(moduleFile.native()))
         return {own, {}};
     const std::optional<fs::path> beside = settingsPathFor(moduleFile);
     // A path too long to be made is a folder that cannot be written.
@@ -88,7 +87,7 @@ fs::path userConfigFolder()
     return fs::path(home) / ".config";
 }
 
-SettingsFiles settingsFiles(const fs::path& installFolder)
+SettingsFiles settingsFiles()
 {
-    return settingsFilesFor(programFile(), userConfigFolder(), installFolder);
+    return settingsFilesFor(programFile(), userConfigFolder());
 }

@@ -36,17 +36,16 @@ public:
 // The settings path beside the program file given: its folder and
 // "Molkar10.ini"; nothing when that path would pass 254 bytes.
 std::optional<std::filesystem::path> settingsPathFor(const std::filesystem::path& moduleFile);
-// The settings files for the program file given. A program in the folder it
-// was installed into keeps them in the user's configuration folder,
-// "tarvin/Molkar10.ini", and reads nothing beside itself, whoever runs it. Any
-// other (its build tree, a folder it was copied to) keeps them beside itself
-// while that folder can be written and the path fits, else in the user's
-// folder, starting from the file beside it. The file is empty when there is
-// no place for it: no configuration folder.
-SettingsFiles settingsFilesFor(const std::filesystem::path& moduleFile, const std::filesystem::path& configFolder,
-                               const std::filesystem::path& installFolder);
+// The settings files for the program file given. An installed program (one
+// in an install layout, isInstalledProgram()) keeps them in the user's
+// configuration folder, "tarvin/Molkar10.ini", and reads nothing beside
+// itself, whoever runs it. Any other (its build tree, a folder it was copied
+// to) keeps them beside itself while that folder can be written and the path
+// fits, else in the user's folder, starting from the file beside it. The file
+// is empty when there is no place for it: no configuration folder.
+SettingsFiles settingsFilesFor(const std::filesystem::path& moduleFile, const std::filesystem::path& configFolder);
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute
 // path, else ~/.config; empty when there is no home.
 std::filesystem::path userConfigFolder();
-// The settings files of the running program, installed into installFolder.
-SettingsFiles settingsFiles(const std::filesystem::path& installFolder);
+// The settings files of the running program.
+SettingsFiles settingsFiles();

@@ -31,8 +31,7 @@ int main(int argc, char** argv)
     startTranslations(TARVIN_LOCALE_DIR_FROM_PROGRAM);
     if (!chooseWindowSystem(argc, argv))
         return 1;
-    // TARVIN_INSTALL_FOLDER: the folder the build installs this program into.
-    PenvoryApp app(argc, argv, settingsFiles(TARVIN_INSTALL_FOLDER));
+    PenvoryApp app(argc, argv, settingsFiles());
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() >= 2 && arguments[0] == QLatin1String("show")) {
         if (!app.showOnStart(arguments[1].toStdString()))

@@ -9,3 +9,10 @@
 std::string programFile();
 // Its folder, with its final '/'.
 std::string programFolder();
+
+// Whether the program file lies in an install layout: its folder is
+// PREFIX/libexec/tarvin/ and the command PREFIX/bin/tarvin is a regular file,
+// for any PREFIX, whatever prefix the build was configured with (a package,
+// an install moved with its prefix). A build tree or a folder the programs
+// were copied into is none.
+bool isInstalledProgram(const std::string& file);

@@ -507,7 +507,9 @@ void TstSettings::othersLinksAndReadOnlyFilesAreLeftAlone()
 
 void TstSettings::settingsFolderFollowsTheProgramsFolder_data()
 {
-    QTest::addColumn<QString>("kind");   // "portable", "unwritable", "too long" or "installed"
+    // "portable", "unwritable", "too long", "installed" (PREFIX/libexec/tarvin/
+    // beside PREFIX/bin/tarvin) or "libexec alone" (that folder, no command)
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("hasConfigFolder");
     QTest::addColumn<QString>("expected");   // "beside", "own", "own, starting beside" or "nowhere"
@@ -519,6 +521,7 @@ void TstSettings::settingsFolderFollowsTheProgramsFolder_data()
     QTest::newRow("installed, the folder writable") << "installed" << true << true << "own";
     QTest::newRow("installed") << "installed" << false << true << "own";
     QTest::newRow("installed, no home") << "installed" << false << false << "nowhere";
+    QTest::newRow("libexec/tarvin without bin/tarvin") << "libexec alone" << true << true << "beside";
 }
 
 void TstSettings::settingsFolderFollowsTheProgramsFolder()
@@ -530,11 +533,15 @@ void TstSettings::settingsFolderFollowsTheProgramsFolder()
     REQUIRE_NORMAL_USER(user);
     QTemporaryDir dir;
     const fs::path base = reachableFolder(dir);
-    fs::path programFolder = base / "program";
+    const bool layout = kind == "installed" || kind == "libexec alone";
+    fs::path programFolder = layout ? base / "prefix" / "libexec" / "tarvin" : base / "program";
     if (kind == "too long")   // 243 bytes with its final "/", one past the limit
         programFolder /= std::string(243 - programFolder.native().size() - 2, 'd');
     fs::create_directories(programFolder);
-    const fs::path installFolder = kind == "installed" ? programFolder : base / "elsewhere";
+    if (kind == "installed") {
+        fs::create_directory(base / "prefix" / "bin");
+        writePath(base / "prefix" / "bin" / "tarvin", "");
+    }
     if (writable)
         handOver(base, *user);
     else
@@ -547,7 +554,7 @@ void TstSettings::settingsFolderFollowsTheProgramsFolder()
                                  : expected == "own, starting beside" ? SettingsFiles{own, beside}
                                                                       : SettingsFiles{};
     const int outcome = runAsUser(*user, [&] {
-        const SettingsFiles files = settingsFilesFor(programFolder / "tarvin", config, installFolder);
+        const SettingsFiles files = settingsFilesFor(programFolder / "tarvin-window", config);
         return files.file == wanted.file && files.startingValues == wanted.startingValues ? 0 : 1;
     });
     fs::permissions(programFolder, fs::perms(0755));

@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# An installed program never writes beside itself: installed into a prefix of
-# the test's own (with a window program built to know that prefix as its
-# install folder), it keeps its settings in the user's configuration folder,
-# whoever runs it, root included, and reads no file planted beside it, even
-# where it could write. The same program run from its build folder stays
-# portable and keeps its file there.
+# An installed program never writes beside itself: the build installed into
+# a prefix of the test's own (not the one it was configured with) keeps its
+# settings in the user's configuration folder, whoever runs it, root
+# included, and reads no file planted beside it, even where it could write.
+# The same programs copied as the build tree holds them (bin/ alone) stay
+# portable and keep their file beside themselves.
+#
+# As root the test runs the program as nobody too, from a folder of its own
+# that nobody can enter: the build tree may lie in a private folder (a clone
+# under /root or in a folder of mktemp -d).
 set -euo pipefail
 build=$1          # the build tree to install
-prefix=$2         # the prefix the window program below was built for
-window=$3         # that window program, in a build folder of its own
 work=$(mktemp -d)
 chmod 755 "$work"
 pid=
-trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work" "$prefix"' EXIT
+trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -rf "$prefix"
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-cp "$window" "$prefix/libexec/tarvin/tarvin-window"
+[[ $prefix != "$configured" ]] || fail "the prefix of the test is the build's own"
 # Folders anyone may write, and a file beside each program that must not be read.
 chmod 777 "$prefix/bin" "$prefix/libexec/tarvin"
 planted=$'[Location]\nx=300\ny=200\n\n[Options]\nonTop=0\n'
@@ -43,7 +46,7 @@ run_and_end() {
   pid=$!
   local started=false
   for _ in $(seq 400); do catches_term && started=true && break; sleep 0.05; done
-  $started || { cat "$work/stderr"; fail "$program did not start"; }
+  $started || { cat "$work/stderr"; fail "$program did not start within 20 s (its window's program with its SIGTERM handler)"; }
   kill -TERM "$pid"
   local status=0
   wait "$pid" || status=$?
@@ -55,7 +58,12 @@ defaults=$'[Location]\nx=20\ny=20\n\n[Options]\nonTop=1'
 users=("")
 if [[ $(id -u) -eq 0 ]]; then
   nobody=$(id -u nobody 2>/dev/null) || fail "root runs this test as nobody too, and there is no user nobody"
-  users+=("$nobody")
+  # A private TMPDIR would keep nobody out of the test's own folder too.
+  if setpriv --reuid="$nobody" --regid="$nobody" --clear-groups test -x "$prefix/bin/tarvin"; then
+    users+=("$nobody")
+  else
+    echo "note: nobody cannot reach $work (TMPDIR=${TMPDIR:-}): the program was not run as nobody"
+  fi
 fi
 for user in "${users[@]}"; do
   home=$work/home-${user:-self}
@@ -69,13 +77,14 @@ for user in "${users[@]}"; do
   [[ $(stat -c %u "$own") == "${user:-$(id -u)}" ]] || fail "the settings are not the user's own"
 done
 
-# From the build folder: portable, beside itself.
+# As the build tree holds them: portable, beside themselves.
+copy=$work/copy/bin
+mkdir -p "$copy"
+cp "$build/bin/tarvin" "$build/bin/tarvin-window" "$copy/"
 home=$work/home-build
 mkdir -p "$home"
-rm -f "$(dirname "$window")/Molkar10.ini"
-run_and_end "$window" "$home" ""
-[[ $(cat "$(dirname "$window")/Molkar10.ini") == "$defaults" ]] || fail "the build folder has no portable settings file"
-[[ ! -e $home/.config ]] || fail "run from its build folder, the program wrote to the user's folder"
-rm -f "$(dirname "$window")/Molkar10.ini"
-echo "installed: nothing written into bin/ or libexec/tarvin/ as ${#users[@]} user(s), settings in each home;" \
-     "the build folder keeps its portable file"
+run_and_end "$copy/tarvin" "$home" ""
+[[ $(cat "$copy/Molkar10.ini") == "$defaults" ]] || fail "the build's programs copied have no portable settings file"
+[[ ! -e $home/.config ]] || fail "run from a copy of its build folder, the program wrote to the user's folder"
+echo "installed into $prefix (configured for $configured): nothing written into bin/ or libexec/tarvin/" \
+     "as ${#users[@]} user(s), settings in each home; a copy of the build's bin/ keeps its portable file"
