@@ -11,6 +11,7 @@
 namespace {
 MessageBoxHandler messageBoxHandler;
 BeepHandler beepHandler;
+unsigned long boxesAskedFor = 0;
 
 QMessageBox::Icon iconFor(unsigned type)
 {
@@ -41,11 +42,14 @@ void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::
 void messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type, const QString& spoken)
 {
     const MessageBoxRequest request{owner, text, caption, type, spoken};
+    ++boxesAskedFor;
     if (messageBoxHandler)
         messageBoxHandler(request);
     else
         showModalBox(request);
 }
+
+unsigned long messageBoxCount() { return boxesAskedFor; }
 
 void setBeepHandler(BeepHandler handler) { beepHandler = std::move(handler); }
 

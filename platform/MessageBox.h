@@ -28,6 +28,9 @@ void setMessageBoxHandler(MessageBoxHandler handler);
 // Returns once the box is closed with its OK button.
 void messageBox(const TWindow* owner, const QString& text, const QString& caption, unsigned type,
                 const QString& spoken = QString());
+// How many boxes have been asked for, answered by a handler or not: a
+// control that repeats while held stops when a step of its own opens one.
+unsigned long messageBoxCount();
 
 using BeepHandler = std::function<void()>;
 void setBeepHandler(BeepHandler handler);

@@ -1,5 +1,7 @@
 #include "platform/SpinArrows.h"
 
+#include "platform/MessageBox.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,22 +11,29 @@
 SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent)
 {
     repeat_.setTimerType(Qt::PreciseTimer);
+    repeat_.setSingleShot(true);
     connect(&repeat_, &QTimer::timeout, this, [this] {
-        repeat_.setInterval(50);
-        step();
+        // A box that something else opened over the window has the mouse now.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window())
+            stop();
+        else
+            step(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
     });
 }
 
-void SpinArrows::step()
+// The next step is timed from the end of this one, so that none comes while
+// a box that this one opened is up. Such a box ends the repeat until the
+// next press: on the desktop it took the focus, and the press with it, from
+// arrows that had the focus; these take none, and the window system gives
+// them no release while the box is up.
+void SpinArrows::step(int msToNext)
 {
-    // Arrows that take no focus lose no focus to a box that a step opens: the
-    // box stops them instead.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window()) {
+    const unsigned long boxesBefore = messageBoxCount();
+    emit scrolled(held_);
+    if (messageBoxCount() != boxesBefore)
         stop();
-        return;
-    }
-    if (held_ >= 0)
-        emit scrolled(held_);
+    else if (held_ >= 0)
+        repeat_.start(msToNext);
 }
 
 void SpinArrows::paintEvent(QPaintEvent*)
@@ -52,8 +61,8 @@ void SpinArrows::mousePressEvent(QMouseEvent* event)
         return;
     held_ = event->position().y() < height() / 2 ? lineUp : lineDown;
     update();
-    step();
-    repeat_.start(250);
+    // Held, the arrow repeats at the pace of the style's own spin boxes.
+    step(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
 }
 
 void SpinArrows::mouseReleaseEvent(QMouseEvent*) { stop(); }

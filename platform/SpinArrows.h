@@ -5,7 +5,8 @@
 
 // The up and down arrows of a small vertical scroll bar, which takes no
 // focus (the keys of the edit beside it step its value). A press on an
-// arrow, and each repeat while it is held, reports a line up or a line down.
+// arrow, and each repeat while it is held, reports a line up or a line down;
+// a message box that a step opens ends the repeat.
 class SpinArrows : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void step();
+    void step(int msToNext);
     void stop();
     int held_ = -1;
     QTimer repeat_;
