@@ -131,10 +131,13 @@ bool HelpPage::focusNextPrevChild(bool next)
 {
     if (!QTextBrowser::focusNextPrevChild(next))
         return false;
+    // No link after the caret leaves it where it was, at the page's end perhaps.
     const QTextCursor at = textCursor();
+    if (!at.hasSelection())
+        return true;
     QTextCursor first(document());
     first.setPosition(at.selectionStart() + 1);   // a cursor has the format of the character before it
-    if (at.hasSelection() && first.charFormat().isAnchor())
+    if (first.charFormat().isAnchor())
         announce(window(), QString::fromUtf8(::gettext("%1, link")).arg(at.selectedText()));
     return true;
 }

@@ -57,6 +57,7 @@ private slots:
     void helpShowsTheProgramsOwnPage();
     void linksBackAndForward();
     void readsAsADocument();
+    void keysAtTheEndKeepTheCaretInThePage();
     void keepsItsSizeAndPlace();
     void missingPageIsSaid();
     void f1OpensHelp();
@@ -150,6 +151,55 @@ void TstHelp::readsAsADocument()
     QCOMPARE(browser->textCursor().block().blockFormat().headingLevel(), 2);
     QCOMPARE(said, (QStringList{"Days between two dates, link", "Days between two dates, heading"}));
     setAnnouncementObserver({});
+}
+
+// Every key of the page at its end, Tab on from there, and a screen
+// reader's caret and ranges there: the caret never leaves the page, and Qt
+// never warns of a position outside it.
+void TstHelp::keysAtTheEndKeepTheCaretInThePage()
+{
+    static QStringList warnings;
+    warnings.clear();
+    struct CursorWarnings {
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("QTextCursor")))
+                warnings << text;
+        });
+        ~CursorWarnings() { qInstallMessageHandler(before); }
+    } watch;
+    DialogFixture f({21, 12, 1999});
+    f.dialog->routeCommand(MenuCommand::Help);
+    QWidget* help = helpWindowOf(*f.dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    auto* browser = help->findChild<QTextBrowser*>();
+    const int end = browser->document()->characterCount() - 1;
+    // A link followed (Back can take the focus now); then, selected up to
+    // the end, Tab finds no link after it and leaves the caret there.
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; } keys[] = {
+        {Qt::Key_Tab, {}}, {Qt::Key_Return, {}},
+        {Qt::Key_End, ctrl}, {Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_PageDown, {}},
+        {Qt::Key_Up, {}}, {Qt::Key_End, ctrl | shift}, {Qt::Key_Tab, {}},
+        {Qt::Key_Up, {}}, {Qt::Key_End, ctrl | shift}, {Qt::Key_Backtab, shift},
+        {Qt::Key_End, ctrl}, {Qt::Key_Right, shift}, {Qt::Key_Tab, {}},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        QTest::keyClick(browser, key, modifiers);
+        const QTextCursor caret = browser->textCursor();
+        QVERIFY(caret.position() >= 0 && caret.position() <= end);
+        QVERIFY(caret.anchor() >= 0 && caret.anchor() <= end);
+    }
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(browser)->textInterface();
+    QCOMPARE(text->characterCount(), end);
+    text->setCursorPosition(end + 5);
+    QCOMPARE(browser->textCursor().position(), end);
+    text->setSelection(0, end - 3, end + 3);
+    QCOMPARE(browser->textCursor().selectionEnd(), end);
+    QVERIFY(!text->characterRect(end + 1).isNull());
+    int start = -1, stop = -1;
+    QVERIFY(!text->textAtOffset(end, QAccessible::LineBoundary, &start, &stop).isEmpty());
+    QVERIFY(start < stop && stop == end);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 // Closed and opened again, it is the same window, where the user left it,
