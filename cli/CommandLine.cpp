@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Operands.h"
 #include "core/DateArithmetic.h"
+#include "core/DateFormsRelative.h"
 #include "core/DateMessages.h"
 #include "core/HolidayFile.h"
 
@@ -81,6 +82,9 @@ std::string helpText()
     text.append("\n").append(formatted(_("DATE is YYYY-MM-DD, or the ISO week date YYYY-Www-D, or the ordinal date\n"
                                           "YYYY-DDD, or today; from %s. COUNT is 0 to %s.\n"),
                                         {dateRangeText(), largest}));
+    text += _("A DATE may also be said from today, in English or in your language:\n"
+              "yesterday, tomorrow, a weekday (friday: today on a Friday), next friday,\n"
+              "last monday, in 3 days, 2 weeks ago (days, weeks, months, years).\n");
     text += _("SPAN is such a count of days, or years, months, weeks and days written Ny,\n"
               "Nm, Nw, Nd, in that order, each at most once (3m, 1y2m, 2w3d, 1y2m3w4d).\n"
               "Years and months are applied first, and a day past the end of the month\n"
@@ -133,6 +137,11 @@ public:
     void answer(std::span<const std::string_view> words, unsigned long line)
     {
         if (words.size() != command_.operands.size()) {
+            if (const auto grouped = groupOperands(command_.operands, words)) {
+                const std::vector<std::string_view> operands(grouped->begin(), grouped->end());
+                answer(operands, line);
+                return;
+            }
             startProblem(line);
             problem_ += formatted(_("expected %s (%s)"), {command_.synopsis, command_.name});
             refuse(line);
@@ -239,9 +248,12 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v');
 }
 
-// Splits a line at blanks into at most mostOperands + 1 words (one more
-// tells that there are too many).
-std::size_t splitWords(std::string_view line, std::array<std::string_view, mostOperands + 1>& words)
+// The most words of a line: every operand a date said in words, and one more
+// to tell that there are too many.
+constexpr std::size_t mostWords = mostOperands * mostDateWords + 1;
+
+// Splits a line at blanks into at most mostWords words.
+std::size_t splitWords(std::string_view line, std::array<std::string_view, mostWords>& words)
 {
     std::size_t count = 0;
     std::size_t i = 0;
@@ -267,7 +279,7 @@ int answerLines(Run& run, int in)
     bool dropping = false;
     const std::string tooLong = formatted(_("the line is too long (%s characters or more)"), {std::to_string(inputBlock)});
     unsigned long lineNumber = 0;
-    std::array<std::string_view, mostOperands + 1> words;
+    std::array<std::string_view, mostWords> words;
     auto answerLine = [&](std::string_view line) {
         ++lineNumber;
         if (run.answerLine(line))
@@ -411,12 +423,10 @@ std::optional<int> runCommandLine(int argc, const char* const* argv, int in, int
     const std::size_t given = static_cast<std::size_t>(argc - next);
     if (given == 0)
         return answerLines(run, in);
-    if (given != command->operands.size())
+    std::vector<std::string_view> words(argv + next, argv + argc);
+    if (given < command->operands.size() || (given > command->operands.size() && !groupOperands(command->operands, words)))
         return usage(err, formatted(_("%s takes %s, or nothing to read them from standard input"), {command->name, command->synopsis}));
-    std::array<std::string_view, mostOperands> words;
-    for (std::size_t i = 0; i < given; ++i)
-        words[i] = argv[next + i];
-    run.answer({words.data(), given}, 0);
+    run.answer(words, 0);
     run.flush();
     return run.status();
 }

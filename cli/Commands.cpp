@@ -4,6 +4,7 @@
 #include "core/DateArithmetic.h"
 #include "core/DayCount.h"
 #include "core/DateForms.h"
+#include "core/DateFormsRelative.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
 
@@ -225,4 +226,37 @@ Result<Operand> readOperand(OperandKind kind, std::string_view text)
         operand.span = *span;
     }
     return operand;
+}
+
+std::optional<std::vector<std::string>> groupOperands(std::span<const OperandKind> kinds,
+                                                      std::span<const std::string_view> words)
+{
+    if (words.size() <= kinds.size())
+        return std::nullopt;
+    std::vector<std::string> operands;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const std::size_t left = words.size() - next, stillWanted = kinds.size() - k - 1;
+        if (left <= stillWanted)
+            return std::nullopt;
+        std::size_t taken = 1;
+        // The longest run of words that a date is said in, even one out of the range.
+        if (kinds[k] == OperandKind::date)
+            for (std::size_t n = std::min(left - stillWanted, mostDateWords); n > 1 && taken == 1; --n) {
+                std::string joined(words[next]);
+                for (std::size_t i = 1; i < n; ++i)
+                    joined.append(" ").append(words[next + i]);
+                const Result<TDate> date = readRelativeDate(joined);
+                if (date || date.error() != Refusal::notADate)
+                    taken = n;
+            }
+        std::string operand(words[next]);
+        for (std::size_t i = 1; i < taken; ++i)
+            operand.append(" ").append(words[next + i]);
+        operands.push_back(std::move(operand));
+        next += taken;
+    }
+    if (next != words.size())
+        return std::nullopt;
+    return operands;
 }

@@ -17,9 +17,11 @@
 #include "core/WorkCalendar.h"
 #include "date/TDate.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class OperandKind { date, count, span };
 
@@ -59,3 +61,9 @@ bool hasOption(std::string_view name, std::string_view option);
 
 // One operand, its field of the kind set; the refusal says what is wrong with it.
 Result<Operand> readOperand(OperandKind kind, std::string_view text);
+
+// More words than operands, grouped into the operands: a date said in several
+// words ("next friday", "in 3 weeks", "il y a 3 jours") is one, its words
+// joined by a blank. Nothing when the words make no such operands.
+std::optional<std::vector<std::string>> groupOperands(std::span<const OperandKind> kinds,
+                                                      std::span<const std::string_view> words);

@@ -1,7 +1,7 @@
 #include "cli/Operands.h"
 
-#include "core/DateArithmetic.h"
-#include "core/DateForms.h"
+#include "core/DateFormsRelative.h"
+#include "core/DayCount.h"
 
 #include <array>
 #include <cstring>
@@ -10,12 +10,7 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }
 
-Result<TDate> parseDate(std::string_view text)
-{
-    if (text == "today")
-        return todayInRange();
-    return readDate(text);
-}
+Result<TDate> parseDate(std::string_view text) { return readTypedDate(text); }
 
 Result<long> parseCount(std::string_view text)
 {

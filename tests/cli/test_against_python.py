@@ -137,7 +137,7 @@ class Operands(unittest.TestCase):
             self.assertEqual(self.refusal_of(["day-of-year", date]), f"tarvin: {date}: {words}\n")
 
     def test_not_a_date(self):
-        for text in ["2001-02-29", "1900-02-29", "2001-13-01", "2001-04-31", "2001-1-01", "20010101", "tomorrow",
+        for text in ["2001-02-29", "1900-02-29", "2001-13-01", "2001-04-31", "2001-1-01", "20010101", "next month",
                      "2001-01-01x", "+2001-01-01", "２００１-01-01"]:
             self.assertIn(f"tarvin: {text}: Not a date", self.refusal_of(["day-of-year", text]))
 
