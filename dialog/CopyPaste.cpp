@@ -5,6 +5,7 @@
 
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
+#include "core/DateFormsRelative.h"
 #include "access/Announcement.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
@@ -51,13 +52,14 @@ void PenvoryDlg::onCopyKey()
 
 // A date on the clipboard goes to the focused pane (the left one when the
 // focus is in neither) and is selected there, as Today brings today. It may
-// be ISO 8601, the status line's English form, or the locale's long or short
-// form ("Freitag, 25. Dezember 2026", "25.12.2026").
+// be ISO 8601, a date said from today ("next friday", "in 3 weeks", as the
+// command line reads them), the status line's English form, or the locale's
+// long or short form ("Freitag, 25. Dezember 2026", "25.12.2026").
 void PenvoryDlg::onPasteKey()
 {
     const QString pasted = QGuiApplication::clipboard()->text().trimmed();
     const std::string text = pasted.toStdString();
-    Result<TDate> date = readDate(text);
+    Result<TDate> date = readTypedDate(text);
     if (!date && date.error() == Refusal::notADate)
         if (const std::optional<TDate> longDate = readLongDate(text)) {
             const CivilDate civil = longDate->civil();

@@ -237,6 +237,17 @@ void TstDetailsAndClipboard::pasteSelectsTheDate_data()
                                  << QStringLiteral("365");
     QTest::newRow("ISO week date") << QStringLiteral("2026-W53-5") << QStringLiteral("January, 2027") << 1 << QStringLiteral("001");
     QTest::newRow("ordinal date") << QStringLiteral("2026-253") << QStringLiteral("September, 2026") << 10 << QStringLiteral("253");
+    // Said from today, Tuesday 2026-12-22, as the command line reads them.
+    QTest::newRow("yesterday") << QStringLiteral("yesterday") << QStringLiteral("December, 2026") << 21 << QStringLiteral("355");
+    QTest::newRow("next weekday, on that weekday: a week on")
+        << QStringLiteral("next Tuesday") << QStringLiteral("December, 2026") << 29 << QStringLiteral("363");
+    QTest::newRow("last weekday, over a month's start")
+        << QStringLiteral("last monday\n") << QStringLiteral("December, 2026") << 21 << QStringLiteral("355");
+    QTest::newRow("weekday alone, after today") << QStringLiteral("Sat") << QStringLiteral("December, 2026") << 26
+                                                << QStringLiteral("360");
+    QTest::newRow("in months, to the next year")
+        << QStringLiteral("in 2 months") << QStringLiteral("February, 2027") << 22 << QStringLiteral("053");
+    QTest::newRow("weeks ago") << QStringLiteral("3 weeks ago") << QStringLiteral("December, 2026") << 1 << QStringLiteral("335");
 }
 
 void TstDetailsAndClipboard::pasteSelectsTheDate()
@@ -274,7 +285,11 @@ void TstDetailsAndClipboard::pasteOutOfRangeIsRefused_data()
                                            << QStringLiteral("Invalid year - Earliest Gregorian date is Sept. 14, 1752");
     QTest::newRow("after the last") << QStringLiteral("4000-W01-1") << QStringLiteral("Maximum date of Dec. 31, 3999 exceeded");
     QTest::newRow("no such day") << QStringLiteral("2023-02-29") << QString();
-    QTest::newRow("some words") << QStringLiteral("next Tuesday") << QString();
+    QTest::newRow("said from today, past the last") << QStringLiteral("in 2000 years")
+                                                    << QStringLiteral("Maximum date of Dec. 31, 3999 exceeded");
+    QTest::newRow("said from today, before the first")
+        << QStringLiteral("300 years ago") << QStringLiteral("Invalid year - Earliest Gregorian date is Sept. 14, 1752");
+    QTest::newRow("some words") << QStringLiteral("next month") << QString();
     QTest::newRow("nothing") << QString() << QString();
 }
 
