@@ -3,10 +3,15 @@
 #include "core/CalendarSpan.h"
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
+#include "core/DateFormsRelative.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
 #include "core/Translate.h"
+#include "date/TodaySource.h"
 #include "search/DayName.h"
+#include "system/TimeLocale.h"
+
+#include <algorithm>
 
 namespace {
 std::string_view trimmed(std::string_view text)
@@ -17,8 +22,28 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The operands as the command line reads its own.
-Result<TDate> readQueryDate(std::string_view text) { return text == "today" ? todayInRange() : readDate(text); }
+// A refusal that tells why a query of the right form has no answer; the
+// others (no date, no span) say only that the query is no calculation.
+bool tellsWhy(Refusal refusal) { return refusal != Refusal::notADate && refusal != Refusal::notASpan; }
+
+// A date as a person types it: the command line's forms and the relative
+// ones, then the status line's long form and the locale's own, as a paste
+// reads them.
+Result<TDate> readQueryDate(std::string_view text)
+{
+    const Result<TDate> date = readTypedDate(text);
+    if (date || date.error() != Refusal::notADate)
+        return date;
+    if (const std::optional<TDate> longDate = readLongDate(text)) {
+        const CivilDate civil = longDate->civil();
+        return dateInRange(civil.year, civil.month, civil.day);
+    }
+    constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
+    const int nearYear = static_cast<int>(std::clamp<std::int64_t>(localToday().year, earliest.year, latest.year));
+    if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(QString::fromUtf8(text.data(), qsizetype(text.size())), nearYear))
+        return dateInRange(written->year, written->month, written->day);
+    return date;
+}
 
 const QString dot = QStringLiteral(" \u00B7 ");
 
@@ -47,15 +72,24 @@ SearchAnswer spanAnswer(TDate from, TDate to)
             from};
 }
 
-// The operator between two operands, with blanks on both sides: a date's
-// own hyphens are not one.
+// The refusal in the window's words, on one line; choosing it opens the
+// window on the end of the range that was passed.
+SearchAnswer refusalAnswer(Refusal refusal)
+{
+    const bool early = refusal == Refusal::beforeEarliest || refusal == Refusal::yearBeforeEarliest
+                       || refusal == Refusal::monthBeforeEarliest || refusal == Refusal::dayBeforeEarliest;
+    return {QString::fromUtf8(refusalText(refusal)).simplified(), QString(), early ? earliestDate : latestDate};
+}
+
+// "to" between two operands, with blanks on both sides: it is also the start
+// of "tomorrow".
 struct Split {
     std::string_view left, right;
 };
-std::optional<Split> splitAt(std::string_view query, std::string_view op)
+std::optional<Split> splitAtTo(std::string_view query)
 {
-    for (std::size_t at = query.find(op); at != std::string_view::npos; at = query.find(op, at + 1)) {
-        const std::size_t end = at + op.size();
+    for (std::size_t at = query.find("to"); at != std::string_view::npos; at = query.find("to", at + 1)) {
+        const std::size_t end = at + 2;
         const bool blankBefore = at > 0 && (query[at - 1] == ' ' || query[at - 1] == '\t');
         const bool blankAfter = end < query.size() && (query[end] == ' ' || query[end] == '\t');
         if (blankBefore && blankAfter)
@@ -68,24 +102,41 @@ std::optional<Split> splitAt(std::string_view query, std::string_view op)
 std::optional<SearchAnswer> answerQuery(std::string_view query)
 {
     query = trimmed(query);
-    if (const std::optional<Split> range = splitAt(query, "to")) {
+    // The first refusal of a query of the right form, told when nothing answers.
+    std::optional<Refusal> refused;
+    const auto note = [&](Refusal refusal) {
+        if (!refused && tellsWhy(refusal))
+            refused = refusal;
+    };
+
+    if (const std::optional<Split> range = splitAtTo(query)) {
         const Result<TDate> from = readQueryDate(range->left), to = readQueryDate(range->right);
-        if (!from || !to)
-            return std::nullopt;
-        return spanAnswer(*from, *to);
+        if (from && to)
+            return spanAnswer(*from, *to);
+        if ((from || tellsWhy(from.error())) && (to || tellsWhy(to.error())))
+            note(from ? to.error() : from.error());
     }
-    for (const char* op : {"+", "-"}) {
-        const std::optional<Split> sum = splitAt(query, op);
-        if (!sum)
+    // A sum at any + or -, blanks or none: "2026-12-25+90", "2026-12-25-3m";
+    // a date's own hyphens leave no date before them, or no span after.
+    for (std::size_t at = query.find_first_of("+-"); at != std::string_view::npos; at = query.find_first_of("+-", at + 1)) {
+        const Result<TDate> start = readQueryDate(trimmed(query.substr(0, at)));
+        const Result<CalendarSpan> span = readSpan(trimmed(query.substr(at + 1)));
+        if ((!start && !tellsWhy(start.error())) || (!span && !tellsWhy(span.error())))
             continue;
-        const Result<TDate> start = readQueryDate(sum->left);
-        const Result<CalendarSpan> span = readSpan(sum->right);
-        if (!start || !span)
-            return std::nullopt;
-        const Result<TDate> date = *op == '+' ? addSpan(*start, *span) : subtractSpan(*start, *span);
-        return date ? std::optional(dayAnswer(*date)) : std::nullopt;
+        if (!start || !span) {
+            note(start ? span.error() : start.error());
+            continue;
+        }
+        const Result<TDate> date = query[at] == '+' ? addSpan(*start, *span) : subtractSpan(*start, *span);
+        if (date)
+            return dayAnswer(*date);
+        note(date.error());
     }
-    if (const Result<TDate> date = readQueryDate(query))
+    const Result<TDate> date = readQueryDate(query);
+    if (date)
         return dayAnswer(*date);
+    note(date.error());
+    if (refused)
+        return refusalAnswer(*refused);
     return std::nullopt;
 }

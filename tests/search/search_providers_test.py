@@ -6,13 +6,18 @@ answers held against the installed command line's for the same dates and
 spans. A query that is no date sum, span or date gets nothing from either
 provider; the service ends when idle; a chosen answer starts the window on its
 date. Started in each of the shipped languages, the service answers in that
-language's words and weekday names, the dates still ISO 8601.
+language's words and weekday names, the dates still ISO 8601, and reads that
+language's relative words and the locale's own date forms. A calculation
+outside the range answers with the refusal in the command line's (the
+window's) words. KRunner's match pattern, from the installed plugin file,
+accepts every query the service answers and no plain word.
 
     search_providers_test.py BUILD-DIR
 """
 import datetime
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -47,11 +52,45 @@ ANSWERED = [
     ("2027-01-01", ["week", "2027-01-01"]),
     ("2026-253", ["week", "2026-253"]),
     ("today", ["week", "today"]),
+    # Operators without blanks: a date's own hyphens are no operator.
+    ("2026-12-25+90", ["add", "2026-12-25", "90"]),
+    ("2026-12-25-3m", ["subtract", "2026-12-25", "3m"]),
+    ("2026-W52-5-1", ["subtract", "2026-W52-5", "1"]),
+    ("today+1y2m", ["add", "today", "1y2m"]),
+    ("2026-01-01 +1w", ["add", "2026-01-01", "1w"]),
+    # Dates said from today, as the command line reads them.
+    ("in 90 days", ["week", "in 90 days"]),
+    ("next friday", ["week", "next friday"]),
+    ("Tomorrow", ["week", "tomorrow"]),
+    ("3 weeks ago", ["week", "3 weeks ago"]),
+    ("next friday + 3", ["add", "next friday", "3"]),
+    ("yesterday-1m", ["subtract", "yesterday", "1m"]),
+    ("tomorrow to next friday", ["between", "--detail", "tomorrow", "next friday"]),
+    # The locale's own forms, as a paste reads them: here C's, the program's English.
+    ("12/25/26 + 90", ["add", "2026-12-25", "90"]),
+    ("Friday, December 25, 2026 - 1", ["subtract", "2026-12-25", "1"]),
+    ("December 25, 2026", ["week", "2026-12-25"]),
+]
+# A calculation (or a date) outside the range: the refusal, in the words of
+# the command line's refusal of the same question.
+REFUSED = [
+    ("3999-12-31 + 1", ["add", "3999-12-31", "1"]),
+    ("3999-12-31+1", ["add", "3999-12-31", "1"]),
+    ("1752-09-14 - 1", ["subtract", "1752-09-14", "1"]),
+    ("3999-12-25 + 1m", ["add", "3999-12-25", "1m"]),
+    ("2026-12-25 + 1000000", ["add", "2026-12-25", "1000000"]),
+    ("1752-09-13", ["week", "1752-09-13"]),
+    ("4000-01-01 to 2026-01-01", ["between", "4000-01-01", "2026-01-01"]),
+    ("in 3000 years", ["week", "in 3000 years"]),
+    ("300 years ago + 1", ["add", "300 years ago", "1"]),
 ]
 # Nothing for these, from either provider.
-UNANSWERED = ["hello", "2026-12-25 + 2m1y", "2026-12-25 + 1M", "3999-12-25 + 1m", "2026-13-01", "2026-02-29", "1752-09-13", "2026-12-25 + x", "2026-12-25 +",
-              "3999-12-31 + 1", "1752-09-14 - 1", "2026-12-25 + 1000000", "2026-01-01 to", "to 2026-01-01",
-              "2026-01-01 to 2026-13-01", "2026-12-25 * 2", "26-12-25", "2026-12-25 2026-12-26"]
+UNANSWERED = ["hello", "2026-12-25 + 2m1y", "2026-12-25 + 1M", "2026-13-01", "2026-02-29", "2026-12-25 + x", "2026-12-25 +",
+              "2026-01-01 to", "to 2026-01-01", "2026-01-01 to 2026-13-01", "2026-12-25 * 2", "26-12-25",
+              "2026-12-25 2026-12-26", "next month", "in three days", "friday the 13th", "tomorrowland", "2026-12-25++1"]
+# Plain words typed into KRunner that must not wake the service.
+PLAIN_WORDS = ["firefox", "hello", "konsole", "system settings", "weather", "calculator", "tomorrowland", "mondays",
+               "frida", "Sonnenschein", "lundis", "sábados", "hi", "12"]
 
 # The answers a person reads, in each language, for these queries; under C,
 # POSIX and US English the program's own English.
@@ -106,6 +145,20 @@ IN_LANGUAGES = [
     ]),
 ]
 TEST_LOCALES = ["de_DE.utf8", "fr_FR.utf8", "es_ES.utf8", "en_US.utf8"]
+# The catalogs' texts of the relative words, as the program marks them.
+DAY_WORDS = ["today|now", "yesterday", "tomorrow"]
+WEEKDAY_NAMES = ["monday|mon", "tuesday|tue", "wednesday|wed", "thursday|thu", "friday|fri", "saturday|sat",
+                 "sunday|sun"]
+WEEKDAY_FORMS = ["next %s", "last %s"]
+COUNT_FORMS = ["in %s days|in %s day", "%s days ago|%s day ago", "in %s weeks|in %s week", "%s weeks ago|%s week ago",
+               "in %s months|in %s month", "%s months ago|%s month ago", "in %s years|in %s year",
+               "%s years ago|%s year ago"]
+# Each language's own date forms, as its locale writes them: 2026-12-25 plus 90 days is 2027-03-25.
+LOCALE_FORMS = {
+    "de_DE.UTF-8": ["25.12.2026 + 90", "25.12.26+90", "Freitag, 25. Dezember 2026 + 90"],
+    "fr_FR.UTF-8": ["25/12/2026 + 90", "vendredi 25 décembre 2026 + 90"],
+    "es_ES.UTF-8": ["25/12/2026 + 90", "viernes, 25 de diciembre de 2026 + 90"],
+}
 SKIPPED = 77
 
 
@@ -133,11 +186,65 @@ def strv(items):
     return GLib.Variant("as", items).print_(False)
 
 
-def tarvin(prefix, arguments):
-    result = subprocess.run([str(prefix / "bin/tarvin"), *arguments], capture_output=True, text=True, timeout=30)
+def catalog(language):
+    """The msgid to msgstr of the source tree's catalog, for the one-line texts."""
+    path = pathlib.Path(__file__).resolve().parents[2] / "po" / f"{language}.po"
+    texts, msgid = {}, None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("msgid "):
+            msgid = line[len("msgid "):].strip('"')
+        elif line.startswith("msgstr ") and msgid:
+            texts[msgid] = line[len("msgstr "):].strip('"').replace('\\"', '"')
+            msgid = None
+    return texts
+
+
+def relative_queries(language):
+    """Every relative form of the language's catalog, its %s a weekday's name or a count."""
+    texts = catalog(language)
+    forms = lambda msgid: texts[msgid].split("|")   # an untranslated text fails here, as it should
+    weekdays = [forms(names)[0] for names in WEEKDAY_NAMES]
+    queries = [word for msgid in DAY_WORDS for word in forms(msgid)]
+    queries += [name for names in WEEKDAY_NAMES for name in forms(names)]
+    queries += [form.replace("%s", day) for msgid in WEEKDAY_FORMS for form in forms(msgid) for day in weekdays]
+    queries += [form.replace("%s", "3") for msgid in COUNT_FORMS for form in forms(msgid)]
+    return queries
+
+
+def krunner_pattern(prefix):
+    r"""Whether KRunner would ask the service about a query, as the installed plugin file tells it.
+
+    KRunner searches the query with QRegularExpression (PCRE2, unanchored, no
+    Unicode properties: \d, \w and \b ASCII only, letters of any script
+    matched without case): Python's re with re.ASCII is the same for the
+    pattern's ASCII classes, and the pattern names the accented letters in
+    both cases, which re.ASCII does not fold. The file's value is unescaped
+    as KConfig does (\\ is one backslash).
+    """
+    entries = dict(line.split("=", 1) for line in
+                   (prefix / "share/krunner/dbusplugins/org.tarvin.Tarvin.desktop").read_text(encoding="utf-8").splitlines()
+                   if "=" in line and not line.startswith("#"))
+    pattern = re.compile(entries["X-Plasma-Runner-Match-Regex"].replace("\\\\", "\\"), re.ASCII)
+    shortest = int(entries["X-Plasma-Runner-Min-Letter-Count"])
+    return lambda query: len(query) >= shortest and pattern.search(query) is not None
+
+
+def tarvin(prefix, arguments, env=None):
+    result = subprocess.run([str(prefix / "bin/tarvin"), *arguments], capture_output=True, text=True, timeout=30, env=env)
     if result.returncode != 0:
         fail(f"tarvin {' '.join(arguments)}: {result.stderr}")
     return result.stdout.splitlines()
+
+
+def refusal_words(prefix, command):
+    """The command line's refusal of the same question, without its program's name and operand."""
+    result = subprocess.run([str(prefix / "bin/tarvin"), *command], capture_output=True, text=True, timeout=30)
+    if result.returncode != 1 or result.stdout:
+        fail(f"tarvin {' '.join(command)} was not refused: {result}")
+    words = result.stderr.strip().removeprefix("tarvin: ")
+    for operand in command[1:]:
+        words = words.removeprefix(f"{operand}: ")
+    return words
 
 
 def expected_answer(prefix, command):
@@ -204,6 +311,27 @@ def in_languages(prefix):
         finally:   # ended at once, failed or not: its idle time would keep the test's output open
             service.terminate()
             service.wait(timeout=20)
+    asks = krunner_pattern(prefix)
+    for language, locale in (("de", "de_DE.UTF-8"), ("fr", "fr_FR.UTF-8"), ("es", "es_ES.UTF-8")):
+        service = start_service(prefix, 60000, dict(plain, LANG=locale))
+        try:
+            # The catalog's relative words, each the date the command line reads in that language.
+            for query in relative_queries(language) + LOCALE_FORMS[locale]:
+                if query in LOCALE_FORMS[locale]:
+                    iso = "2027-03-25"
+                else:
+                    iso = tarvin(prefix, ["add", query, "0"], dict(plain, LANG=locale))[0]
+                matches = gdbus(*KRUNNER, "Match", GLib.Variant("s", query).print_(False))[0]
+                if len(matches) != 1 or not matches[0][1].endswith(iso):
+                    fail(f"KRunner under {locale}, {query!r}: {matches}, expected the day {iso}")
+                metas = gdbus(*GNOME, "GetResultMetas", strv([query]))[0]
+                if len(metas) != 1 or not metas[0]["name"].endswith(iso):
+                    fail(f"GNOME Shell under {locale}, {query!r}: {metas}, expected the day {iso}")
+                if not asks(query):
+                    fail(f"KRunner's match pattern leaves out {query!r}, which the service answers under {locale}")
+        finally:
+            service.terminate()
+            service.wait(timeout=20)
     return True
 
 
@@ -245,6 +373,26 @@ def inside(prefix):
             fail(f"GNOME Shell described {query!r}")
         if gdbus(*KRUNNER, "Match", GLib.Variant("s", query).print_(False))[0] != []:
             fail(f"KRunner answered {query!r}")
+    for query, command in REFUSED:
+        words = refusal_words(prefix, command)
+        metas = gdbus(*GNOME, "GetResultMetas", strv([query]))[0]
+        if gdbus(*GNOME, "GetInitialResultSet", strv(query.split()))[0] != [query] or len(metas) != 1 \
+                or (metas[0]["name"], metas[0]["description"]) != (words, ""):
+            fail(f"GNOME Shell, {query!r}: {metas}, expected the refusal {words!r}")
+        matches = gdbus(*KRUNNER, "Match", GLib.Variant("s", query).print_(False))[0]
+        if len(matches) != 1 or (matches[0][1], matches[0][5].get("subtext")) != (words, ""):
+            fail(f"KRunner, {query!r}: {matches}, expected the refusal {words!r}")
+
+    # KRunner asks about every query answered, and about no plain word, which gets nothing anyway.
+    asks = krunner_pattern(prefix)
+    for query in [query for query, _ in ANSWERED + REFUSED]:
+        if not asks(query):
+            fail(f"KRunner's match pattern leaves out {query!r}, which the service answers")
+    for word in PLAIN_WORDS:
+        if asks(word):
+            fail(f"KRunner's match pattern takes the plain word {word!r}")
+        if gdbus(*KRUNNER, "Match", GLib.Variant("s", word).print_(False))[0] != []:
+            fail(f"KRunner answered the plain word {word!r}")
     if gdbus(*KRUNNER, "Actions")[0] != []:
         fail("KRunner: actions offered")
     gdbus(*KRUNNER, "Teardown")
@@ -270,10 +418,12 @@ def inside(prefix):
             break
         time.sleep(0.05)
     print(f"both providers: {checked} queries answered as the command line answers them, "
-          f"{len(UNANSWERED)} given nothing; idle end; the window started on the chosen date")
+          f"{len(REFUSED)} refused in its words, {len(UNANSWERED)} given nothing; KRunner's pattern takes each "
+          f"answered query and none of {len(PLAIN_WORDS)} plain words; idle end; the window started on the chosen date")
     if not in_languages(prefix):
         sys.exit(SKIPPED)
-    print(f"both providers: {len(IN_LANGUAGES_QUERIES)} answers in each of {len(IN_LANGUAGES)} locales")
+    print(f"both providers: {len(IN_LANGUAGES_QUERIES)} answers in each of {len(IN_LANGUAGES)} locales; "
+          "each catalog's relative words and each locale's own date forms read")
 
 
 def find_process(tail):
