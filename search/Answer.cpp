@@ -8,7 +8,6 @@
 #include "core/SpanText.h"
 #include "core/Translate.h"
 #include "date/TodaySource.h"
-#include "search/DayName.h"
 #include "system/TimeLocale.h"
 
 #include <algorithm>
@@ -52,7 +51,8 @@ QString dayTitle(TDate date)
 {
     // Translators: the desktop's search names a day by its weekday, then
     // its date in ISO 8601: "Thursday, 2027-03-25".
-    return QString::fromUtf8(_("%1, %2")).arg(dayName(date.weekday()), QString::fromStdString(isoDateText(date)));
+    return QString::fromUtf8(_("%1, %2"))
+        .arg(TimeLocale::user().dayName(date.weekday()), QString::fromStdString(isoDateText(date)));
 }
 
 QString dayDetails(TDate date)
