@@ -57,6 +57,13 @@ int main(int argc, char** argv)
     calls.push_back({"KRunner: Match '2026-01-01 to 2026-12-25'",
                      method("/org/tarvin/Tarvin/KRunner", "org.kde.krunner1", "Match", {QStringLiteral("2026-01-01 to 2026-12-25")}),
                      {}});
+    // The forms read since: no blanks, a date said from today, the locale's short form (C's, M/d/yy).
+    calls.push_back({"GNOME Shell: GetInitialResultSet '2026-12-25+90'",
+                     method(gnome, gnomeInterface, "GetInitialResultSet", {QStringList{"2026-12-25+90"}}), {}});
+    calls.push_back({"KRunner: Match 'next friday'",
+                     method("/org/tarvin/Tarvin/KRunner", "org.kde.krunner1", "Match", {QStringLiteral("next friday")}), {}});
+    calls.push_back({"KRunner: Match '12/25/26 + 90'",
+                     method("/org/tarvin/Tarvin/KRunner", "org.kde.krunner1", "Match", {QStringLiteral("12/25/26 + 90")}), {}});
     for (Call& call : calls)   // warm: the first call of each
         bus.call(call.message);
     for (int round = 0; round < rounds; ++round)
