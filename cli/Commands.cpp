@@ -233,6 +233,12 @@ std::optional<std::vector<std::string>> groupOperands(std::span<const OperandKin
 {
     if (words.size() <= kinds.size())
         return std::nullopt;
+    const auto joined = [&](std::size_t first, std::size_t count) {
+        std::string text(words[first]);
+        for (std::size_t i = 1; i < count; ++i)
+            text.append(" ").append(words[first + i]);
+        return text;
+    };
     std::vector<std::string> operands;
     std::size_t next = 0;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -243,17 +249,11 @@ std::optional<std::vector<std::string>> groupOperands(std::span<const OperandKin
         // The longest run of words that a date is said in, even one out of the range.
         if (kinds[k] == OperandKind::date)
             for (std::size_t n = std::min(left - stillWanted, mostDateWords); n > 1 && taken == 1; --n) {
-                std::string joined(words[next]);
-                for (std::size_t i = 1; i < n; ++i)
-                    joined.append(" ").append(words[next + i]);
-                const Result<TDate> date = readRelativeDate(joined);
+                const Result<TDate> date = readRelativeDate(joined(next, n));
                 if (date || date.error() != Refusal::notADate)
                     taken = n;
             }
-        std::string operand(words[next]);
-        for (std::size_t i = 1; i < taken; ++i)
-            operand.append(" ").append(words[next + i]);
-        operands.push_back(std::move(operand));
+        operands.push_back(joined(next, taken));
         next += taken;
     }
     if (next != words.size())

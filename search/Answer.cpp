@@ -39,7 +39,8 @@ Result<TDate> readQueryDate(std::string_view text)
     }
     constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
     const int nearYear = static_cast<int>(std::clamp<std::int64_t>(localToday().year, earliest.year, latest.year));
-    if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(QString::fromUtf8(text.data(), qsizetype(text.size())), nearYear))
+    const QString typed = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(typed, nearYear))
         return dateInRange(written->year, written->month, written->day);
     return date;
 }
