@@ -12,6 +12,9 @@
 namespace {
 // Each text is its forms, "|" between them, in English; its translation adds
 // the user's own, and both are read. %s is where a weekday or a count goes.
+// KRunner's match pattern (search/krunner-plugin.desktop.in) names every
+// word of today and every weekday of each catalog: a word added here or in
+// a catalog goes there too (tests/search holds the two together).
 
 struct DayWord {
     const char* forms;
