@@ -2,7 +2,6 @@
 
 #include "cli/Operands.h"
 #include "core/DateArithmetic.h"
-#include "core/DayCount.h"
 #include "core/DateForms.h"
 #include "core/DateFormsRelative.h"
 #include "core/Span.h"
@@ -45,30 +44,6 @@ Result<void> add(std::span<const Operand> operands, const WorkCalendar*, std::st
 Result<void> subtract(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
 {
     return appendResult(subtractSpan(operands[0].date, operands[1].span), out);
-}
-
-// "YYYY-MM-DD COUNT": one blank, then at most the calculator's digits.
-template <int sign>
-bool stepLine(std::string_view line, std::string& out)
-{
-    constexpr std::size_t dateLength = 10;
-    if (line.size() < dateLength + 2 || line.size() > dateLength + 1 + dayCountDigits || line[dateLength] != ' ')
-        return false;
-    const std::uint32_t day = inRangeCalendarDay(line.substr(0, dateLength));
-    if (day == 0)
-        return false;
-    std::uint32_t count = 0;
-    for (char c : line.substr(dateLength + 1)) {
-        const auto digit = static_cast<std::uint32_t>(c - '0');
-        if (digit > 9)
-            return false;
-        count = count * 10 + digit;
-    }
-    const std::uint32_t answer = sign > 0 ? day + count : day - count;   // a count never exceeds a day number of the range
-    if (answer < earliestDate.julianDay() || answer > latestDate.julianDay())
-        return false;
-    appendDate(out, TDate::fromJulianDay(answer));
-    return true;
 }
 
 Result<void> dayOfYear(std::span<const Operand> operands, const WorkCalendar*, std::string& out)
@@ -135,12 +110,11 @@ constexpr Command table[] = {
     {"between", "--inclusive --workdays", true, 1, twoDates, "--inclusive --workdays DATE DATE",
      N_("the same, the earlier date too when it is a working day"),
      N_("tarvin between --inclusive --workdays 2026-12-18 2026-12-21   prints 2"), workingDaysBothEnds},
-    {"add", {}, false, 1, dateAndSpan, "DATE SPAN", N_("the date SPAN later"), N_("tarvin add 2026-01-31 1m   prints 2026-02-28"), add,
-     stepLine<+1>},
+    {"add", {}, false, 1, dateAndSpan, "DATE SPAN", N_("the date SPAN later"), N_("tarvin add 2026-01-31 1m   prints 2026-02-28"), add},
     {"add", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", N_("the date COUNT working days later"),
      N_("tarvin add --workdays 2026-12-19 1   prints 2026-12-21"), addWorkingDays},
     {"subtract", {}, false, 1, dateAndSpan, "DATE SPAN", N_("the date SPAN earlier"),
-     N_("tarvin subtract 2000-03-01 1   prints 2000-02-29"), subtract, stepLine<-1>},
+     N_("tarvin subtract 2000-03-01 1   prints 2000-02-29"), subtract},
     {"subtract", "--workdays", true, 1, dateAndCount, "--workdays DATE COUNT", N_("the date COUNT working days earlier"),
      N_("tarvin subtract --workdays 2026-12-20 1   prints 2026-12-18"), subtractWorkingDays},
     {"day-of-year", {}, false, 1, oneDate, "DATE", N_("the day of the year, 1 to 366"), N_("tarvin day-of-year 2000-12-31   prints 366"),

@@ -44,11 +44,6 @@ struct Command {
     // Appends the answer (without the line's end), or gives the refusal.
     // workdays: the working-day calendar for a command that usesHolidays, else null.
     Result<void> (*answer)(std::span<const Operand> operands, const WorkCalendar* workdays, std::string& out);
-    // The fast path, or null: appends the same answer for a whole line of the
-    // common shape ("2000-01-01 12345"), read at its fixed places, and says
-    // whether it did. Any other line, and any that would be refused, is left
-    // to the operands' full reading and `answer`.
-    bool (*answerLine)(std::string_view line, std::string& out) = nullptr;
 };
 
 std::span<const Command> commands();

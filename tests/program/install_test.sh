@@ -100,7 +100,7 @@ fi
 environment=(env -i PATH="$root/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/home")
 run() { "${environment[@]}" "${as_user[@]}" "$@"; }
 mkdir -p "$work/home"
-[[ $(run tarvin --version) == "tarvin 1.0" ]] || fail "tarvin --version"
+[[ $(run tarvin --version | head -n 1) == "tarvin 1.0" ]] || fail "tarvin --version"
 run tarvin --help | grep -q '^Usage: tarvin' || fail "tarvin --help"
 # The window on Qt's offscreen platform, ended as a desktop ends it.
 "${environment[@]}" "${as_user[@]}" tarvin -platform offscreen 2>"$work/stderr" &   # not a function: $! is the program

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -58,6 +61,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void qtOptionsReachQt();
+    void qtOptionsWithAndWithoutADisplay_data();
+    void qtOptionsWithAndWithoutADisplay();
     void showHandsTheWindowItsDate();
     void unreachableDisplayEndsWithStatusOne();
     void installedProgramKeepsSettingsInTheUsersFolder_data();
@@ -214,7 +219,23 @@ void TstProgram::commandLine_data()
     QTest::newRow("stray argument after an option") << offscreen + QStringList{"-reverse", "2026-01-01"} << 2
                                                     << QString() << "tarvin: unexpected argument '2026-01-01'" << 3;
     QTest::newRow("Qt option without its value") << offscreen + QStringList{"-style"} << 2 << QString()
-                                                 << "tarvin: unknown option '-style'" << 3;
+                                                 << "tarvin: -style takes a value" << 3;
+    // A usage error is one with no display as with one: refused before Qt is started.
+    QTest::newRow("unknown option, no display") << QStringList{"--frobnicate"} << 2 << QString()
+                                                << "tarvin: unknown option '--frobnicate'" << 3;
+    QTest::newRow("unknown short option, no display") << QStringList{"-V"} << 2 << QString()
+                                                      << "tarvin: unknown option '-V'" << 3;
+    QTest::newRow("unknown option after Qt's, no display") << QStringList{"-style", "fusion", "-V"} << 2 << QString()
+                                                           << "tarvin: unknown option '-V'" << 3;
+    QTest::newRow("stray argument, no display") << QStringList{"-reverse", "2026-01-01"} << 2 << QString()
+                                                << "tarvin: unexpected argument '2026-01-01'" << 3;
+    QTest::newRow("stray argument after show, no display") << QStringList{"show", "2026-01-01", "extra"} << 2
+                                                           << QString() << "tarvin: unexpected argument 'extra'" << 3;
+    QTest::newRow("a command after Qt's options") << QStringList{"-reverse", "add", "2026-01-01", "1"} << 2 << QString()
+                                                  << "tarvin: unexpected argument 'add'" << 3;
+    QTest::newRow("show's usage") << QStringList{"show", "--help"} << 0 << "Usage: tarvin show DATE" << QString() << 0;
+    QTest::newRow("show's usage, through help") << QStringList{"help", "show"} << 0 << "Usage: tarvin show DATE"
+                                                << QString() << 0;
     QTest::newRow("show without a date") << QStringList{"show"} << 2 << QString() << "tarvin: show takes a DATE" << 2;
     QTest::newRow("show, not a date") << QStringList{"show", "2026-13-01"} << 1 << QString()
                                       << "tarvin: 2026-13-01: Not a date" << 1;
@@ -281,6 +302,95 @@ void TstProgram::qtOptionsReachQt()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(QFile::exists(QDir(folder.path()).filePath("Molkar10.ini")));
+}
+
+void TstProgram::qtOptionsWithAndWithoutADisplay_data()
+{
+    // The arguments, and whether Qt 6 takes them on X11 (which takes the
+    // most): Qt's own reach the window's program, anything else is a usage
+    // error before a display is looked for.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("qtTakesThem");
+    const QString stylesheet = QFINDTESTDATA("tst_program.cpp");   // any readable file
+    const QList<std::pair<const char*, QStringList>> qt{
+        {"-platformtheme", {"-platformtheme", "none"}}, {"-plugin", {"-plugin", "none"}},
+        {"-qmljsdebugger=", {"-qmljsdebugger=port:0"}}, {"-qwindowgeometry", {"-qwindowgeometry", "200x200+10+10"}},
+        {"-qwindowicon", {"-qwindowicon", "none"}}, {"-qwindowtitle", {"-qwindowtitle", "Dates"}},
+        {"-reverse", {"-reverse"}}, {"--reverse", {"--reverse"}}, {"-session", {"-session", "s1"}},
+        {"-style", {"-style", "fusion"}}, {"-style=", {"-style=fusion"}}, {"--style=", {"--style=fusion"}},
+        {"-stylesheet", {"-stylesheet", stylesheet}}, {"-stylesheet=", {"-stylesheet=" + stylesheet}},
+        {"-widgetcount", {"-widgetcount"}}, {"-geometry", {"-geometry", "200x200+10+10"}},
+        {"-title", {"-title", "Dates"}}, {"-name", {"-name", "dates"}}, {"-nograb", {"-nograb"}},
+        {"-dograb", {"-dograb"}}, {"-qdevel", {"-qdevel"}}, {"show DATE, then Qt's", {"show", "2026-12-25", "-reverse"}},
+        {"Qt's, then show DATE", {"-reverse", "show", "2026-12-25"}}};
+    for (const auto& [name, arguments] : qt)
+        QTest::newRow(name) << arguments << true;
+    // Options of Qt 4 or of Windows, which Qt 6 on Linux leaves, and options of no one.
+    for (const QStringList& arguments : QList<QStringList>{{"-sync"}, {"-fontengine=freetype"}, {"-dialogs=xp"},
+                                                           {"-ncols", "8"}, {"-cmap"}, {"-im", "none"},
+                                                           {"-inputstyle", "root"}, {"-nocrashhandler"}, {"-V"},
+                                                           {"--frobnicate"}, {"-reverse", "--frobnicate"}})
+        QTest::newRow(qPrintable(arguments.join(' '))) << arguments << false;
+}
+
+void TstProgram::qtOptionsWithAndWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, qtTakesThem);
+    QTemporaryDir folder;
+    const QString program = install(folder.path());
+    QVERIFY(!program.isEmpty());
+    QProcessEnvironment env = withoutDisplay();
+    env.insert("XDG_RUNTIME_DIR", folder.path());
+    // Without a display: Qt's options reach the window's program, which says that there is none.
+    QProcess alone;
+    alone.setProcessEnvironment(env);
+    alone.start(program, arguments);
+    QVERIFY2(alone.waitForFinished(10000), "the program to end without a display");
+    const QString aloneErr = QString::fromUtf8(alone.readAllStandardError());
+    QCOMPARE(alone.exitCode(), qtTakesThem ? 1 : 2);
+    QVERIFY2(aloneErr.startsWith(qtTakesThem ? "tarvin: no display found" : "tarvin: unknown option"), qPrintable(aloneErr));
+    if (!qtTakesThem)
+        QVERIFY2(aloneErr.contains("Usage: tarvin"), qPrintable(aloneErr));
+
+    // With a display: the window opens with them, or they are refused the same way.
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        QSKIP("Xvfb is missing (tools/deps.sh installs it)");
+    QProcess xvfb;
+    QString display;
+    for (int attempt = 0; attempt < 5 && display.isEmpty(); ++attempt) {
+        const QString number = QString::number(200 + (::getpid() + attempt * 97) % 700);
+        if (QFile::exists("/tmp/.X11-unix/X" + number))
+            continue;
+        xvfb.start("Xvfb", {":" + number, "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        QVERIFY(xvfb.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists("/tmp/.X11-unix/X" + number) && xvfb.state() == QProcess::Running && waited.elapsed() < 10000)
+            QThread::msleep(20);
+        if (QFile::exists("/tmp/.X11-unix/X" + number) && xvfb.state() == QProcess::Running)
+            display = ":" + number;
+        else
+            xvfb.kill(), xvfb.waitForFinished(5000);
+    }
+    QVERIFY2(!display.isEmpty(), "Xvfb to open a display within 10 s");
+    const auto endXvfb = qScopeGuard([&] { xvfb.terminate(); xvfb.waitForFinished(5000); });
+    env.insert("DISPLAY", display);
+    QProcess window;
+    window.setProcessEnvironment(env);
+    window.start(program, arguments);
+    QVERIFY(window.waitForStarted());
+    if (qtTakesThem) {
+        QTRY_VERIFY2_WITH_TIMEOUT(catches(window.processId(), SIGTERM) || window.state() != QProcess::Running,
+                                  "the window's program to run its loop", 20000);
+        QVERIFY2(window.state() == QProcess::Running, window.readAllStandardError().constData());
+        ::kill(pid_t(window.processId()), SIGTERM);
+    }
+    QVERIFY2(window.waitForFinished(20000), "the program to end");
+    const QString windowErr = QString::fromUtf8(window.readAllStandardError());
+    QCOMPARE(window.exitCode(), qtTakesThem ? 0 : 2);
+    if (!qtTakesThem)
+        QVERIFY2(windowErr.startsWith("tarvin: unknown option") && windowErr == aloneErr, qPrintable(windowErr));
 }
 
 void TstProgram::showHandsTheWindowItsDate()
