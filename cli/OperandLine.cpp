@@ -1,5 +1,11 @@
 #include "cli/OperandLine.h"
 
+#include "core/CalendarSpan.h"
+#include "core/DateForms.h"
+#include "core/DayCount.h"
+
+#include <optional>
+
 namespace {
 // A blank, a tab, or one of \v \f \r (\n ends the line before this is asked); the
 // first comparison alone answers for every character of a date or a count.
@@ -8,10 +14,12 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v');
 }
 
-bool hasBlank(std::string_view text)
+// Whether the text may hold a blank: any character up to ' ' says so, and
+// leaves the line to the full split, which tells them apart.
+bool mayHaveBlank(std::string_view text)
 {
     for (char c : text)
-        if (isBlank(c))
+        if (static_cast<unsigned char>(c) <= ' ')
             return true;
     return false;
 }
@@ -19,6 +27,22 @@ bool hasBlank(std::string_view text)
 // "2000-01-01 WORD": the length of an ISO date, and of the line's first word
 // when the line has the common shape.
 constexpr std::size_t isoDateLength = 10;
+
+// A count of days of at most dayCountDigits digits, the common span; any
+// other word is left to readSpan.
+std::optional<std::uint32_t> shortCount(std::string_view word)
+{
+    if (word.size() > dayCountDigits)
+        return std::nullopt;
+    std::uint32_t count = 0;
+    for (char c : word) {
+        const auto digit = static_cast<std::uint32_t>(c - '0');
+        if (digit > 9)
+            return std::nullopt;
+        count = count * 10 + digit;
+    }
+    return count;
+}
 
 template <std::size_t size>
 std::size_t splitWords(std::string_view line, std::array<std::string_view, size>& words)
@@ -41,17 +65,34 @@ std::size_t splitWords(std::string_view line, std::array<std::string_view, size>
 
 Result<std::span<const Operand>, OperandFault> OperandLine::readLine(std::string_view line)
 {
-    const std::size_t wanted = command_.operands.size();
-    // The common shape: one word, or a date and one word after one blank.
-    if (wanted == 1 && !line.empty() && !hasBlank(line)) {
+    const std::span<const OperandKind> kinds = command_.operands;
+    // The common shapes, read at their fixed places: one word; or an ISO date,
+    // one blank and one word. Whatever they do not answer takes the full
+    // split below, which reads the same words the same way.
+    if (kinds.size() == 1 && !line.empty() && !mayHaveBlank(line)) {
         words_[0] = line;
         return readWords({words_.data(), 1});
     }
-    if (wanted == 2 && line.size() > isoDateLength + 1 && line[isoDateLength] == ' ' && !isBlank(line[0])
-        && !hasBlank(line.substr(0, isoDateLength)) && !hasBlank(line.substr(isoDateLength + 1))) {
-        words_[0] = line.substr(0, isoDateLength);
-        words_[1] = line.substr(isoDateLength + 1);
-        return readWords({words_.data(), 2});
+    if (kinds.size() == 2 && kinds[0] == OperandKind::date && line.size() > isoDateLength + 1 && line[isoDateLength] == ' ') {
+        const std::string_view rest = line.substr(isoDateLength + 1);
+        if (const std::uint32_t first = inRangeCalendarDay(line.substr(0, isoDateLength)); first != 0 && !mayHaveBlank(rest)) {
+            operands_[0].date = TDate::fromJulianDay(first);
+            if (kinds[1] == OperandKind::date) {
+                if (const std::uint32_t second = inRangeCalendarDay(rest); second != 0) {
+                    operands_[1].date = TDate::fromJulianDay(second);
+                    return std::span<const Operand>(operands_.data(), 2);
+                }
+            } else if (kinds[1] == OperandKind::span) {
+                if (const std::optional<std::uint32_t> days = shortCount(rest)) {
+                    operands_[1].span = CalendarSpan{.days = *days};
+                    return std::span<const Operand>(operands_.data(), 2);
+                }
+                if (const Result<CalendarSpan> span = readSpan(rest)) {
+                    operands_[1].span = *span;
+                    return std::span<const Operand>(operands_.data(), 2);
+                }
+            }
+        }
     }
     return readWords({words_.data(), splitWords(line, words_)});
 }
