@@ -18,6 +18,7 @@ packages=(
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
   weston qt6-wayland
   gettext locales
+  bash-completion zsh fish
 )
 
 # The languages the tests run the program in.
