@@ -18,7 +18,9 @@ expected_files() {   # the installed files, relative to the prefix
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     share/man/man1/tarvin.1.gz "share/icons/hicolor/scalable/apps/$id.svg" share/doc/tarvin/copyright \
     "share/dbus-1/services/$id.SearchProvider.service" "share/gnome-shell/search-providers/$id.search-provider.ini" \
-    "share/krunner/dbusplugins/$id.desktop"
+    "share/krunner/dbusplugins/$id.desktop" \
+    share/bash-completion/completions/tarvin share/zsh/vendor-completions/_tarvin \
+    share/fish/vendor_completions.d/tarvin.fish
   for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
   grep -v '^#' "$(dirname "$0")/../../po/LINGUAS" | while read -r language; do
     echo "share/locale/$language/LC_MESSAGES/tarvin.mo"
