@@ -75,7 +75,7 @@ Result<std::span<const Operand>, OperandFault> OperandLine::readLine(std::string
     }
     if (kinds.size() == 2 && kinds[0] == OperandKind::date && line.size() > isoDateLength + 1 && line[isoDateLength] == ' ') {
         const std::string_view rest = line.substr(isoDateLength + 1);
-        if (const std::uint32_t first = inRangeCalendarDay(line.substr(0, isoDateLength)); first != 0 && !mayHaveBlank(rest)) {
+        if (const std::uint32_t first = inRangeCalendarDay(line.substr(0, isoDateLength)); first != 0) {
             operands_[0].date = TDate::fromJulianDay(first);
             if (kinds[1] == OperandKind::date) {
                 if (const std::uint32_t second = inRangeCalendarDay(rest); second != 0) {
@@ -83,14 +83,16 @@ Result<std::span<const Operand>, OperandFault> OperandLine::readLine(std::string
                     return std::span<const Operand>(operands_.data(), 2);
                 }
             } else if (kinds[1] == OperandKind::span) {
+                // Digits alone hold no blank; any other word is looked at for one first.
                 if (const std::optional<std::uint32_t> days = shortCount(rest)) {
                     operands_[1].span = CalendarSpan{.days = *days};
                     return std::span<const Operand>(operands_.data(), 2);
                 }
-                if (const Result<CalendarSpan> span = readSpan(rest)) {
-                    operands_[1].span = *span;
-                    return std::span<const Operand>(operands_.data(), 2);
-                }
+                if (!mayHaveBlank(rest))
+                    if (const Result<CalendarSpan> span = readSpan(rest)) {
+                        operands_[1].span = *span;
+                        return std::span<const Operand>(operands_.data(), 2);
+                    }
             }
         }
     }

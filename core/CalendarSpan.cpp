@@ -32,9 +32,13 @@ Result<TDate> moveBy(TDate start, const CalendarSpan& span, int sign)
         || monthIndex > std::int64_t{latest.year} * 12 + (latest.month - 1))
         return refusedGoing(sign);
     const auto year = static_cast<std::uint16_t>(monthIndex / 12), month = static_cast<std::uint16_t>(monthIndex % 12 + 1);
-    const std::uint16_t length = daysInMonth(TDate(1, month, year));
-    const TDate inMonth(from.day < length ? from.day : length, month, year);
-    const std::int64_t day = std::int64_t{inMonth.julianDay()} + sign * (std::int64_t{span.weeks} * 7 + span.days);
+    // The day of the month kept, or the month's last when it has fewer days
+    // (at most three steps back); converted once, without a date made on the way.
+    std::uint16_t dayInMonth = from.day;
+    while (!TDate::isValidDayInMonth(month, dayInMonth, year))
+        --dayInMonth;
+    const std::int64_t day = std::int64_t{dateconv::toJulianDay(dayInMonth, month, year)}
+                             + sign * (std::int64_t{span.weeks} * 7 + span.days);
     if (day < earliestDate.julianDay() || day > latestDate.julianDay())
         return refusedGoing(sign);
     return TDate::fromJulianDay(static_cast<std::uint32_t>(day));
