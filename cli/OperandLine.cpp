@@ -3,17 +3,11 @@
 #include "core/CalendarSpan.h"
 #include "core/DateForms.h"
 #include "core/DayCount.h"
+#include "core/PlainText.h"
 
 #include <optional>
 
 namespace {
-// A blank, a tab, or one of \v \f \r (\n ends the line before this is asked); the
-// first comparison alone answers for every character of a date or a count.
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v');
-}
-
 // Whether the text may hold a blank: any character up to ' ' says so, and
 // leaves the line to the full split, which tells them apart.
 bool mayHaveBlank(std::string_view text)
@@ -50,12 +44,12 @@ std::size_t splitWords(std::string_view line, std::array<std::string_view, size>
     std::size_t count = 0;
     std::size_t i = 0;
     while (count < words.size()) {
-        while (i < line.size() && isBlank(line[i]))
+        while (i < line.size() && isBlankOrBreak(line[i]))
             ++i;
         if (i == line.size())
             break;
         const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i]))
+        while (i < line.size() && !isBlankOrBreak(line[i]))
             ++i;
         words[count++] = line.substr(start, i - start);
     }

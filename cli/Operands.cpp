@@ -2,13 +2,10 @@
 
 #include "core/DateFormsRelative.h"
 #include "core/DayCount.h"
+#include "core/PlainText.h"
 
 #include <array>
 #include <cstring>
-
-namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-}
 
 Result<TDate> parseDate(std::string_view text) { return readTypedDate(text); }
 

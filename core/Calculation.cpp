@@ -1,18 +1,18 @@
 #include "core/Calculation.h"
 
-#include <cctype>
+#include "core/PlainText.h"
 
 long readDayCount(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && isBlankOrBreak(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     long value = 0;
     // The edit holds at most six characters; the bound only keeps a longer text finite.
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value < 100000000; ++i)
+    for (; i < text.size() && isDigit(text[i]) && value < 100000000; ++i)
         value = value * 10 + (text[i] - '0');
     return negative ? -value : value;
 }

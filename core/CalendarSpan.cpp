@@ -1,6 +1,7 @@
 #include "core/CalendarSpan.h"
 
 #include "core/DateArithmetic.h"
+#include "core/PlainText.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +10,6 @@ namespace {
 // Any number of a unit from this on takes every date out of the range; the
 // cap keeps a long run of digits from overflowing.
 constexpr std::uint32_t beyondTheRange = 100'000'000;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 Result<TDate> refusedGoing(int sign)
 {

@@ -1,8 +1,8 @@
 #include "core/DateForms.h"
 
 #include "core/DateArithmetic.h"
+#include "core/PlainText.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -17,7 +17,7 @@ std::uint32_t firstMondayOfWeekYear(std::uint16_t weekYear)
 bool isDigits(std::string_view text)
 {
     for (char c : text)
-        if (c < '0' || c > '9')
+        if (!isDigit(c))
             return false;
     return !text.empty();
 }
@@ -139,16 +139,6 @@ std::string_view nextWord(std::string_view& text)
     return word;
 }
 
-bool sameWord(std::string_view a, const char* b)
-{
-    const std::string_view name(b);
-    if (a.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
-}
 }
 
 std::optional<TDate> readLongDate(std::string_view text)

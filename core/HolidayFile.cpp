@@ -1,9 +1,9 @@
 #include "core/HolidayFile.h"
 
 #include "core/ICalendar.h"
+#include "core/PlainText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -112,21 +112,16 @@ FileText readRegularFile(const std::string& path)
 
 bool endsWithIcs(const std::string& path)
 {
-    return path.size() >= 4 && std::equal(path.end() - 4, path.end(), ".ics", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    constexpr std::string_view extension = ".ics";
+    return path.size() >= extension.size() && sameWord(std::string_view(path).substr(path.size() - extension.size()), extension);
 }
 
 bool looksLikeICalendar(std::string_view text)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
     constexpr std::string_view begin = "BEGIN:VCALENDAR";
-    return text.size() >= begin.size() && std::equal(begin.begin(), begin.end(), text.begin(), [](char a, char b) {
-               return a == std::toupper(static_cast<unsigned char>(b));
-           });
+    return sameWord(trimmed(text).substr(0, begin.size()), begin);
 }
 
 std::string folderOf(const std::string& path)

@@ -3,10 +3,10 @@
 #include "core/DateForms.h"
 #include "core/DateMessages.h"
 #include "core/Easter.h"
+#include "core/PlainText.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "core/Translate.h"
@@ -17,39 +17,21 @@ constexpr std::array<std::string_view, 7> weekdayWords = {"mon", "tue", "wed", "
 constexpr std::string_view easterWord = "easter", orthodoxEasterWord = "orthodox-easter";
 constexpr std::string_view rangeMark = "..";
 
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool sameWord(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool startsWithWord(std::string_view text, std::string_view word)
 {
     return text.size() >= word.size() && sameWord(text.substr(0, word.size()), word);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::vector<std::string_view> wordsOf(std::string_view line)
 {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && isSpace(line[i]))
+        while (i < line.size() && isBlankOrBreak(line[i]))
             ++i;
         const std::size_t start = i;
-        while (i < line.size() && !isSpace(line[i]))
+        while (i < line.size() && !isBlankOrBreak(line[i]))
             ++i;
         if (i > start)
             words.push_back(line.substr(start, i - start));

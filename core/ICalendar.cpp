@@ -1,6 +1,7 @@
 #include "core/ICalendar.h"
 
 #include "core/Recurrence.h"
+#include "core/PlainText.h"
 
 #include <libical/ical.h>
 
@@ -74,7 +75,7 @@ Result<void, std::string> checkDateValues(std::string_view text)
             inQuotes ^= line[colon] == '"';
         const std::string_view value = colon < line.size() ? std::string_view(line).substr(colon + 1) : std::string_view();
         const bool fine = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
-            return (c >= '0' && c <= '9') || std::string_view("TZPWDHMS,/+-").find(c) != std::string_view::npos;
+            return isDigit(c) || std::string_view("TZPWDHMS,/+-").find(c) != std::string_view::npos;
         });
         if (!fine)
             return std::unexpected(formatted(_("%s is not a date: %s"), {name, quoted(value)}));

@@ -4,6 +4,7 @@
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
 #include "core/DateFormsRelative.h"
+#include "core/PlainText.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
 #include "core/Translate.h"
@@ -13,14 +14,6 @@
 #include <algorithm>
 
 namespace {
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A refusal that tells why a query of the right form has no answer; the
 // others (no date, no span) say only that the query is no calculation.
 bool tellsWhy(Refusal refusal) { return refusal != Refusal::notADate && refusal != Refusal::notASpan; }
