@@ -11,6 +11,18 @@ namespace {
 // cap keeps a long run of digits from overflowing.
 constexpr std::uint32_t beyondTheRange = 100'000'000;
 
+// The place of a unit in the order y, m, w, d; 4 for any other letter.
+constexpr std::size_t unitIndex(char letter)
+{
+    switch (letter) {
+    case 'y': return 0;
+    case 'm': return 1;
+    case 'w': return 2;
+    case 'd': return 3;
+    default: return 4;
+    }
+}
+
 Result<TDate> refusedGoing(int sign)
 {
     return std::unexpected(sign > 0 ? Refusal::afterLatest : Refusal::beforeEarliest);
@@ -58,8 +70,7 @@ Result<CalendarSpan> readSpan(std::string_view text)
         span.days = count;
         return span;
     }
-    const std::array<std::pair<char, std::uint32_t*>, 4> units = {
-        {{'y', &span.years}, {'m', &span.months}, {'w', &span.weeks}, {'d', &span.days}}};
+    std::uint32_t* const fields[] = {&span.years, &span.months, &span.weeks, &span.days};
     std::size_t next = 0;   // the first unit that may still come
     std::size_t i = 0;
     while (i < text.size()) {
@@ -69,11 +80,11 @@ Result<CalendarSpan> readSpan(std::string_view text)
             number = std::min(number * 10 + static_cast<std::uint32_t>(text[i] - '0'), beyondTheRange);
         if (i == start || i == text.size())
             return std::unexpected(Refusal::notASpan);
-        while (next < units.size() && units[next].first != text[i])
-            ++next;
-        if (next == units.size())
+        const std::size_t unit = unitIndex(text[i]);
+        if (unit < next || unit == std::size(fields))
             return std::unexpected(Refusal::notASpan);   // no such unit, or one out of order or repeated
-        *units[next++].second = number;
+        *fields[unit] = number;
+        next = unit + 1;
         ++i;
     }
     if (next == 0)
