@@ -321,7 +321,7 @@ void TstProgram::qtOptionsWithAndWithoutADisplay_data()
         {"-stylesheet", {"-stylesheet", stylesheet}}, {"-stylesheet=", {"-stylesheet=" + stylesheet}},
         {"-widgetcount", {"-widgetcount"}}, {"-geometry", {"-geometry", "200x200+10+10"}},
         {"-title", {"-title", "Dates"}}, {"-name", {"-name", "dates"}}, {"-nograb", {"-nograb"}},
-        {"-dograb", {"-dograb"}}, {"-qdevel", {"-qdevel"}}, {"show DATE, then Qt's", {"show", "2026-12-25", "-reverse"}},
+        {"-dograb", {"-dograb"}}, {"-qdevel", {"-qdevel"}}, {"-display", {"-display", "DISPLAY"}}, {"show DATE, then Qt's", {"show", "2026-12-25", "-reverse"}},
         {"Qt's, then show DATE", {"-reverse", "show", "2026-12-25"}}};
     for (const auto& [name, arguments] : qt)
         QTest::newRow(name) << arguments << true;
@@ -376,6 +376,7 @@ void TstProgram::qtOptionsWithAndWithoutADisplay()
     QVERIFY2(!display.isEmpty(), "Xvfb to open a display within 10 s");
     const auto endXvfb = qScopeGuard([&] { xvfb.terminate(); xvfb.waitForFinished(5000); });
     env.insert("DISPLAY", display);
+    arguments.replaceInStrings(QRegularExpression("^DISPLAY$"), display);   // -display names the one just opened
     QProcess window;
     window.setProcessEnvironment(env);
     window.start(program, arguments);
