@@ -1,11 +1,13 @@
-// The window's program, started by the command `tarvin` (which has answered
-// --help and --version and checked the date of `show DATE`), or by the
-// desktop's search on a day:
+// The window's program, started by the command `tarvin`, which has read the
+// whole command line (cli/CommandLine): answered --help and --version,
+// written the date of `show DATE` as YYYY-MM-DD, and refused any argument
+// that neither it nor Qt takes, before a display was needed:
 //
 //   tarvin-window [show YYYY-MM-DD] [QT-OPTION...]
 //
-// Qt takes its own options out of the arguments; anything left that is not
-// the window's own is refused.
+// Qt takes its own options out of the arguments; anything left (an X11
+// option on another platform, or a start other than the command's) is
+// refused here.
 #include "app/PenvoryApp.h"
 #include "platform/WindowSystem.h"
 

@@ -43,7 +43,8 @@ Result<CommandArguments, std::string> readCommandArguments(std::string_view name
         } else if (argument == helpOption || argument == shortHelpOption) {
             read.help = true;
             return read;
-        } else if (argument == holidaysOption || argument.starts_with(std::string(holidaysOption) + "=")) {
+        } else if (argument == holidaysOption
+                   || (argument.starts_with(holidaysOption) && argument[holidaysOption.size()] == '=')) {
             if (read.holidayFile)
                 return std::unexpected(formatted(_("%s is given twice"), {holidaysOption}));
             if (argument.size() > holidaysOption.size())
