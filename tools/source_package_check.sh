@@ -54,7 +54,7 @@ apt-get update -q >/dev/null
 apt-get install -y -q --no-install-recommends dpkg-dev >/dev/null
 useradd --create-home builder
 cd /tmp/source
-chown builder: .
+chown -R builder: .
 setpriv --reuid=builder --regid=builder --init-groups dpkg-source -x $(basename "$dsc") tarvin
 echo "== apt-get build-dep ./tarvin"
 apt-get build-dep -y -q ./tarvin >/tmp/build-dep.log 2>&1 || { cat /tmp/build-dep.log; exit 1; }
@@ -66,7 +66,7 @@ setpriv --reuid=builder --regid=builder --init-groups env -i PATH=/usr/bin:/bin 
 INSIDE
 in_chroot bash /tmp/build.sh >"$work/dpkg-buildpackage.log" 2>&1 \
   || { tail -40 "$work/dpkg-buildpackage.log"; fail "dpkg-buildpackage in the fresh Debian 12"; }
-grep -E '^(== |dpkg-buildpackage: |dpkg-source: |dpkg-genchanges: |dpkg-deb: building| dh_|  newly)' \
+grep -E '^(== |dpkg-buildpackage: |dpkg-source: |dpkg-genchanges: |dpkg-deb: building| dh_|.*newly installed)' \
   "$work/dpkg-buildpackage.log" | sed 's/^/  /'
 deb=$(ls "$root"/tmp/source/tarvin_*_amd64.deb)
 cp "$deb" "$work/"
@@ -82,7 +82,7 @@ echo "the same $(files "$deb" | wc -l) files and folders, modes and owners"
 # The fields, Depends as a set; Installed-Size follows the programs' bytes,
 # which two builds need not share.
 fields() {
-  dpkg-deb --field "$1" | awk '/^Installed-Size:/ {next} {print}' \
+  dpkg-deb --field "$1" | awk '/^Installed-Size:/ || NF == 0 {next} {print}' \
     | sed '/^Depends:/{s/^Depends: //; s/, /\n/g; s/^/Depends: /; s/\n/\nDepends: /g}' | sort
 }
 diff <(fields "$cpack_deb") <(fields "$deb") >"$work/fields.diff" \
