@@ -27,7 +27,7 @@ enum class OperandKind { date, count, span };
 
 // One operand read from its text: the date, the count or the span, as its kind says.
 struct Operand {
-    TDate date = TDate::fromJulianDay(0);
+    TDate date;   // the invalid date until one is read
     long count = 0;
     CalendarSpan span;
 };

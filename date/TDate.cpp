@@ -11,19 +11,17 @@ constexpr const char* dayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday"
 
 }
 
-TDate::TDate()
+TDate TDate::today()
 {
     // A clock in a year the range does not reach gives the range's nearer
     // end: such a year may not fit the type, and would never be cut to fit.
     const LocalDate today = localToday();
     if (today.year < earliestDate.year())
-        *this = earliestDate;
-    else if (today.year > latestDate.year())
-        *this = latestDate;
-    else
-        *this = std::max(earliestDate, TDate(static_cast<std::uint16_t>(today.day),
-                                             static_cast<std::uint16_t>(today.month),
-                                             static_cast<std::uint16_t>(today.year)));
+        return earliestDate;
+    if (today.year > latestDate.year())
+        return latestDate;
+    return std::max(earliestDate, TDate(static_cast<std::uint16_t>(today.day), static_cast<std::uint16_t>(today.month),
+                                        static_cast<std::uint16_t>(today.year)));
 }
 
 std::uint16_t TDate::dayOfMonth() const { return civil().day; }

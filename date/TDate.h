@@ -6,7 +6,8 @@
 //   TDate(31, 12, 3999).julianDay() == 3182029   (latestDate, a Friday)
 //   TDate(29, 2, 1900).julianDay()  == 0         (no such day: the invalid date)
 //   TDate(1, 1, 99)                 == 1 January 1999 (years 0..99 mean 1900..1999)
-//   TDate()                         == today, the local date of the system clock
+//   TDate()                         == the invalid date (julianDay() == 0)
+//   TDate::today()                  == the local date of the system clock
 //                                      (the nearer end of the range for a year outside it)
 //
 // The calendar is proleptic Gregorian throughout; the program's own limits
@@ -21,8 +22,11 @@
 
 class TDate {
 public:
-    TDate();                                                   // today
+    constexpr TDate() = default;                               // the invalid date
     constexpr TDate(std::uint16_t day, std::uint16_t month, std::uint16_t year);
+    // The clock is read here alone, never by a constructor: a value built
+    // without a date is no day at all, not a moving one.
+    static TDate today();
 
     static constexpr TDate fromJulianDay(std::uint32_t julianDay);
 
@@ -50,9 +54,6 @@ public:
     friend constexpr bool operator>(TDate a, TDate b) { return a.julianDay_ > b.julianDay_; }
 
 private:
-    struct Raw {};
-    constexpr explicit TDate(Raw) {}
-
     std::uint32_t julianDay_ = 0;
 };
 
@@ -109,7 +110,7 @@ constexpr TDate::TDate(std::uint16_t day, std::uint16_t month, std::uint16_t yea
 
 constexpr TDate TDate::fromJulianDay(std::uint32_t julianDay)
 {
-    TDate date(Raw{});
+    TDate date;
     date.julianDay_ = julianDay;
     return date;
 }

@@ -25,7 +25,7 @@ void PenvoryDlg::onCalculate()
     const std::optional<TDate> startDate = selectedDate(panes[start].state);
 
     const Result<TDate> answer = calculateDate(side, direction, std::string_view(count.data(), count.size()),
-                                               startDate.has_value(), startDate.value_or(TDate::fromJulianDay(0)));
+                                               startDate.has_value(), startDate.value_or(TDate{}));
     if (answer) {
         show(target, paneOn(*answer), {.announced = false});
         if (toggleStartWith) {

@@ -149,7 +149,7 @@ void PenvoryDlg::showStatusLine()
 // only their marks of today change.
 void PenvoryDlg::followTheClock()
 {
-    const TDate now;
+    const TDate now = TDate::today();
     const bool inRange = todayInRange().has_value();
     if (!widget() || (now == today && inRange == clockInRange))
         return;

@@ -170,7 +170,7 @@ private:
 
     // The clock's date, or the range's nearer end when the clock lies
     // outside it; then no day is marked as today.
-    TDate today;
+    TDate today = TDate::today();
     bool clockInRange = todayInRange().has_value();
     std::optional<TDate> todayMarked() const { return clockInRange ? std::optional(today) : std::nullopt; }
     const CalendarLocale calendarLocale;   // the week and words the panes are shown in

@@ -22,6 +22,7 @@ private slots:
     void daysInMonthAndColumn();
     void limits();
     void todayComesFromTheSource();
+    void aDateBuiltWithoutOneIsNoDay();
     void todayFollowsAZoneChange();
 };
 
@@ -238,14 +239,28 @@ void TstTDate::todayFollowsAZoneChange()
 void TstTDate::todayComesFromTheSource()
 {
     setFixedToday(CivilDate{21, 12, 1999});
-    const TDate pinned;
+    const TDate pinned = TDate::today();
     QCOMPARE(pinned, TDate(21, 12, 1999));
     setFixedToday(std::nullopt);
     // The local date lies within a day of the UTC date, whatever the zone.
     constexpr long jdnOfEpoch = 2451545 - 10957;
     const long utcJdn = floor<days>(system_clock::now()).time_since_epoch().count() + jdnOfEpoch;
-    const long local = TDate().julianDay();
+    const long local = TDate::today().julianDay();
     QVERIFY2(std::abs(local - utcJdn) <= 1, qPrintable(QString::number(local - utcJdn)));
+}
+
+// Only TDate::today() reads the clock: a date built without one is the
+// invalid date, whatever day the clock gives, and stays so.
+void TstTDate::aDateBuiltWithoutOneIsNoDay()
+{
+    setFixedToday(CivilDate{21, 12, 1999});
+    const TDate unset;
+    const TDate braced{};
+    setFixedToday(std::nullopt);
+    for (const TDate date : {unset, braced}) {
+        QVERIFY(!date.isValid());
+        QCOMPARE(date, TDate(29, 2, 1900));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstTDate)
