@@ -5,7 +5,7 @@
 // fall inside it.
 
 #include "calendar/DayCell.h"
-#include "calendar/PaneModel.h"
+#include "model/PaneModel.h"
 
 #include <vector>
 

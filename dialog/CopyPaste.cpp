@@ -26,7 +26,7 @@ void PenvoryDlg::setUpCopyAndPaste()
 
 QString PenvoryDlg::selectedDateText(int pane) const
 {
-    const std::optional<TDate> date = selectedDate(panes[pane].state);
+    const std::optional<TDate> date = selectedDate(model.panes[pane]);
     return date ? QString::fromStdString(isoDateText(*date)) : QString();
 }
 
@@ -66,16 +66,7 @@ void PenvoryDlg::onPasteKey()
             date = dateInRange(civil.year, civil.month, civil.day);
         }
     if (!date && date.error() == Refusal::notADate)
-        if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(pasted, today.year()))
+        if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(pasted, model.today.year()))
             date = dateInRange(written->year, written->month, written->day);
-    if (!date && date.error() == Refusal::notADate) {
-        messageBeep();
-        announce(widget(), QString::fromUtf8(_("The clipboard holds no date")));
-        return;
-    }
-    if (!date) {
-        refuse(date.error());
-        return;
-    }
-    show(focusedPane() >= 0 ? focusedPane() : 0, paneOn(*date));
+    present(datePasted(model, focusedPane() >= 0 ? focusedPane() : 0, date));
 }

@@ -30,7 +30,7 @@ QString PenvoryDlg::longDateText(TDate date)
 void PenvoryDlg::showDaysBetween(const QString& text)
 {
     daysBetweenText.setWindowText(text);
-    const std::optional<TDate> leftDay = selectedDate(panes[0].state), rightDay = selectedDate(panes[1].state);
+    const std::optional<TDate> leftDay = selectedDate(model.panes[0]), rightDay = selectedDate(model.panes[1]);
     if (text.isEmpty() || !leftDay || !rightDay) {
         setHint(daysBetweenText, QString());
         return;

@@ -34,7 +34,7 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     told.text = QString::number(cell.day);
     told.selected = cell.isSelected;
     told.available = !cell.isDisabled;
-    const CivilDate shown = dialog_.panes[pane_].state.monthStart.civil();
+    const CivilDate shown = dialog_.model.panes[pane_].monthStart.civil();
     told.description = dialog_.dayDetails(TDate(static_cast<std::uint16_t>(cell.day), shown.month, shown.year));
     if (cell.isToday) {
         told.text += QString::fromUtf8(_(", today"));
@@ -57,7 +57,7 @@ void PenvoryDlg::announcePane(int pane, const QString& after)
     const Pane& p = panes[pane];
     // Translators: which calendar, then what it shows ("Left calendar: Friday, December 25, 2026.").
     QString message = QString::fromUtf8(_("%1: ")).arg(calendarName(pane));
-    if (const std::optional<TDate> date = selectedDate(p.state))
+    if (const std::optional<TDate> date = selectedDate(model.panes[pane]))
         message += longDateText(*date) + QLatin1Char('.');
     else
         message += QString::fromUtf8(_("%1, no day selected.")).arg(QString::fromStdString(p.view.title));

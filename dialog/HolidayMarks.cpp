@@ -45,6 +45,5 @@ void PenvoryDlg::holidaysRead()
     // Before the window is set up, its first show marks the days.
     if (!panes[0].grid || !panes[1].grid)
         return;
-    for (int pane : {0, 1})
-        show(pane, panes[pane].state, {.announced = false});
+    present(holidaysChanged(model));
 }

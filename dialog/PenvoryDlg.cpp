@@ -5,12 +5,15 @@
 #include "access/Announcement.h"
 #include "platform/Application.h"
 #include "platform/PaintedAreaWidget.h"
+#include "platform/SpinArrows.h"
 #include "help/Help.h"
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
 #include "dialog/AboutDialog.h"
 #include "system/TimeLocale.h"
 #include "core/Translate.h"
+
+#include <QAbstractButton>
 
 namespace {
 CalendarLocale calendarLocaleOf(const TimeLocale& locale)
@@ -52,8 +55,6 @@ PenvoryDlg::PenvoryDlg(TWindow* parent)
     for (int pane : {0, 1})
         for (int column = 0; column < MonthGrid::columns; ++column)
             weekdayHeading[pane][column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
-    // Both calendars start on today (the clock is followed from then on: followTheClock).
-    panes[0].state = panes[1].state = paneOn(today);
     buildResponseTable();
     addAccessibleTable(gridTables[0]);
     addAccessibleTable(gridTables[1]);
@@ -68,23 +69,62 @@ void PenvoryDlg::buildResponseTable()
     ResponseTable& r = responses;
     r.onCommand(IDCANCEL, [] {});
     r.onCommand(IDOK, [] {});
-    r.onCommand(MenuCommand::Exit, [this] { onExit(); });
-    r.onCommand(MenuCommand::ToggleStartWith, [this] { onToggleStartWith(); });
-    r.onEnable(MenuCommand::ToggleStartWith, [this](TCommandEnabler& e) { enableToggleStartWith(e); });
+    r.onCommand(MenuCommand::Exit, [this] { evClose(); });
+    r.onCommand(MenuCommand::ToggleStartWith, [this] { present(startWithToggled(model)); });
+    r.onEnable(MenuCommand::ToggleStartWith, [this](TCommandEnabler& e) { e.setCheck(model.calculator.toggleStartWith); });
     r.onCommand(MenuCommand::Help, [this] { onHelp(); });
     r.onCommand(MenuCommand::About, [this] { onAbout(); });
     for (int pane : {0, 1}) {
         const PaneControls& ids = paneControls[pane];
-        r.onCommand(ids.prevMonth, [this, pane] { onPrevMonth(pane); });
-        r.onCommand(ids.today, [this, pane] { onToday(pane); });
-        r.onCommand(ids.nextMonth, [this, pane] { onNextMonth(pane); });
-        r.on(Notification::SelChange, ids.monthList, [this, pane] { onMonthListChanged(pane); });
-        r.on(Notification::SelChange, ids.dayList, [this, pane] { onDayListChanged(pane); });
-        r.on(Notification::EditChange, ids.year, [this, pane] { onYearEditChanged(pane); });
-        r.on(Notification::EditChange, ids.dayOfYear, [this, pane] { onDayOfYearEditChanged(pane); });
+        r.onCommand(ids.prevMonth, [this, pane] { present(paneButtonPressed(model, pane, PaneButton::previousMonth)); });
+        r.onCommand(ids.today, [this, pane] { present(paneButtonPressed(model, pane, PaneButton::today)); });
+        r.onCommand(ids.nextMonth, [this, pane] { present(paneButtonPressed(model, pane, PaneButton::nextMonth)); });
+        r.on(Notification::SelChange, ids.monthList,
+             [this, pane] { present(monthChosen(model, pane, monthList[pane].selIndex() + 1)); });
+        r.on(Notification::SelChange, ids.dayList,
+             [this, pane] { present(dayChosen(model, pane, dayList[pane].selIndex() + 1)); });
+        // The dialog's own writing of the edits is no typing.
+        r.on(Notification::EditChange, ids.year, [this, pane] {
+            if (!updatingEdits)
+                present(yearTyped(model, pane, yearEdit[pane].windowText().toStdU16String()));
+        });
+        r.on(Notification::EditChange, ids.dayOfYear, [this, pane] {
+            if (!updatingEdits)
+                present(dayOfYearTyped(model, pane, dayOfYearEdit[pane].windowText().toStdU16String()));
+        });
     }
-    r.on(Notification::EditChange, C::DayCount, [this] { onDayCountChanged(); });
-    r.onCommand(C::Calculate, [this] { onCalculate(); });
+    r.on(Notification::EditChange, C::DayCount,
+         [this] { present(dayCountTyped(model, daysEdit.windowText().toLatin1().toStdString())); });
+    r.onCommand(C::Calculate, [this] { present(calculate(model)); });
+}
+
+// A radio button is chosen when it becomes checked, however that came: a
+// click, an arrow key, or a screen reader's toggle, which clicks nothing.
+void PenvoryDlg::bindRadioButtons()
+{
+    const auto onChecked = [this](TRadioButton& button, auto choose) {
+        if (auto* widget = qobject_cast<QAbstractButton*>(button.widget()))
+            QObject::connect(widget, &QAbstractButton::toggled, widget, [this, choose](bool checked) {
+                if (checked)
+                    present(choose(model));
+            });
+    };
+    onChecked(startWithButton[0], [](const WindowState& s) { return startSideChosen(s, StartSide::left); });
+    onChecked(startWithButton[1], [](const WindowState& s) { return startSideChosen(s, StartSide::right); });
+    onChecked(plusButton, [](const WindowState& s) { return directionChosen(s, Direction::plus); });
+    onChecked(minusButton, [](const WindowState& s) { return directionChosen(s, Direction::minus); });
+}
+
+// The year's arrows, and Up and Down in the year.
+void PenvoryDlg::evVScroll(int code, ControlId controlId)
+{
+    for (int pane : {0, 1})
+        if (controlId == paneControls[pane].yearSpin || controlId == paneControls[pane].year) {
+            if (code == SpinArrows::lineUp)
+                present(paneButtonPressed(model, pane, PaneButton::yearUp));
+            else if (code == SpinArrows::lineDown)
+                present(paneButtonPressed(model, pane, PaneButton::yearDown));
+        }
 }
 
 void PenvoryDlg::setupWindow()
@@ -99,17 +139,19 @@ void PenvoryDlg::setupWindow()
         constexpr int mark = PaintedAreaWidget::markWidth;
         gridPlaceholder[pane].moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
         fillMonthList(monthList[pane]);
-        show(pane, panes[pane].state, {.announced = false});
     }
-    showStatusLine();
+    WindowMove first = WindowMove::none(model);
+    first.panesShown = {true, true};
+    present(first);
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);
     setUpGridToolTips();
     setUpCopyAndPaste();
+    bindRadioButtons();
     updatingEdits = false;
     if (startDate)
-        show(0, paneOn(*startDate));
+        present(startedOn(model, *startDate));
 }
 
 // The columns start on the locale's first day of the week.
@@ -133,31 +175,12 @@ TRect PenvoryDlg::gridArea(const TRect& placeholder) const
                            (placeholder.height() - units().y(lineUnits)) / MonthGrid::rows);
 }
 
-// Today's date, told as today; or, with the clock outside the range, the
-// sentence that says so, which is no day and is told as it reads.
-void PenvoryDlg::showStatusLine()
-{
-    if (clockInRange) {
-        statusText.setWindowText(longDateText(today));
-        return;
-    }
-    const QString outside = QString::fromUtf8(_("The system clock's date lies outside the range this program can show."));
-    statusText.setText(outside, outside);
-}
-
 // Today moves with the clock; the panes keep what they show and select, and
 // only their marks of today change.
 void PenvoryDlg::followTheClock()
 {
-    const TDate now = TDate::today();
-    const bool inRange = todayInRange().has_value();
-    if (!widget() || (now == today && inRange == clockInRange))
-        return;
-    today = now;
-    clockInRange = inRange;
-    for (int pane : {0, 1})
-        show(pane, panes[pane].state, {.announced = false});
-    showStatusLine();
+    if (widget())
+        present(todayChanged(model, TDate::today(), todayInRange().has_value()));
 }
 
 bool PenvoryDlg::startOn(std::string_view isoDate)
@@ -168,81 +191,7 @@ bool PenvoryDlg::startOn(std::string_view isoDate)
     return date.has_value();
 }
 
-void PenvoryDlg::show(int pane, const PaneState& next, ShowOptions options)
-{
-    followHolidayFiles();
-    Pane& p = panes[pane];
-    p.state = next;
-    p.view = paneView(next, todayMarked(), calendarLocale);
-    if (holidays.hasFile())
-        markDaysOff(p.view.cells, next.monthStart, [this](TDate day) { return holidays.current().isHoliday(day); });
-    const PaneView& view = p.view;
-    if (!p.grid || p.grid->marks() != view.cells) {
-        p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells);
-        invalidateRect(p.gridRect);
-        tellFocusedCell(gridPlaceholder[pane].widget());
-    }
-    if (const QString title = QString::fromStdString(view.title); monthTitle[pane].windowText() != title)
-        monthTitle[pane].setWindowText(title);
-    if (monthList[pane].selIndex() != view.monthIndex)
-        monthList[pane].setSelIndex(view.monthIndex);
-    if (dayList[pane].count() != view.dayCount)
-        fillDayList(dayList[pane], view.dayCount);
-    if (dayList[pane].selIndex() != view.dayIndex)
-        dayList[pane].setSelIndex(view.dayIndex);
-    writeEdit(yearEdit[pane], view.yearText, options);
-    writeEdit(dayOfYearEdit[pane], view.dayOfYearText, options);
-    showDaysBetween(QString::fromStdString(daysBetweenReadout(panes[0].state, panes[1].state)));
-    if (options.announced)
-        announcePane(pane);
-}
-
-// Writes an edit's text without the checks that typing it runs.
-void PenvoryDlg::writeEdit(TEdit& edit, const std::string& text, const ShowOptions& options)
-{
-    const QString written = QString::fromStdString(text);
-    if (&edit == options.typedInto || edit.windowText() == written)
-        return;
-    const bool outer = updatingEdits;
-    updatingEdits = true;
-    edit.setWindowText(written);
-    updatingEdits = outer;
-}
-
-void PenvoryDlg::apply(int pane, const PaneMove& move)
-{
-    if (move.refusal)
-        refuse(*move.refusal);
-    show(pane, move.next);
-}
-
-void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
-{
-    const RefusalMessage message = refusalMessage(refusal);
-    messageBox(this, QString::fromUtf8(message.text), QString::fromUtf8(_("Error")), message.icon, QString::fromUtf8(message.spoken));
-    switch (message.focus) {
-    case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); break;
-    case RefusalFocus::plus: plusButton.setFocus(); break;
-    case RefusalFocus::dayCount: daysEdit.setFocus(); break;
-    case RefusalFocus::typedTextSelected:
-        if (typedInto)
-            typedInto->postSelectAll();
-        break;
-    case RefusalFocus::unchanged:
-    case RefusalFocus::dayCountSelected: break;
-    }
-}
-
 // ---- commands ----
-
-void PenvoryDlg::onExit() { evClose(); }
-
-void PenvoryDlg::onToggleStartWith()
-{
-    toggleStartWith = !toggleStartWith;
-    announce(widget(), QString::fromUtf8(toggleStartWith ? _("Toggle 'Start With' After Calculation: on")
-                                                         : _("Toggle 'Start With' After Calculation: off")));
-}
 
 void PenvoryDlg::destroy(int result)
 {
@@ -279,21 +228,17 @@ void PenvoryDlg::paint(TDC& dc, const TRect& rect)
 
 void PenvoryDlg::evNavigationKey(ControlId area, NavigationKey key)
 {
-    for (int pane : {0, 1}) {
-        if (area != paneControls[pane].grid)
-            continue;
-        const PaneState& state = panes[pane].state;
-        switch (key) {
-        case NavigationKey::left: apply(pane, moveSelection(state, -1)); break;
-        case NavigationKey::right: apply(pane, moveSelection(state, +1)); break;
-        case NavigationKey::up: apply(pane, moveSelection(state, -gridColumns)); break;
-        case NavigationKey::down: apply(pane, moveSelection(state, +gridColumns)); break;
-        case NavigationKey::pageUp: apply(pane, moveSelectionByMonths(state, -1)); break;
-        case NavigationKey::pageDown: apply(pane, moveSelectionByMonths(state, +1)); break;
-        case NavigationKey::home: show(pane, firstDayOfMonth(state)); break;
-        case NavigationKey::end: show(pane, lastDayOfMonth(state)); break;
-        }
-    }
+    static const std::pair<NavigationKey, GridKey> keys[] = {
+        {NavigationKey::left, GridKey::left},         {NavigationKey::right, GridKey::right},
+        {NavigationKey::up, GridKey::up},             {NavigationKey::down, GridKey::down},
+        {NavigationKey::pageUp, GridKey::pageUp},     {NavigationKey::pageDown, GridKey::pageDown},
+        {NavigationKey::home, GridKey::home},         {NavigationKey::end, GridKey::end},
+    };
+    for (int pane : {0, 1})
+        if (area == paneControls[pane].grid)
+            for (const auto& [navigation, gridKey] : keys)
+                if (key == navigation)
+                    present(gridKeyPressed(model, pane, gridKey));
 }
 
 void PenvoryDlg::evLButtonDown(TPoint point)
@@ -301,7 +246,7 @@ void PenvoryDlg::evLButtonDown(TPoint point)
     for (int pane : {0, 1}) {
         if (panes[pane].gridRect.contains(point)) {
             if (const int day = panes[pane].grid->dayAt(point); day > 0)
-                show(pane, withDay(panes[pane].state, day));
+                present(dayClicked(model, pane, day));
             return;
         }
     }

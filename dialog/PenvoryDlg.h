@@ -1,10 +1,12 @@
 #pragma once
 // The main dialog: two month calendars side by side, each with its own
-// navigation and readouts, and between them the calculator.
+// navigation and readouts, and between them the calculator. The window is a
+// value of model/Window.h: each event of a control is one move of it
+// (PenvoryDlg.cpp), and present() writes what the move changed
+// (PresentMove.cpp).
 
 #include "calendar/MonthGrid.h"
-#include "calendar/PaneModel.h"
-#include "calendar/PaneMoves.h"
+#include "model/Window.h"
 #include "date/TDate.h"
 #include "core/Calculation.h"
 #include "core/DateArithmetic.h"
@@ -26,12 +28,6 @@
 #include <optional>
 #include <string_view>
 
-// How a pane shows its next state.
-struct ShowOptions {
-    const TEdit* typedInto = nullptr;   // the edit whose typed text moved the pane: its text stays as typed
-    bool announced = true;              // told to screen readers as it is shown
-};
-
 class PenvoryDlg : public TDialog {
 public:
     explicit PenvoryDlg(TWindow* parent);
@@ -40,10 +36,10 @@ public:
     // Read-only views for the program's own tests and tools.
     const MonthGrid& calendarOf(int pane) const { return *panes[pane].grid; }
     TRect gridRectOf(int pane) const { return panes[pane].gridRect; }
-    const PaneState& stateOf(int pane) const { return panes[pane].state; }
-    bool paneHasSelectedDay(int pane) const { return panes[pane].state.selectedDay.has_value(); }
-    TDate monthStartOf(int pane) const { return panes[pane].state.monthStart; }
-    bool toggleStartWithIsOn() const { return toggleStartWith; }
+    const PaneState& stateOf(int pane) const { return model.panes[pane]; }
+    bool paneHasSelectedDay(int pane) const { return model.panes[pane].selectedDay.has_value(); }
+    TDate monthStartOf(int pane) const { return model.panes[pane].monthStart; }
+    bool toggleStartWithIsOn() const { return model.calculator.toggleStartWith; }
 
     // The day the left calendar shows selected at start instead of today,
     // written YYYY-MM-DD (`tarvin show DATE`). False, and today kept, when
@@ -77,27 +73,32 @@ private:
     };
 
     void setUpWeekdayHeadings();
+    // Each event of a control, bound to its move of the model.
     void buildResponseTable();
-    // The one way a pane changes: it takes the state and writes every control
-    // of the pane whose text or selection differs from the state's view, the
-    // grid, and the days between.
-    void show(int pane, const PaneState& next, ShowOptions options = {});
-    // The move's refusal, if any, then its state shown.
-    void apply(int pane, const PaneMove& move);
-    void writeEdit(TEdit& edit, const std::string& text, const ShowOptions& options);
+    void bindRadioButtons();
     TRect gridArea(const TRect& placeholder) const;
+
+    // The one way the window changes (PresentMove.cpp): the move's refusal
+    // told, its state taken, every control that differs from the state's
+    // view written, the focus moved and the move told to screen readers, in
+    // the order the move says.
+    void present(const WindowMove& move);
+    void writeView(const WindowMove& move);
+    void writePane(int pane, const PaneView& view, const TEdit* typedInto);
+    void writeEdit(TEdit& edit, const std::string& text, const TEdit* typedInto);
+    void writeCalculator(const WindowView& view);
+    void showStatusLine(const WindowView& view);
+    TEdit* editOf(int pane, PaneEdit edit);
     // The refusal's box, then the focus as the rule says; `typedInto` is the
     // edit whose refused text is selected.
     void refuse(Refusal refusal, TEdit* typedInto = nullptr);
+    void tell(const Announcement& announcement);
     // Tells a screen reader what the pane shows now: which calendar, its
     // selected day and the days between; `after` follows them.
     void announcePane(int pane, const QString& after = QString());
     static QString calendarName(int pane);   // "Left calendar"
 
     // Commands of the dialog itself.
-    void onExit();
-    void onToggleStartWith();
-    void enableToggleStartWith(TCommandEnabler& enabler) { enabler.setCheck(toggleStartWith); }
     void onHelp();
     void onAbout();
 
@@ -116,7 +117,6 @@ private:
     // their days off marked in the grids.
     void followHolidayFiles();
     void followTheClock();
-    void showStatusLine();
     void holidaysRead();
 
     // Copy and paste (CopyPaste.cpp).
@@ -126,23 +126,6 @@ private:
     void onCopyKey();
     void onPasteKey();
     std::optional<TDate> startDate;
-
-    // Navigation.
-    void onPrevMonth(int pane);
-    void onNextMonth(int pane);
-    void onToday(int pane);
-    void onMonthListChanged(int pane);
-    void onDayListChanged(int pane);
-    void onYearSpin(int pane, int code);
-
-    // Typed entry.
-    void onYearEditChanged(int pane);
-    void onDayOfYearEditChanged(int pane);
-    void deselectPaneDay(int pane);
-
-    // Calculation.
-    void onDayCountChanged();
-    void onCalculate();
 
     // The controls the dialog reads or changes, bound to the template by
     // identifier; the year's arrows report through evVScroll and the group
@@ -168,16 +151,13 @@ private:
     TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};
     TButton calculateButton{*this, C::Calculate};
 
-    // The clock's date, or the range's nearer end when the clock lies
-    // outside it; then no day is marked as today.
-    TDate today = TDate::today();
-    bool clockInRange = todayInRange().has_value();
-    std::optional<TDate> todayMarked() const { return clockInRange ? std::optional(today) : std::nullopt; }
+    // The window as a value: both calendars on today at first (the clock is
+    // followed from then on: followTheClock).
+    WindowState model = windowOn(TDate::today(), todayInRange().has_value());
     const CalendarLocale calendarLocale;   // the week and words the panes are shown in
-    // One calendar: the state it shows, the view of it last shown, and its
-    // grid and where that lies.
+    // One calendar as drawn: the view of it last shown, and its grid and
+    // where that lies.
     struct Pane {
-        PaneState state;
         PaneView view;
         TRect gridRect;
         std::unique_ptr<MonthGrid> grid;
@@ -195,7 +175,6 @@ private:
     std::shared_ptr<PenvoryDlg*> self = std::make_shared<PenvoryDlg*>(this);
 
     bool updatingEdits = true;   // the dialog writes year and day-of-year texts itself
-    bool toggleStartWith = false;
 };
 
 // Empties the list, then fills it with "1" .. count.

@@ -1,7 +1,7 @@
 # Gathers the texts marked for translation (_, N_ and the layer's gettext) in
 # the sources, the desktop entry and the metainfo into the template OUTPUT.
 #   cmake -DSOURCE_DIR=<tree> -DOUTPUT=<file.pot> -DVERSION=<x.y> -P ExtractTexts.cmake
-set(folders core cli launcher calendar dialog app resources platform system access help search)
+set(folders core cli launcher model calendar dialog app resources platform system access help search)
 set(sources)
 foreach(folder IN LISTS folders)
   file(GLOB found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)

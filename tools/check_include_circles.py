@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["date", "core", "cli", "calendar", "dialog", "app", "launcher", "search", "resources", "platform", "system", "access", "help"]
+FOLDERS = ["date", "core", "cli", "calendar", "dialog", "app", "launcher", "search", "resources", "platform", "system", "access", "help", "model"]
 ALLOWED: list[set[str]] = []
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

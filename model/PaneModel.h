@@ -4,7 +4,7 @@
 // A pane's state is the month it shows and its selected day, if any. What
 // it shows follows from that state and today alone: the title, the lists'
 // entries and selections, the year and day-of-year texts and the 42 cells of
-// its grid. The dialog keeps the states and writes their views; the moves
+// its grid. The window's model (Window.h) keeps both states; the moves
 // that change a state are in PaneMoves.h.
 //
 //   paneView(paneOn(TDate(15, 3, 2027)), today):
@@ -13,7 +13,7 @@
 //   paneView({TDate(1, 9, 1752), {}}, today):
 //     dayIndex -1, dayOfYearText "", the 1st to 13th disabled
 
-#include "calendar/CalendarLocale.h"
+#include "model/CalendarLocale.h"
 #include "date/TDate.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "calendar/PaneModel.h"
+#include "model/PaneModel.h"
 
 #include "core/DateArithmetic.h"
 

@@ -1,5 +1,5 @@
 // A pane as a value: its moves and its view, without a window.
-#include "calendar/PaneMoves.h"
+#include "model/PaneMoves.h"
 #include "core/DateArithmetic.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // A pane's view in a locale's week and words: the title's form and the
 // column of day 1 follow the locale; the rest of the view does not.
-#include "calendar/PaneModel.h"
+#include "model/PaneModel.h"
 
 #include <QTest>
 

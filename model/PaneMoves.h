@@ -10,7 +10,7 @@
 //   moveSelection({14 September 1752}, -1)      -> unchanged, moveBeforeEarliest
 //   moveSelectionByMonths({31 January 2001}, 1) -> 28 February 2001
 
-#include "calendar/PaneModel.h"
+#include "model/PaneModel.h"
 #include "core/Refusal.h"
 #include "core/Result.h"
 

@@ -1,4 +1,4 @@
-#include "calendar/PaneMoves.h"
+#include "model/PaneMoves.h"
 
 #include "core/DateArithmetic.h"
 
