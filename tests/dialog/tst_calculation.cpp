@@ -73,6 +73,8 @@ private slots:
     void eachRefusalsBox_data();
     void eachRefusalsBox();
     void tenDaysFromNewYear();
+    void choicesHoweverTheyAreMade_data();
+    void choicesHoweverTheyAreMade();
     void countZeroAndSeptember1752();
     void resultInTodaysMonthMarksToday();
     void toggleStartWithThreeTimes();
@@ -166,6 +168,52 @@ void TstCalculation::tenDaysFromNewYear()
     QVERIFY(f.control(C::DayCount)->hasFocus());
     QCOMPARE(f.edit(C::DayCount)->selectedText(), QStringLiteral("10"));
     QVERIFY(f.boxes.empty());
+}
+
+// Start With and Plus chosen each way a user can: a click, Space, an arrow
+// key within the pair, and a screen reader's toggle, which clicks nothing.
+// Calculate takes each choice.
+void TstCalculation::choicesHoweverTheyAreMade_data()
+{
+    QTest::addColumn<std::function<void(DialogFixture&)>>("choose");
+    QTest::newRow("clicks") << std::function<void(DialogFixture&)>([](DialogFixture& f) {
+        f.click(C::StartWithLeft);
+        f.click(C::Plus);
+    });
+    QTest::newRow("Space") << std::function<void(DialogFixture&)>([](DialogFixture& f) {
+        for (C id : {C::StartWithLeft, C::Plus}) {
+            f.control(id)->setFocus();
+            QTest::keyClick(f.control(id), Qt::Key_Space);
+        }
+    });
+    QTest::newRow("arrow keys") << std::function<void(DialogFixture&)>([](DialogFixture& f) {
+        f.click(C::StartWithRight);
+        f.click(C::Minus);
+        QTest::keyClick(f.control(C::StartWithRight), Qt::Key_Left);
+        QTest::keyClick(f.control(C::Minus), Qt::Key_Right);
+    });
+    QTest::newRow("the accessibility bridge's toggle") << std::function<void(DialogFixture&)>([](DialogFixture& f) {
+        for (C id : {C::StartWithLeft, C::Plus}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(f.control(id));
+            QVERIFY(button && button->actionInterface());
+            QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+    });
+}
+
+void TstCalculation::choicesHoweverTheyAreMade()
+{
+    QFETCH(std::function<void(DialogFixture&)>, choose);
+    DialogFixture f({21, 12, 1999});
+    f.goTo(0, 2000, 1, 1);
+    choose(f);
+    QVERIFY(f.checked(C::StartWithLeft) && f.checked(C::Plus));
+    f.replaceText(C::DayCount, QStringLiteral("10"));
+    f.click(C::Calculate);
+    QVERIFY(f.boxes.empty());
+    QCOMPARE(f.text(C::RightDayOfYear), QStringLiteral("011"));
+    QCOMPARE(f.text(C::RightYear), QStringLiteral("2000"));
 }
 
 void TstCalculation::countZeroAndSeptember1752()
