@@ -1,24 +1,14 @@
 // The details a tooltip and a screen reader give beyond what the window
-// shows: the span between the two selected days told several ways, and for
-// each day of a grid its weekday, the names of its holidays, ISO week and
-// day of the year.
+// shows, as the model words them (detailsOfDay, daysBetweenHint), put on
+// the readout and on each day of the grids.
 #include "dialog/PenvoryDlg.h"
 
-#include "core/DateForms.h"
-#include "core/Span.h"
-#include "core/SpanText.h"
 #include "platform/Hints.h"
 #include "system/TimeLocale.h"
-#include "core/Translate.h"
 
 QString PenvoryDlg::dayDetails(TDate date) const
 {
-    const QString dot = QStringLiteral(" \u00B7 ");
-    QString details = TimeLocale::user().dayName(date.weekday()) + dot;
-    for (const std::string& name : holidays.current().namesOn(date))
-        details += QString::fromStdString(name) + dot;
-    return details + QString::fromStdString(isoWeekText(date)) + dot
-           + QString::fromUtf8(_("day %1 of the year")).arg(date.dayOfYear());
+    return QString::fromStdString(detailsOfDay(date, calendarLocale, holidays.current()));
 }
 
 QString PenvoryDlg::longDateText(TDate date)
@@ -30,19 +20,7 @@ QString PenvoryDlg::longDateText(TDate date)
 void PenvoryDlg::showDaysBetween(const QString& text)
 {
     daysBetweenText.setWindowText(text);
-    const std::optional<TDate> leftDay = selectedDate(model.panes[0]), rightDay = selectedDate(model.panes[1]);
-    if (text.isEmpty() || !leftDay || !rightDay) {
-        setHint(daysBetweenText, QString());
-        return;
-    }
-    const TDate left = *leftDay, right = *rightDay;
-    const WorkCalendar& workdays = holidays.current();
-    QString hint = QString::fromStdString(spanSummary(spanBetween(left, right), workdays.workingDaysBetween(left, right)));
-    if (!holidays.problem().empty())
-        hint += QStringLiteral("\n")
-                + QString::fromUtf8(_("The holiday file was not used: %1. Working days are counted with Saturday and Sunday off."))
-                      .arg(QString::fromStdString(holidays.problem()));
-    setHint(daysBetweenText, hint);
+    setHint(daysBetweenText, QString::fromStdString(daysBetweenHint(model, holidays.current(), holidays.problem())));
 }
 
 void PenvoryDlg::setUpGridToolTips()

@@ -18,9 +18,11 @@
 namespace {
 CalendarLocale calendarLocaleOf(const TimeLocale& locale)
 {
-    CalendarLocale words{locale.firstWeekday(), {}, locale.titleSeparator().toStdString()};
+    CalendarLocale words{locale.firstWeekday(), {}, locale.titleSeparator().toStdString(), {}};
     for (int month = 1; month <= 12; ++month)
         words.monthNames[month - 1] = locale.monthName(month).toStdString();
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        words.dayNames[weekday - 1] = locale.dayName(weekday).toStdString();
     return words;
 }
 }

@@ -2,7 +2,7 @@
 // The locale's week and words as a pane's view needs them, as plain values:
 // the dialog fills them once from the user's locale.
 //
-//   CalendarLocale::english(): Sunday first, "December, 2026"
+//   CalendarLocale::english(): Sunday first, "December, 2026", "Friday"
 //   German:  firstWeekday 1 (Monday), monthNames "Dezember", titleSeparator " "
 
 #include <array>
@@ -12,6 +12,7 @@ struct CalendarLocale {
     int firstWeekday = 7;                     // the grids' first column, ISO: 1 = Monday .. 7 = Sunday
     std::array<std::string, 12> monthNames;   // as a title names the month, UTF-8
     std::string titleSeparator;               // between the title's month and year
+    std::array<std::string, 7> dayNames;      // Monday .. Sunday, as a day's details name its weekday
 
     // The program's own English.
     static const CalendarLocale& english();

@@ -38,9 +38,11 @@ bool sameMonth(CivilDate a, CivilDate b) { return a.month == b.month && a.year =
 const CalendarLocale& CalendarLocale::english()
 {
     static const CalendarLocale locale = [] {
-        CalendarLocale english{7, {}, ", "};
+        CalendarLocale english{7, {}, ", ", {}};
         for (std::uint16_t month = 1; month <= 12; ++month)
             english.monthNames[month - 1] = TDate::monthName(month);
+        for (std::uint16_t weekday = 1; weekday <= 7; ++weekday)
+            english.dayNames[weekday - 1] = TDate::dayName(weekday);
         return english;
     }();
     return locale;

@@ -159,3 +159,11 @@ struct WindowView {
 // holiday file.
 WindowView windowView(const WindowState& state, const CalendarLocale& locale,
                       const WorkCalendar* daysOff = nullptr);
+
+// What a day's tooltip, and a screen reader's description of its cell, tell
+// beyond the grid: "Friday · Christmas Day · 2026-W52-5 · day 359 of the year".
+std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCalendar& workdays);
+// The readout's tooltip: the span between the two selected days told several
+// ways, with the working days of `workdays`, and why the holiday file was not
+// used if it was not; empty while a pane has no selected day.
+std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem);

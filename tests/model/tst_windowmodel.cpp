@@ -4,6 +4,9 @@
 // wrong pane, tells a refusal it should not or forgets the typed edit fails.
 #include "model/Window.h"
 
+#include "core/HolidayRules.h"
+#include "core/WorkCalendar.h"
+
 #include <QTest>
 
 #include <functional>
@@ -55,6 +58,9 @@ private slots:
     void view_data();
     void view();
     void nothingHappensTwice();
+    void detailsOfDays_data();
+    void detailsOfDays();
+    void theReadoutsHint();
 };
 
 void TstWindowModel::moves_data()
@@ -269,6 +275,52 @@ void TstWindowModel::nothingHappensTwice()
     QVERIFY(dayCountTyped(typed.next, "5").changesNothing(typed.next));
     QVERIFY(startSideChosen(calculator, StartSide::left).changesNothing(calculator));
     QVERIFY(!dayClicked(start, 0, 21).changesNothing(start));   // the same day, told again
+}
+
+namespace {
+WorkCalendar christmas()
+{
+    return WorkCalendar(*readHolidayRules("--12-25 # Christmas Day\n--12-26 # Boxing Day\n"));
+}
+}
+
+// The tooltip of a day: its weekday in the locale's words, the names of its
+// holidays, its ISO week and its day of the year.
+void TstWindowModel::detailsOfDays_data()
+{
+    QTest::addColumn<TDate>("date");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("a working Tuesday") << TDate(21, 12, 1999) << QStringLiteral("Tuesday \u00B7 1999-W51-2 \u00B7 day 355 of the year");
+    QTest::newRow("Christmas") << TDate(25, 12, 2026) << QStringLiteral("Friday \u00B7 Christmas Day \u00B7 2026-W52-5 \u00B7 day 359 of the year");
+    QTest::newRow("in the first ISO week of the next year") << TDate(31, 12, 2024)
+                                                             << QStringLiteral("Tuesday \u00B7 2025-W01-2 \u00B7 day 366 of the year");
+}
+
+void TstWindowModel::detailsOfDays()
+{
+    QFETCH(TDate, date);
+    QFETCH(QString, details);
+    QCOMPARE(QString::fromStdString(detailsOfDay(date, CalendarLocale::english(), christmas())), details);
+    // The weekday is the locale's word.
+    CalendarLocale german = CalendarLocale::english();
+    german.dayNames[date.weekday() - 1] = "Wochentag";
+    QVERIFY(QString::fromStdString(detailsOfDay(date, german, christmas())).startsWith(QStringLiteral("Wochentag \u00B7 ")));
+}
+
+// The readout's hint counts working days with the holidays in use, and says
+// when the file was not used; without a selected day on both sides it is empty.
+void TstWindowModel::theReadoutsHint()
+{
+    WindowState state = windowOn(TDate(24, 12, 2026), true);
+    state.panes[1] = paneOn(TDate(28, 12, 2026));
+    const std::string hint = daysBetweenHint(state, christmas(), {});
+    QVERIFY2(hint.ends_with("\u00B7 1 working day"), hint.c_str());
+    QVERIFY(daysBetweenHint(state, WorkCalendar(), {}).ends_with("2 working days"));   // Christmas and Boxing Day worked
+    QVERIFY(daysBetweenHint(state, WorkCalendar(), "line 3: no rule").find(
+                "\nThe holiday file was not used: line 3: no rule. Working days are counted with Saturday and Sunday off.")
+            != std::string::npos);
+    state.panes[0].selectedDay.reset();
+    QCOMPARE(daysBetweenHint(state, christmas(), "ignored"), std::string());
 }
 
 QTEST_APPLESS_MAIN(TstWindowModel)
