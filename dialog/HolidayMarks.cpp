@@ -45,5 +45,5 @@ void PenvoryDlg::holidaysRead()
     // Before the window is set up, its first show marks the days.
     if (!panes[0].grid || !panes[1].grid)
         return;
-    present(holidaysChanged(model));
+    present(shownAgain(model));
 }

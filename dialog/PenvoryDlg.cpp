@@ -142,9 +142,7 @@ void PenvoryDlg::setupWindow()
         gridPlaceholder[pane].moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
         fillMonthList(monthList[pane]);
     }
-    WindowMove first = WindowMove::none(model);
-    first.panesShown = {true, true};
-    present(first);
+    present(shownAgain(model));
     statusText.enableWindow(false);
     setDefaultId(IDOK);
     calculateButton.enableWindow(false);

@@ -8,7 +8,7 @@
 //
 //   WindowState s = windowOn(TDate(21, 12, 1999), true);   // both panes on today
 //   dayClicked(s, 0, 25).next.panes[0]       == paneOn(TDate(25, 12, 1999)), announced
-//   paneButtonPressed(s, 1, PaneButton::nextMonth).next.panes[1] == January 2000, no day
+//   paneButtonPressed(s, 1, PaneButton::nextMonth).next.panes[1] == January 2000, day 21
 //   yearTyped(s, 0, "1700")                  refused: yearBeforeEarliest, the typed text selected
 //   calculate(s with "<--", "+", "10")       the right pane on 31 December 1999, the count selected
 //   windowView(s, locale).daysBetween        == "0"
@@ -138,8 +138,9 @@ WindowMove startedOn(const WindowState& state, TDate date);
 // The clock's day, or whether it lies in the range, changed; the panes keep
 // what they show and select.
 WindowMove todayChanged(const WindowState& state, TDate today, bool clockInRange);
-// The holidays in use changed: both panes are shown again with their marks.
-WindowMove holidaysChanged(const WindowState& state);
+// Both panes shown again as they are: the window's first show, and after
+// the holidays in use changed, with their marks.
+WindowMove shownAgain(const WindowState& state);
 
 // ---- the view ----
 

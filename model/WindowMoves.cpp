@@ -245,7 +245,7 @@ WindowMove todayChanged(const WindowState& state, TDate today, bool clockInRange
     return move;
 }
 
-WindowMove holidaysChanged(const WindowState& state)
+WindowMove shownAgain(const WindowState& state)
 {
     WindowMove move = WindowMove::none(state);
     move.panesShown = {true, true};

@@ -204,7 +204,7 @@ void TstWindowModel::moves_data()
            });
     QTest::newRow("the clock on the same day") << start << Event([](auto& s) { return todayChanged(s, today, true); })
                                                << WindowMove::none(start);
-    QTest::newRow("the holidays changed") << start << Event([](auto& s) { return holidaysChanged(s); })
+    QTest::newRow("the holidays changed") << start << Event([](auto& s) { return shownAgain(s); })
                                           << and_(WindowMove::none(start), [](WindowMove& m) { m.panesShown = {true, true}; });
 }
 
