@@ -17,12 +17,14 @@ packages=(
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
   weston qt6-wayland
-  gettext locales
+  gettext locales po4a python3-polib
   bash-completion zsh fish
 )
 
 # The languages the tests run the program in.
-test_locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_GB.UTF-8 en_US.UTF-8)
+test_locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_GB.UTF-8 en_US.UTF-8
+  it_IT.UTF-8 nl_NL.UTF-8 pt_BR.UTF-8 pl_PL.UTF-8 ru_RU.UTF-8 uk_UA.UTF-8 tr_TR.UTF-8
+  ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8 ar_EG.UTF-8 he_IL.UTF-8)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then
