@@ -266,7 +266,8 @@ void TstLayout::gridCellsFollowTheUnits()
             const QRect r = w->geometry();
             if (r.right() < grid.left || r.left() >= grid.right)
                 continue;
-            if (auto* label = qobject_cast<QLabel*>(w); label && label->text().size() == 1)
+            // A weekday heading is one letter, or two where the locale marks it as short (Hebrew "א׳").
+            if (auto* label = qobject_cast<QLabel*>(w); label && (label->text().size() == 1 || label->text().size() == 2))
                 headings.push_back(r);
             else if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && r.height() <= units.y(2) + 1)
                 lines.push_back(r);
