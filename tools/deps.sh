@@ -17,7 +17,7 @@ packages=(
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
   weston qt6-wayland
-  gettext locales po4a python3-polib
+  gettext locales po4a
   bash-completion zsh fish
 )
 
