@@ -26,3 +26,19 @@ grep -v '^#' "$source_dir/po/LINGUAS" | while read -r language; do
   [[ $statistics != *untranslated* && $statistics != *fuzzy* ]] || fail "$language.po is not complete: $statistics"
 done
 echo "the template holds the marked texts; every catalog compiles and is complete"
+
+# The man page's catalogs: po/man/tarvin.1.pot holds the page's paragraphs as
+# they are now, and each language's catalog translates every one of them.
+mkdir -p "$work/man/resources/man" "$work/man/po/man"
+cp "$source_dir/resources/man/tarvin.1" "$work/man/resources/man/"
+cp "$source_dir"/po/man/* "$work/man/po/man/"
+(cd "$work/man" && po4a --no-translations po/man/po4a.cfg >"$work/po4a.log" 2>&1) \
+  || { cat "$work/po4a.log"; fail "po4a cannot read the man page"; }
+msgcmp --use-untranslated "$source_dir/po/man/tarvin.1.pot" "$work/man/po/man/tarvin.1.pot" 2>"$work/cmp.log" \
+  && msgcmp --use-untranslated "$work/man/po/man/tarvin.1.pot" "$source_dir/po/man/tarvin.1.pot" 2>>"$work/cmp.log" \
+  || { cat "$work/cmp.log"; fail "po/man/tarvin.1.pot is not the man page's: run po4a --no-translations po/man/po4a.cfg and translate"; }
+for po in "$work"/man/po/man/*.po; do
+  statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1) || fail "po/man/${po##*/}: $statistics"
+  [[ $statistics != *untranslated* && $statistics != *fuzzy* ]] || fail "po/man/${po##*/} is not complete: $statistics"
+done
+echo "the man page's catalogs hold its paragraphs and translate every one"
