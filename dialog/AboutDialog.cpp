@@ -12,14 +12,19 @@
 #include "core/Translate.h"
 
 QString versionText(int major, int minor) { return QString::asprintf("%d.%d", major, minor); }
-QString memoryText(unsigned long bytes) { return QString::asprintf("%lu KB", bytes >> 10); }
+namespace {
+// Translators: the units of memory in About, after the number ("16384 KB"),
+// as your language abbreviates kilobytes, megabytes, gigabytes and terabytes.
+constexpr const char* memoryUnits[] = {N_("KB"), N_("MB"), N_("GB"), N_("TB")};
+}
+
+QString memoryText(unsigned long bytes) { return QString::asprintf("%lu %s", bytes >> 10, _(memoryUnits[0])); }
 QString memoryText(unsigned long bytes, const std::function<bool(const QString&)>& fits)
 {
-    static constexpr const char* units[] = {"KB", "MB", "GB", "TB"};
     unsigned long amount = bytes >> 10;
     QString text;
-    for (const char* unit : units) {
-        text = QString::asprintf("%lu %s", amount, unit);
+    for (const char* unit : memoryUnits) {
+        text = QString::asprintf("%lu %s", amount, _(unit));
         if (fits(text))
             break;
         amount >>= 10;
@@ -27,7 +32,8 @@ QString memoryText(unsigned long bytes, const std::function<bool(const QString&)
     return text;
 }
 
-QString resourcesText(unsigned percent) { return QString::asprintf("%u%% Free", percent); }
+// Translators: the share of the memory that is free, in About ("88% Free").
+QString resourcesText(unsigned percent) { return QString::asprintf(_("%u%% Free"), percent); }
 
 QString spokenFigure(const QString& figure)
 {

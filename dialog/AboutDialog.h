@@ -42,10 +42,10 @@ private:
 
 // The figures as the box writes them.
 QString versionText(int major, int minor);             // "%d.%d"
-QString memoryText(unsigned long bytes);               // whole KB, "%lu KB"
+QString memoryText(unsigned long bytes);               // whole KB, "%lu KB" in the user's words
 // The first of "%lu KB", "%lu MB", "%lu GB", "%lu TB" (whole units) that fits.
 QString memoryText(unsigned long bytes, const std::function<bool(const QString&)>& fits);
-QString resourcesText(unsigned percent);               // "%u%% Free"
+QString resourcesText(unsigned percent);               // "%u%% Free" in the user's words
 // The figure as spoken: its leading digits in groups of three, "19 097 MB".
 QString spokenFigure(const QString& figure);
 // Where a box of that size is centred on a screen of that size; may be negative.

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libbenchmark-dev libgtest-dev
   python3
-  fonts-liberation fonts-dejavu-core fonts-urw-base35
+  fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-wqy-microhei
   xvfb xauth x11-utils libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
   python3-dateutil faketime
