@@ -25,6 +25,10 @@ expected_files() {   # the installed files, relative to the prefix
   grep -v '^#' "$(dirname "$0")/../../po/LINGUAS" | while read -r language; do
     echo "share/locale/$language/LC_MESSAGES/tarvin.mo"
   done
+  for language in $(man_languages); do echo "share/man/$language/man1/tarvin.1.gz"; done
+}
+man_languages() {   # the languages the man page is translated into
+  sed -n 's/^\[po4a_langs\] *//p' "$(dirname "$0")/../../po/man/po4a.cfg"
 }
 
 # As a package is built: everything under DESTDIR, nothing outside it.
@@ -85,6 +89,15 @@ warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/tarvin.1.gz" 2>&1
 [[ -z $warnings ]] || fail "man -l warns: $warnings"
 warnings=$(zcat "$root/share/man/man1/tarvin.1.gz" | groff -ww -mandoc -z 2>&1)
 [[ -z $warnings ]] || fail "groff warns: $warnings"
+# And so does each translation, which man finds by the language.
+for language in $(man_languages); do
+  page=$root/share/man/$language/man1/tarvin.1.gz
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "man -l warns about the $language page: $warnings"
+  zcat "$page" | grep -q '^\.TH TARVIN 1' || fail "the $language page is no man page"
+  [[ $(LANGUAGE=$language MANPATH=$root/share/man man -w tarvin 2>/dev/null) == "$page" ]] \
+    || fail "man does not find the $language page under LANGUAGE=$language"
+done
 
 # The installed program, run by a normal user (root could write anywhere).
 as_user=()

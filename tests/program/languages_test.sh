@@ -25,14 +25,14 @@ declare -A refusal=(
   [C.UTF-8]="tarvin: Calculation invalid! Answer exceeds maximum date of: Dec. 31, 3999"
   [en_US.UTF-8]="tarvin: Calculation invalid! Answer exceeds maximum date of: Dec. 31, 3999"
   [de_DE.UTF-8]="tarvin: Berechnung ungültig! Das Ergebnis liegt nach dem spätesten Datum: 31. Dez. 3999"
-  [fr_FR.UTF-8]="tarvin: Calcul impossible ! Le résultat dépasse la dernière date : 31 déc. 3999"
+  [fr_FR.UTF-8]="tarvin: Calcul impossible ! Le résultat dépasse la dernière date : 31 déc. 3999"
   [es_ES.UTF-8]="tarvin: ¡Cálculo no válido! El resultado supera la última fecha: 31 dic. 3999"
 )
 declare -A unknown=(
   [C.UTF-8]="tarvin: unknown command 'nope'"
   [en_US.UTF-8]="tarvin: unknown command 'nope'"
   [de_DE.UTF-8]="tarvin: unbekannter Befehl „nope“"
-  [fr_FR.UTF-8]="tarvin: commande inconnue « nope »"
+  [fr_FR.UTF-8]="tarvin: commande inconnue « nope »"
   [es_ES.UTF-8]="tarvin: orden desconocida «nope»"
 )
 for locale in "${!refusal[@]}"; do
@@ -54,6 +54,27 @@ expect "LC_ALL before LC_MESSAGES" "${refusal[de_DE.UTF-8]}" "$(run LC_ALL=de_DE
 expect "LC_MESSAGES before LANG" "${refusal[es_ES.UTF-8]}" "$(run LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8 add 3999-12-31 1)"
 expect "LANG alone" "${refusal[fr_FR.UTF-8]}" "$(run LANG=fr_FR.UTF-8 add 3999-12-31 1)"
 expect "help in German" "Aufruf: tarvin [QT-OPTION...]       öffnet das Fenster" "$(run LC_ALL=de_DE.UTF-8 --help | head -1)"
+
+# Every shipped language, in its own country's locale: the refusal and the
+# help's first line as its catalog words them (looked up by gettext(1) in the
+# built catalogs), and the answers the same as in English.
+locales=$build/share/locale
+[[ -d $locales ]] || locales=$(dirname "$tarvin")/../share/locale
+declare -A country=([uk]=UA [ja]=JP [ko]=KR [ar]=EG [he]=IL)
+maximum=$'Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999'
+usage=$'Usage: tarvin [QT-OPTION...]       open the window\n       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n       tarvin --version            print the version\n       tarvin --help               print this help\n'
+for language in $(grep -v '^#' "$(dirname "$0")/../../po/LINGUAS"); do
+  if [[ $language == *_* ]]; then locale=$language.UTF-8; else locale=${language}_${country[$language]:-${language^^}}.UTF-8; fi
+  locale -a | grep -qix "${locale/UTF-8/utf8}" || { echo "SKIP: the C library has no $locale locale (tools/deps.sh generates it)"; exit 77; }
+  words=$(TEXTDOMAINDIR=$locales LANGUAGE=$language LC_ALL=$locale gettext tarvin "$maximum")
+  [[ $words != "$maximum" ]] || fail "$language has no words for the refusal"
+  expect "refusal in $language" "tarvin: $(printf '%s' "$words" | sed -z 's/\n\+/ /g')" "$(run LC_ALL="$locale" add 3999-12-31 1)"
+  words=$(TEXTDOMAINDIR=$locales LANGUAGE=$language LC_ALL=$locale gettext tarvin "$usage")
+  expect "help in $language" "$(head -1 <<< "$words")" "$(run LC_ALL="$locale" --help | head -1)"
+  expect "detail in $language" $'90\n0 years, 2 months, 29 days; 12 weeks, 6 days' \
+    "$(run LC_ALL="$locale" between --detail 2026-03-01 2026-05-30)"
+  expect "answer in $language" "2027-01-01" "$(run LC_ALL="$locale" add 2026-12-25 1w)"
+done
 
 # The desktop entry and the metainfo from the same catalogs.
 desktop=$build/resources/org.tarvin.Tarvin.desktop
