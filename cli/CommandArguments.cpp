@@ -18,6 +18,12 @@ std::string optionsTogether(std::span<const std::string_view> options)
 }
 }
 
+// The option itself, alone or as OPTION=VALUE.
+bool valueOption(std::string_view argument, std::string_view option)
+{
+    return argument == option || (argument.starts_with(option) && argument[option.size()] == '=');
+}
+
 bool isOption(std::string_view argument)
 {
     if (argument.size() < 2 || argument[0] != '-')
@@ -43,16 +49,18 @@ Result<CommandArguments, std::string> readCommandArguments(std::string_view name
         } else if (argument == helpOption || argument == shortHelpOption) {
             read.help = true;
             return read;
-        } else if (argument == holidaysOption
-                   || (argument.starts_with(holidaysOption) && argument[holidaysOption.size()] == '=')) {
-            if (read.holidayFile)
-                return std::unexpected(formatted(_("%s is given twice"), {holidaysOption}));
-            if (argument.size() > holidaysOption.size())
-                read.holidayFile = std::string(argument.substr(holidaysOption.size() + 1));
+        } else if (valueOption(argument, holidaysOption) || valueOption(argument, countryOption)) {
+            const bool country = valueOption(argument, countryOption);
+            const std::string_view option = country ? countryOption : holidaysOption;
+            std::optional<std::string>& value = country ? read.country : read.holidayFile;
+            if (value)
+                return std::unexpected(formatted(_("%s is given twice"), {option}));
+            if (argument.size() > option.size())
+                value = std::string(argument.substr(option.size() + 1));
             else if (i + 1 < arguments.size())
-                read.holidayFile = arguments[++i];
-            if (!read.holidayFile || read.holidayFile->empty())
-                return std::unexpected(std::string(_("--holidays takes a FILE")));
+                value = arguments[++i];
+            if (!value || value->empty())
+                return std::unexpected(country ? std::string(_("--country takes a CODE")) : std::string(_("--holidays takes a FILE")));
         } else if (!hasOption(name, argument)) {
             return std::unexpected(formatted(_("%s has no option %s"), {name, argument}));
         } else if (std::find(options.begin(), options.begin() + optionsGiven, argument) != options.begin() + optionsGiven) {
@@ -68,6 +76,8 @@ Result<CommandArguments, std::string> readCommandArguments(std::string_view name
         return std::unexpected(optionsTogether({options.data(), optionsGiven}));
     if (read.holidayFile && !read.command->usesHolidays)
         return std::unexpected(std::string(_("--holidays goes with --workdays")));
+    if (read.country && !read.command->usesHolidays)
+        return std::unexpected(std::string(_("--country goes with --workdays")));
     if (read.operands.size() == 1 && read.operands[0] == standardInput)
         read.operands.clear();
     return read;

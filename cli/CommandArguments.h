@@ -2,7 +2,7 @@
 // A command's arguments read as GNU tools read theirs: options anywhere among
 // the operands, "--" ending the options, "-" as the operands meaning "read
 // them from standard input" (as no operands do), --holidays FILE or
-// --holidays=FILE, and --help for the command's own usage.
+// --holidays=FILE, --country CODE or --country=CODE, and --help for the command's own usage.
 //
 //   between A B --detail              the variant --detail, operands A B
 //   add -- 2000-01-01 5               operands only after "--"
@@ -24,6 +24,7 @@ inline constexpr std::string_view helpOption = "--help";
 inline constexpr std::string_view shortHelpOption = "-h";
 inline constexpr std::string_view versionOption = "--version";
 inline constexpr std::string_view holidaysOption = "--holidays";
+inline constexpr std::string_view countryOption = "--country";
 inline constexpr std::string_view endOfOptions = "--";
 inline constexpr std::string_view standardInput = "-";
 
@@ -34,6 +35,7 @@ bool isOption(std::string_view argument);
 struct CommandArguments {
     const Command* command = nullptr;         // the variant the options name
     std::optional<std::string> holidayFile;   // --holidays FILE
+    std::optional<std::string> country;       // --country CODE
     std::vector<std::string_view> operands;   // empty: read them from standard input
     bool help = false;                        // --help: the command's usage, nothing else
 };

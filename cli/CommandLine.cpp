@@ -5,9 +5,12 @@
 #include "cli/HelpText.h"
 #include "cli/Operands.h"
 #include "cli/QtOptions.h"
+#include "core/CountryCalendars.h"
+#include "core/DateForms.h"
 #include "core/DateMessages.h"
 #include "core/HolidayFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -41,17 +44,29 @@ int windowUsage(int err, std::string_view problem)
     return usageError;
 }
 
-// The holiday rules of a command that counts working days, laid out as the
-// whole range, a bit a day; or the exit status when they cannot be used.
-Result<WorkCalendar, int> workCalendar(const std::optional<std::string>& holidayFile, int err)
+// The holiday rules of a command that counts working days: a shipped
+// calendar's when one is named, then on top of it the user's own file (the
+// one --holidays names, else the default one when there is one); or the exit
+// status when they cannot be used.
+Result<HolidayRules, int> holidayRules(const CommandArguments& arguments, int err)
 {
-    auto rules = holidayFile ? loadHolidayRules(*holidayFile, WhenMissing::refuse)
-                             : loadHolidayRules(defaultHolidayPath(), WhenMissing::useDefaults);
-    if (!rules) {
-        tell(err, formatted(_("the holiday rules cannot be used: %s"), {rules.error().text}));
+    std::vector<HolidayLayer> layers;
+    if (arguments.country) {
+        Result<std::string, std::string> file = countryFile(*arguments.country);
+        if (!file)
+            return std::unexpected(commandUsage(err, file.error()));
+        layers.push_back({std::move(*file), WhenMissing::refuse});
+    }
+    if (arguments.holidayFile)
+        layers.push_back({*arguments.holidayFile, WhenMissing::refuse});
+    else
+        layers.push_back({defaultHolidayPath(), WhenMissing::useDefaults});
+    HolidayLoad load = loadHolidayLayers(layers);
+    if (!load.rules) {
+        tell(err, formatted(_("the holiday rules cannot be used: %s"), {load.rules.error().text}));
         return std::unexpected(usageError);
     }
-    return WorkCalendar(std::move(*rules));
+    return std::move(*load.rules);
 }
 
 int command(std::string_view name, std::span<const char* const> rest, int in, int out, int err)
@@ -68,11 +83,60 @@ int command(std::string_view name, std::span<const char* const> rest, int in, in
         return commandUsage(err, formatted(_("%s takes %s, or nothing to read them from standard input"),
                                            {command.name, command.synopsis}));
     if (!command.usesHolidays)
-        return runCommand(*arguments, nullptr, in, out, err);
-    const Result<WorkCalendar, int> workdays = workCalendar(arguments->holidayFile, err);
-    if (!workdays)
-        return workdays.error();
-    return runCommand(*arguments, &*workdays, in, out, err);
+        return runCommand(*arguments, nullptr, 0, in, out, err);
+    Result<HolidayRules, int> rules = holidayRules(*arguments, err);
+    if (!rules)
+        return rules.error();
+    const int knownUntil = rules->knownUntil;
+    const WorkCalendar workdays(std::move(*rules));
+    return runCommand(*arguments, &workdays, knownUntil, in, out, err);
+}
+
+// tarvin holidays --list, tarvin holidays CODE [YEAR]
+int holidays(std::span<const char* const> rest, int out, int err)
+{
+    if (!rest.empty() && (rest[0] == helpOption || rest[0] == shortHelpOption))
+        return writeOutput(commandHelp(holidaysCommand), _("the help"), out, err);
+    if (rest.size() == 1 && rest[0] == listOption) {
+        std::string text;
+        for (const CountryCalendar& calendar : countryCalendars())
+            text.append(calendar.code).append(" ").append(calendar.name).append("\n");
+        return writeOutput(text, _("the calendars"), out, err);
+    }
+    if (rest.empty() || rest.size() > 2 || isOption(rest[0]))
+        return commandUsage(err, _("holidays takes a CODE and perhaps a YEAR, or --list"));
+    const Result<std::string, std::string> file = countryFile(rest[0]);
+    if (!file)
+        return commandUsage(err, file.error());
+    int year = TDate().year();
+    if (rest.size() == 2) {
+        const Result<TDate> last = readDate(std::string(rest[1]) + "-12-31");
+        if (!last || std::string_view(rest[1]).size() != 4)
+            return commandUsage(err, formatted(_("not a year from %s to %s: %s"), {"1752", "3999", rest[1]}));
+        year = last->year();
+    }
+    Result<HolidayRules, HolidayFileError> rules = loadHolidayRules(*file, WhenMissing::refuse);
+    if (!rules) {
+        tell(err, formatted(_("the holiday rules cannot be used: %s"), {rules.error().text}));
+        return usageError;
+    }
+    const int knownUntil = rules->knownUntil;
+    const WorkCalendar calendar(std::move(*rules));
+    if (knownUntil != 0 && year > knownUntil)
+        tell(err, unknownYearsText(knownUntil));
+    std::string text;
+    const TDate first = std::max(TDate(1, 1, std::uint16_t(year)), earliestDate);
+    for (std::uint32_t day = first.julianDay(); day <= TDate(31, 12, std::uint16_t(year)).julianDay(); ++day) {
+        const TDate date = TDate::fromJulianDay(day);
+        const std::vector<std::string> names = calendar.namesOn(date);
+        if (calendar.isWorkingDay(date) || (names.empty() && !calendar.isHoliday(date)))
+            continue;
+        appendDate(text, date);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text.append(i == 0 ? " " : "; ").append(names[i]);
+        text += '\n';
+    }
+    return writeOutput(text, _("the holidays"), out, err);
 }
 
 // tarvin help [COMMAND]
@@ -166,6 +230,8 @@ CommandLineOutcome runCommandLine(int argc, const char* const* argv, int in, int
         }
         if (!windowGiven && argument == helpCommand)
             return answered(help(rest.subspan(1), out, err));
+        if (!windowGiven && argument == holidaysCommand)
+            return answered(holidays(rest.subspan(1), out, err));
         if (!windowGiven && isCommandName(argument))
             return answered(command(argument, rest.subspan(1), in, out, err));
         if (argument.starts_with('-') && argument.size() > 1)

@@ -37,8 +37,8 @@ void appendOneLine(std::string& out, std::string_view text)
 
 class Run {
 public:
-    Run(const Command& command, const WorkCalendar* workdays, int out, int err)
-        : command_(command), workdays_(workdays), out_(out), err_(err)
+    Run(const Command& command, const WorkCalendar* workdays, int knownUntil, int out, int err)
+        : command_(command), workdays_(workdays), knownUntil_(knownUntil), out_(out), err_(err)
     {
         answers_.reserve(outputBlock + 256);
     }
@@ -59,12 +59,15 @@ public:
             refuse(line);
             return;
         }
+        const std::size_t answerStart = answers_.size();
         if (const Result<void> answered = command_.answer(*operands, workdays_, answers_); !answered) {
             startProblem(line);
             appendOneLine(problem_, refusalText(answered.error()));
             refuse(line);
             return;
         }
+        if (knownUntil_ != 0 && !unknownYearsTold_ && passesKnownYears(*operands, answerStart))
+            tellUnknownYears();
         answers_ += '\n';
         if (answers_.size() >= outputBlock)
             flush();
@@ -100,6 +103,29 @@ public:
     }
 
 private:
+    // Whether a date of the operands, or the date answered, lies after the
+    // last year whose announced holidays the calendar holds.
+    bool passesKnownYears(std::span<const Operand> operands, std::size_t answerStart) const
+    {
+        for (std::size_t i = 0; i < operands.size(); ++i)
+            if (command_.operands[i] == OperandKind::date && operands[i].date.year() > knownUntil_)
+                return true;
+        const std::string_view answer = std::string_view(answers_).substr(answerStart);
+        if (answer.size() < 10 || answer[4] != '-')   // a count, not a date
+            return false;
+        int year = 0;
+        for (char c : answer.substr(0, 4))
+            year = year * 10 + (c - '0');
+        return year > knownUntil_;
+    }
+
+    // Once a run, before the answers that follow it.
+    void tellUnknownYears()
+    {
+        unknownYearsTold_ = true;
+        tell(std::string(program).append(": ").append(unknownYearsText(knownUntil_)));
+    }
+
     void startProblem(unsigned long line)
     {
         problem_.assign(program).append(": ");
@@ -122,6 +148,8 @@ private:
 
     const Command& command_;
     const WorkCalendar* workdays_;
+    int knownUntil_;   // 0: every year's holidays are known
+    bool unknownYearsTold_ = false;
     int out_, err_;
     std::string answers_;
     std::string problem_;
@@ -185,6 +213,12 @@ int answerLines(Run& run, OperandLine& reader, int in)
 
 }
 
+std::string unknownYearsText(int knownUntil)
+{
+    return formatted(_("holidays announced for the years after %s are not known: the answer counts the days off that come every year"),
+                     {std::to_string(knownUntil)});
+}
+
 bool writeAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
@@ -199,10 +233,10 @@ bool writeAll(int fd, std::string_view text)
     return true;
 }
 
-int runCommand(const CommandArguments& arguments, const WorkCalendar* workdays, int in, int out, int err)
+int runCommand(const CommandArguments& arguments, const WorkCalendar* workdays, int knownUntil, int in, int out, int err)
 {
     const Command& command = *arguments.command;
-    Run run(command, workdays, out, err);
+    Run run(command, workdays, knownUntil, out, err);
     OperandLine reader(command);
     if (arguments.operands.empty())
         return answerLines(run, reader, in);

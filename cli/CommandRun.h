@@ -15,9 +15,13 @@ enum ExitStatus {
 };
 
 // The exit status. workdays: the working-day calendar for a command that
-// usesHolidays, else null. The operands, when given, are as many as the
-// command takes.
-int runCommand(const CommandArguments& arguments, const WorkCalendar* workdays, int in, int out, int err);
+// usesHolidays, else null; knownUntil: the last year whose announced holidays
+// it holds (0: all), after which a line on standard error says they are not
+// known. The operands, when given, are as many as the command takes.
+int runCommand(const CommandArguments& arguments, const WorkCalendar* workdays, int knownUntil, int in, int out, int err);
+
+// The line that says a calendar's announced holidays after knownUntil are not known.
+std::string unknownYearsText(int knownUntil);
 
 // Writes all of text; false (errno set) when the stream refuses it.
 bool writeAll(int fd, std::string_view text);

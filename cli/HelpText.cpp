@@ -36,6 +36,8 @@ std::string helpText()
                          "       tarvin --help               print this help\n");
     text += _("       tarvin show DATE            open the window with DATE selected in its left calendar\n");
     text += _("       tarvin help [COMMAND]       print this help, or the command's (also tarvin COMMAND --help)\n");
+    text += _("       tarvin holidays CODE [YEAR] list a shipped calendar's days off in YEAR (default: this year)\n");
+    text += _("       tarvin holidays --list      list the shipped calendars, code and name\n");
     text.append("\n").append(_("Qt's options reach the window, for example -platform NAME (xcb, wayland,\n"
                                 "offscreen) and -style NAME. See tarvin(1).\n"));
     text.append("\n").append(_("Commands:")).append("\n");
@@ -74,8 +76,14 @@ std::string helpText()
                                 "  --12-26 substitute         from a weekend day to the next free working day\n"
                                 "  work 2026-10-10            a working day that would otherwise be off\n"
                                 "  include us.ics             another file's rules, or an iCalendar file\n"
+                                "  country DE-BY              a shipped calendar's rules\n"
+                                "  known-until 2027           the last year whose announced days are given\n"
                                 "A file that cannot be used, or a line that cannot be read, stops the command\n"
                                 "(exit status 2), with the file's name and the line's number.\n"));
+    text += _("--country CODE (ISO 3166: US, GB-ENG, DE-BY, FR ...) with --workdays counts\n"
+              "a shipped calendar's days off, and your own file's rules on top of them (the\n"
+              "one --holidays names, else your default one). Past the last year a calendar\n"
+              "knows, a line on standard error says so; the days off of every year count.\n");
     text += _("With no operands a command reads them from standard input, one set a line,\n"
               "separated by blanks, and writes one answer a line; a refused line gets an\n"
               "empty answer line and its refusal, with the line number, on standard error.\n");
@@ -91,6 +99,15 @@ std::string helpText()
 
 std::string commandHelp(std::string_view name)
 {
+    if (name == holidaysCommand)
+        return _("Usage: tarvin holidays CODE [YEAR]\n"
+                 "       tarvin holidays --list\n"
+                 "Lists the days off of the shipped calendar CODE (ISO 3166: US, GB-ENG, DE-BY ...)\n"
+                 "in YEAR, this year when none is given, one a line: the ISO date, then its name.\n"
+                 "--list lists the calendars, one a line: the code, then the name.\n"
+                 "\n"
+                 "Examples:\n"
+                 "  tarvin holidays FR 2026 prints 2026-01-01 New Year's Day, and ten more lines\n");
     if (name == showCommand)
         return _("Usage: tarvin show DATE [QT-OPTION...]\n"
                  "Opens the window with DATE selected in its left calendar, DATE written as\n"
@@ -110,7 +127,9 @@ std::string commandHelp(std::string_view name)
     text.append("\n").append(optionsNote());
     if (holidays)
         text += _("--holidays FILE (or --holidays=FILE) with --workdays reads the holiday rules\n"
-                  "from FILE, else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config).\n");
+                  "from FILE, else from tarvin/holidays under $XDG_CONFIG_HOME (or ~/.config).\n"
+                  "--country CODE (or --country=CODE) counts a shipped calendar's days off\n"
+                  "under those rules (tarvin holidays --list names them).\n");
     text.append("\n").append(_("Examples:")).append("\n").append(examples);
     return text;
 }

@@ -11,6 +11,9 @@
 inline constexpr std::string_view showCommand = "show";
 // tarvin help [COMMAND]
 inline constexpr std::string_view helpCommand = "help";
+// tarvin holidays CODE [YEAR], tarvin holidays --list
+inline constexpr std::string_view holidaysCommand = "holidays";
+inline constexpr std::string_view listOption = "--list";
 
 std::string helpText();
 // The usage of a command, or of show; empty when there is no such command.

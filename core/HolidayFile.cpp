@@ -170,6 +170,9 @@ public:
         return loaded;
     }
 
+    // A file read next on top of the rules, which may give a weekend of its own.
+    void startLayer() { weekendGiven_ = false; }
+
 private:
     bool weekendGiven_ = false;
     std::vector<std::pair<dev_t, ino_t>> reading_;   // the files being read, the first outermost
@@ -201,4 +204,17 @@ HolidayLoad loadHolidays(const std::string& path, WhenMissing whenMissing)
 Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing)
 {
     return loadHolidays(path, whenMissing).rules;
+}
+
+HolidayLoad loadHolidayLayers(const std::vector<HolidayLayer>& layers)
+{
+    Loader loader;
+    for (const HolidayLayer& layer : layers) {
+        if (layer.path.empty())
+            continue;
+        loader.startLayer();
+        if (Result<void, std::string> loaded = loader.load(layer.path, layer.whenMissing); !loaded)
+            return {std::unexpected(HolidayFileError{std::move(loaded.error())}), std::move(loader.files)};
+    }
+    return {std::move(loader.rules), std::move(loader.files)};
 }

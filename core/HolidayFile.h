@@ -46,3 +46,11 @@ struct HolidayLoad {
 
 HolidayLoad loadHolidays(const std::string& path, WhenMissing whenMissing);
 Result<HolidayRules, HolidayFileError> loadHolidayRules(const std::string& path, WhenMissing whenMissing);
+
+// Several files in turn, each on top of the rules before it (a shipped
+// calendar, then the user's own file), each free to give its own weekend.
+struct HolidayLayer {
+    std::string path;   // empty: none
+    WhenMissing whenMissing;
+};
+HolidayLoad loadHolidayLayers(const std::vector<HolidayLayer>& layers);

@@ -1,5 +1,6 @@
 #include "core/HolidayRules.h"
 
+#include "core/CountryCalendars.h"
 #include "core/DateForms.h"
 #include "core/DateMessages.h"
 #include "core/Easter.h"
@@ -123,6 +124,10 @@ struct LineReader {
             return readWeekend(words);
         if (sameWord(first, "include"))
             return readInclude();
+        if (sameWord(first, "country"))
+            return readCountry(words);
+        if (sameWord(first, "known-until"))
+            return readKnownUntil(words);
         if (sameWord(first, "work")) {
             if (words.size() != 2)
                 return fail(_("write one date after work, as in: work 2026-10-10"));
@@ -197,6 +202,34 @@ struct LineReader {
             return fail(_("include is read only in a file"));
         if (Result<void, std::string> included = include(path, rules); !included)
             return fail(std::move(included.error()));
+        return true;
+    }
+
+    // A shipped calendar, read as an include of its file.
+    bool readCountry(const std::vector<std::string_view>& words)
+    {
+        if (words.size() != 2)
+            return fail(_("write one code after country, as in: country DE-BY"));
+        if (!include)
+            return fail(_("country is read only in a file"));
+        const Result<std::string, std::string> file = countryFile(words[1]);
+        if (!file)
+            return fail(file.error());
+        if (Result<void, std::string> included = include(*file, rules); !included)
+            return fail(std::move(included.error()));
+        return true;
+    }
+
+    // The last year whose announced days the file holds; the earliest of
+    // several files counts.
+    bool readKnownUntil(const std::vector<std::string_view>& words)
+    {
+        const std::optional<TDate> date = words.size() == 2 ? readDate(std::string(words[1]) + "-12-31") : std::nullopt;
+        if (!date)
+            return fail(_("write one year after known-until, as in: known-until 2027"));
+        const int year = date->year();
+        if (rules.knownUntil == 0 || year < rules.knownUntil)
+            rules.knownUntil = year;
         return true;
     }
 

@@ -15,6 +15,8 @@
 //   --12-25 substitute         on a weekend day taken on the next working day not already off
 //   work 2026-10-10            a working day that would otherwise be off
 //   include us.ics             the rules of another file (relative to this one's folder)
+//   country DE-BY              the rules of a shipped calendar (CountryCalendars)
+//   known-until 2027           the last year whose announced days the file holds
 //
 // Keywords and weekdays may be in any case. A line that cannot be read is
 // refused with its number and what is wrong with it; nothing of the file is
@@ -82,6 +84,7 @@ struct HolidayRules {
     std::vector<DayRange> days;
     std::vector<TDate> workDays;
     std::vector<std::string> names;
+    int knownUntil = 0;   // the last year the announced days are known (0: every year's are)
     std::unordered_map<std::string, std::uint32_t> nameIndexes;   // names[i] -> i
 
     bool isWeekend(TDate date) const { return (weekendMask >> date.weekday()) & 1u; }

@@ -1,0 +1,123 @@
+#include "core/CountryCalendars.h"
+
+#include "core/PlainText.h"
+#include "core/ProgramFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "core/Translate.h"
+
+namespace {
+constexpr std::string_view nameMark = "# Name:";
+constexpr std::size_t mostSuggested = 3;
+
+bool isFolder(const std::string& path)
+{
+    struct stat s;
+    return ::stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+std::string upperCase(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), upper);
+    return out;
+}
+
+// A code as ISO 3166 writes it: two letters, then perhaps '-' and one to three letters or digits.
+bool isCode(std::string_view name)
+{
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto alnum = [&](char c) { return letter(c) || (c >= '0' && c <= '9'); };
+    if (name.size() < 2 || !letter(name[0]) || !letter(name[1]))
+        return false;
+    if (name.size() == 2)
+        return true;
+    return name[2] == '-' && name.size() >= 4 && name.size() <= 6 && std::all_of(name.begin() + 3, name.end(), alnum);
+}
+
+std::string nameIn(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string line;
+    for (int lines = 0; lines < 40 && std::getline(file, line); ++lines)
+        if (line.starts_with(nameMark))
+            return std::string(trimmed(std::string_view(line).substr(nameMark.size())));
+    return {};
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+}
+
+std::string countryCalendarFolder()
+{
+    const std::string folder = programFolder();
+    if (folder == TARVIN_BUILD_PROGRAM_DIR "/")
+        return TARVIN_SOURCE_HOLIDAYS_DIR "/";
+    for (const char* fromProgram : {TARVIN_HOLIDAYS_DIR_FROM_BIN, TARVIN_HOLIDAYS_DIR_FROM_LIBEXEC})
+        if (!folder.empty() && isFolder(folder + fromProgram))
+            return folder + fromProgram + "/";
+    return TARVIN_HOLIDAYS_DIR "/";
+}
+
+std::vector<CountryCalendar> countryCalendars()
+{
+    const std::string folder = countryCalendarFolder();
+    std::vector<CountryCalendar> calendars;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir)
+        return calendars;
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (isCode(entry->d_name))
+            calendars.push_back({entry->d_name, nameIn(folder + entry->d_name)});
+    std::sort(calendars.begin(), calendars.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+    return calendars;
+}
+
+Result<std::string, std::string> countryFile(std::string_view given)
+{
+    const std::string code = upperCase(given);
+    const std::vector<CountryCalendar> calendars = countryCalendars();
+    for (const CountryCalendar& calendar : calendars)
+        if (calendar.code == code)
+            return countryCalendarFolder() + calendar.code;
+    std::string known;
+    std::size_t suggested = 0;
+    for (const CountryCalendar& calendar : calendars)
+        if (suggested < mostSuggested && calendar.code.substr(0, 2) == code.substr(0, 2)) {
+            known += (suggested++ ? ", " : "") + calendar.code;
+        }
+    if (known.empty() && !calendars.empty()) {
+        const auto closest = std::min_element(calendars.begin(), calendars.end(), [&](const auto& a, const auto& b) {
+            return editDistance(code, a.code) < editDistance(code, b.code);
+        });
+        known = closest->code;
+    }
+    if (known.empty())
+        return std::unexpected(formatted(_("no calendar has the code %s: no calendars are installed in %s"),
+                                         {std::string(given), countryCalendarFolder()}));
+    return std::unexpected(formatted(_("no calendar has the code %s (known: %s; tarvin holidays --list tells them all)"),
+                                     {std::string(given), known}));
+}
