@@ -1,5 +1,6 @@
 # bash completion for tarvin: commands, their options, dates (today and the
-# relative words), holiday files after --holidays, country codes after --country.
+# relative words), holiday files after --holidays, country codes after --country
+# and holidays.
 
 _tarvin_countries()
 {
@@ -21,7 +22,7 @@ _tarvin()
     else
         cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]} words=("${COMP_WORDS[@]}") cword=$COMP_CWORD
     fi
-    local commands="between add subtract day-of-year week show help"
+    local commands="between add subtract day-of-year week show help holidays"
     local dates="today yesterday tomorrow monday tuesday wednesday thursday friday saturday sunday next last in ago"
     case $prev in
         --holidays)
@@ -34,15 +35,22 @@ _tarvin()
     local command= i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            between | add | subtract | day-of-year | week | show | help) command=${words[i]}; break ;;
+            between | add | subtract | day-of-year | week | show | help | holidays) command=${words[i]}; break ;;
         esac
     done
     local options
     case $command in
         "") COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur")); return ;;
         help) COMPREPLY=($(compgen -W "$commands" -- "$cur")); return ;;
-        between) options="--detail --inclusive --workdays --holidays --help" ;;
-        add | subtract) options="--workdays --holidays --help" ;;
+        holidays)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--list --help" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "$(_tarvin_countries)" -- "$cur"))
+            fi
+            return ;;
+        between) options="--detail --inclusive --workdays --holidays --country --help" ;;
+        add | subtract) options="--workdays --holidays --country --help" ;;
         *) options="--help" ;;
     esac
     if [[ $cur == -* ]]; then

@@ -1,5 +1,6 @@
 # fish completion for tarvin: commands, their options, dates (today and the
-# relative words), holiday files after --holidays, country codes after --country.
+# relative words), holiday files after --holidays, country codes after --country
+# and holidays.
 
 function __tarvin_countries
     set -l dirs (string split : -- (set -q XDG_DATA_HOME; and echo $XDG_DATA_HOME; or echo $HOME/.local/share))
@@ -11,7 +12,7 @@ function __tarvin_countries
     end
 end
 
-set -l commands between add subtract day-of-year week show help
+set -l commands between add subtract day-of-year week show help holidays
 set -l dates today yesterday tomorrow monday tuesday wednesday thursday friday saturday sunday next last in ago
 
 complete -c tarvin -f
@@ -26,4 +27,7 @@ complete -c tarvin -n "__fish_seen_subcommand_from between" -l inclusive
 complete -c tarvin -n "__fish_seen_subcommand_from between add subtract" -l workdays
 complete -c tarvin -n "__fish_seen_subcommand_from between add subtract" -l holidays -r -F
 # Country calendars are read from share/tarvin/holidays where there is one.
-complete -c tarvin -n "__fish_seen_subcommand_from between add subtract; and __fish_prev_arg_in --country" -x -a "(__tarvin_countries)"
+complete -c tarvin -n "__fish_seen_subcommand_from between add subtract" -l country -x -a "(__tarvin_countries)"
+complete -c tarvin -n "__fish_seen_subcommand_from holidays" -a "(__tarvin_countries)"
+complete -c tarvin -n "__fish_seen_subcommand_from holidays" -l list
+complete -c tarvin -n "__fish_seen_subcommand_from holidays" -l help

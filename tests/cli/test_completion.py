@@ -20,7 +20,7 @@ import unittest
 BUILD = None
 PREFIX = None
 BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
-COMMANDS = {"between", "add", "subtract", "day-of-year", "week", "show", "help"}
+COMMANDS = {"between", "add", "subtract", "day-of-year", "week", "show", "help", "holidays"}
 DATES = {"today", "yesterday", "tomorrow", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
          "sunday", "next", "last", "in", "ago"}
 
@@ -33,9 +33,10 @@ CASES = [
     (["tarvin", "--v"], {"--version"}),
     (["tarvin", "help", ""], COMMANDS),
     (["tarvin", "help", "s"], {"subtract", "show"}),
-    (["tarvin", "between", "--"], {"--detail", "--inclusive", "--workdays", "--holidays", "--help"}),
+    (["tarvin", "h"], {"help", "holidays"}),
+    (["tarvin", "between", "--"], {"--detail", "--inclusive", "--workdays", "--holidays", "--country", "--help"}),
     (["tarvin", "between", "2026-01-01", "--i"], {"--inclusive"}),
-    (["tarvin", "add", "--"], {"--workdays", "--holidays", "--help"}),
+    (["tarvin", "add", "--"], {"--workdays", "--holidays", "--country", "--help"}),
     (["tarvin", "week", "--"], {"--help"}),
     (["tarvin", "add", "t"], {"today", "tomorrow", "tuesday", "thursday"}),
     (["tarvin", "between", "today", "ye"], {"yesterday"}),
@@ -43,6 +44,9 @@ CASES = [
     (["tarvin", "between", "--workdays", "--holidays", "office"], {"office-days", "office.ics"}),
     (["tarvin", "add", "--workdays", "--country", ""], {"de", "us"}),
     (["tarvin", "add", "--workdays", "--country", "d"], {"de"}),
+    (["tarvin", "holidays", ""], {"de", "us"}),
+    (["tarvin", "holidays", "u"], {"us"}),
+    (["tarvin", "holidays", "--"], {"--list", "--help"}),
 ]
 
 
