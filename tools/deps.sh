@@ -19,7 +19,11 @@ packages=(
   weston qt6-wayland
   gettext locales po4a
   bash-completion zsh fish
+  nodejs python3-holidays quantlib-python
 )
+# The shipped calendars' test installs date-holidays with npm: Debian's, unless
+# the nodejs installed brings its own.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 # The languages the tests run the program in.
 test_locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_GB.UTF-8 en_US.UTF-8

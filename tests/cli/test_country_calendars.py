@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""The shipped calendars against three references that are not this code:
+the date-holidays package of the npm registry (its "public" days, run with
+Debian's nodejs; installed by this test into the build tree, its version
+pinned), Debian's python3-holidays (0.10.1, its rules of about 2019) and
+Debian's quantlib-python, where it has a calendar for the country. For each
+calendar, the weekday days off from `tarvin holidays CODE YEAR` over
+2000-2040 are compared with each reference's. Every difference must be in
+KNOWN below with its reason, and every entry of KNOWN must still differ.
+
+    test_country_calendars.py PROGRAM WORK_FOLDER
+
+Exits 0 when all agree, 1 with the differences, 77 (skipped) when no
+reference can be had; a reference that cannot be had is said and left out."""
+
+import datetime as dt
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+try:
+    from dateutil.easter import easter
+except ImportError:
+    print("python3-dateutil is missing (tools/deps.sh installs it)", file=sys.stderr)
+    sys.exit(77)
+
+PROGRAM, WORK = sys.argv[1], sys.argv[2]
+YEARS = range(2000, 2041)
+DATE_HOLIDAYS = "date-holidays@3.39.2"
+
+# The calendars, and how each reference names them (None: it has none).
+CALENDARS = {
+    "US": (("US", None), ("US", {}), ("UnitedStates", "FederalReserve")),
+    "GB-ENG": (("GB", "ENG"), ("England", {}), ("UnitedKingdom", "Settlement")),
+    "GB-WLS": (("GB", "WLS"), ("Wales", {}), ("UnitedKingdom", "Settlement")),
+    "DE-BY": (("DE", "BY"), ("Germany", {"prov": "BY"}), ("Germany", "Settlement")),
+    "FR": (("FR", None), ("France", {}), ("France", "Settlement")),
+    "BR": (("BR", None), ("Brazil", {}), ("Brazil", "Settlement")),
+    "AU-NSW": (("AU", "NSW"), ("Australia", {"prov": "NSW"}), ("Australia", None)),
+    "CA-ON": (("CA", "ON"), ("Canada", {"prov": "ON"}), ("Canada", "Settlement")),
+}
+
+
+def day(text):
+    return dt.date.fromisoformat(text)
+
+
+def years_from(first, month, days=range(1, 32), last=2040):
+    return lambda d: d.year >= first and d.year <= last and d.month == month and d.day in days
+
+
+def on(*dates):
+    wanted = {day(d) for d in dates}
+    return lambda d: d in wanted
+
+
+def weekday_of(month, weekday, days, first=2000, last=2040):
+    return lambda d: first <= d.year <= last and d.month == month and d.weekday() == weekday and d.day in days
+
+
+def easter_offsets(*offsets):
+    return lambda d: (d - easter(d.year)).days in offsets
+
+
+def first_monday_of_august(d):
+    return d.month == 8 and d.day <= 7 and d.weekday() == 0
+
+
+def taken_off_weekend(*month_days):
+    """A Monday or Tuesday that a weekend's holiday moved to."""
+    return lambda d: d.weekday() in (0, 1) and (d.month, d.day) in month_days
+
+
+# The differences that are known: (calendar, reference, side, which days,
+# why). side "ours": the days are off here, not in the reference; "theirs":
+# the other way round.
+ENGLAND_AND_WALES = [
+    ("date-holidays", "ours", on("2002-06-03", "2002-06-04", "2012-06-04", "2011-04-29"),
+     "one-off days the reference lacks: the jubilees' moved Spring bank holidays of 2002 and 2012, the royal wedding of 2011"),
+    ("date-holidays", "theirs", on("2002-05-27", "2012-05-28"),
+     "the reference keeps the Spring bank holidays that the jubilees of 2002 and 2012 moved"),
+    ("python-holidays", "ours", on("2002-06-04"), "the reference lacks the Spring bank holiday moved for the 2002 jubilee"),
+    ("python-holidays", "ours", on("2022-06-02", "2022-06-03", "2022-09-19", "2023-05-08"),
+     "reference out of date: the days proclaimed after 2019"),
+    ("python-holidays", "theirs", on("2022-05-30"),
+     "reference out of date: the Spring bank holiday that the jubilee of 2022 moved"),
+    ("python-holidays", "theirs", on("2002-05-27"), "the reference keeps the Spring bank holiday of 2002 that the jubilee moved"),
+]
+KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AND_WALES] + [
+    ("US", "date-holidays", "ours",
+     lambda d: d.month == 11 and ((d.day == 10 and d.weekday() == 4) or (d.day == 12 and d.weekday() == 0)),
+     "the reference does not move Veterans Day off a weekend; OPM does"),
+    ("US", "python-holidays", "ours", years_from(2021, 6, range(18, 21)),
+     "reference out of date: Juneteenth is a federal holiday since 2021"),
+    ("US", "quantlib", "ours", lambda d: d.weekday() == 4 and (d.month, d.day) in ((12, 31), (7, 3), (11, 10), (12, 24)),
+     "the Federal Reserve's calendar keeps a holiday on a Saturday; OPM gives the Friday before"),
+    ("US", "quantlib", "ours", on("2021-06-18"), "the Federal Reserve's calendar starts Juneteenth in 2022"),
+    ("DE-BY", "date-holidays", "ours", years_from(2000, 8, [15]),
+     "definition: the reference leaves out Assumption Day, a holiday in Bavaria's mainly Catholic communities only"),
+    ("DE-BY", "quantlib", "ours", lambda d: (d.month, d.day) in ((1, 6), (8, 15), (11, 1)) or d == day("2017-10-31"),
+     "definition: the settlement calendar is Germany's, without Bavaria's own days and the Reformation Day of 2017"),
+    ("DE-BY", "quantlib", "theirs", years_from(2000, 12, [24]), "definition: banks close on Christmas Eve"),
+    ("FR", "quantlib", "ours", easter_offsets(39, 50),
+     "reference defect: quantlib 1.29's French settlement calendar misses Ascension Day and Whit Monday"),
+    ("FR", "quantlib", "theirs", lambda d: d.month == 5 and d.day in (10, 21),
+     "reference defect: quantlib 1.29's French settlement calendar puts Ascension Day and Whit Monday on 10 and 21 May"),
+    ("BR", "python-holidays", "ours", years_from(2024, 11, [20]),
+     "reference out of date: Black Consciousness Day is national since 2024"),
+    ("BR", "python-holidays", "theirs", easter_offsets(-48, -47, -46, 60),
+     "definition: Carnival, Ash Wednesday and Corpus Christi are pontos facultativos of the federal list, not holidays"),
+    ("BR", "quantlib", "ours", years_from(2024, 11, [20]),
+     "reference out of date: Black Consciousness Day is national since 2024"),
+    ("BR", "quantlib", "theirs", easter_offsets(-48, -47, 60),
+     "definition: Carnival and Corpus Christi are pontos facultativos of the federal list, not holidays"),
+    ("AU-NSW", "date-holidays", "theirs", lambda d: d.month == 4 and d.day in (26, 27) and d.weekday() == 0,
+     "the reference moves Anzac Day off a weekend; the NSW Act does not"),
+    ("AU-NSW", "python-holidays", "ours", on("2022-09-22"), "reference out of date: the day of mourning of 2022"),
+    ("AU-NSW", "python-holidays", "theirs", first_monday_of_august,
+     "definition: the Bank Holiday of August is a day off for banks alone"),
+    ("AU-NSW", "quantlib", "theirs", first_monday_of_august,
+     "definition: the Bank Holiday of August is a day off for banks alone"),
+    ("CA-ON", "date-holidays", "ours", taken_off_weekend((12, 27), (12, 28), (1, 2), (1, 3), (7, 2), (7, 3)),
+     "the reference gives no substitute day for a holiday on a weekend; the Employment Standards Act does"),
+    ("CA-ON", "date-holidays", "theirs", lambda d: d.year < 2008 and d.month == 2 and 15 <= d.day <= 21 and d.weekday() == 0,
+     "reference error: Family Day is an Ontario holiday since 2008 only"),
+    ("CA-ON", "date-holidays", "theirs", easter_offsets(1),
+     "definition: Easter Monday is a day off for federal employees, not an Ontario public holiday"),
+    ("CA-ON", "python-holidays", "ours", taken_off_weekend((12, 27), (12, 28), (1, 2), (1, 3), (7, 2), (7, 3)),
+     "the reference takes a Saturday's holiday on the Friday before; the Employment Standards Act on the next working day"),
+    ("CA-ON", "python-holidays", "theirs", lambda d: d.weekday() == 4 and (d.month, d.day) in ((12, 31), (12, 24), (6, 30)),
+     "the reference takes a Saturday's holiday on the Friday before; the Employment Standards Act on the next working day"),
+    ("CA-ON", "python-holidays", "theirs", first_monday_of_august,
+     "definition: the Civic Holiday is not a public holiday in Ontario"),
+    ("CA-ON", "quantlib", "theirs", first_monday_of_august,
+     "definition: the Civic Holiday is not a public holiday in Ontario"),
+    ("CA-ON", "quantlib", "theirs", lambda d: d.month == 11 and (d.day == 11 or (d.day in (12, 13) and d.weekday() == 0)),
+     "definition: Remembrance Day is a federal holiday, not an Ontario one"),
+    ("CA-ON", "quantlib", "theirs",
+     lambda d: d.year >= 2021 and ((d.month, d.day) == (9, 30) or ((d.month, d.day) in ((10, 1), (10, 2)) and d.weekday() == 0)),
+     "definition: the National Day for Truth and Reconciliation is a federal holiday, not an Ontario one"),
+]
+
+
+def run(*args):
+    result = subprocess.run([PROGRAM, *args], capture_output=True, text=True, timeout=60)
+    if result.returncode != 0:
+        raise SystemExit(f"{PROGRAM} {' '.join(args)}: status {result.returncode}: {result.stderr}")
+    return result.stdout
+
+
+def ours(code):
+    days = set()
+    for year in YEARS:
+        for line in run("holidays", code, str(year)).splitlines():
+            date = day(line.split(" ", 1)[0])
+            if date.weekday() < 5:
+                days.add(date)
+    return days
+
+
+# --- date-holidays, with Debian's nodejs ---------------------------------
+
+NODE_SCRIPT = r"""
+// astronomia's data files load as {default: ...} under this Node; hand out the default.
+const Module = require('module');
+const load = Module._load;
+Module._load = function (request) {
+  const loaded = load.apply(this, arguments);
+  return /astronomia[\\/]data/.test(request) && loaded && loaded.default ? loaded.default : loaded;
+};
+const Holidays = require('date-holidays');
+const [country, state, first, last] = process.argv.slice(2);
+const calendar = state === '-' ? new Holidays(country) : new Holidays(country, state);
+const days = [];
+for (let year = Number(first); year <= Number(last); ++year)
+  for (const holiday of calendar.getHolidays(year))
+    if (holiday.type === 'public')
+      days.push(holiday.date.slice(0, 10));
+console.log(JSON.stringify(days));
+"""
+
+
+def date_holidays():
+    """The function giving a calendar's days, or the reason it cannot be had."""
+    node = shutil.which("node") or shutil.which("nodejs")
+    npm = shutil.which("npm")
+    if not node or not npm:
+        return "Debian's nodejs and npm are missing (tools/deps.sh installs them)"
+    folder = os.path.join(WORK, "date-holidays")
+    package = os.path.join(folder, "node_modules", "date-holidays", "package.json")
+    wanted = DATE_HOLIDAYS.split("@")[1]
+    if not os.path.exists(package) or json.load(open(package))["version"] != wanted:
+        os.makedirs(folder, exist_ok=True)
+        result = subprocess.run([npm, "install", "--no-audit", "--no-fund", "--prefix", folder, DATE_HOLIDAYS],
+                                capture_output=True, text=True, timeout=240)
+        if result.returncode != 0:
+            return f"npm could not install {DATE_HOLIDAYS}: {result.stderr.strip().splitlines()[-1:]}"
+    script = os.path.join(folder, "days.js")
+    with open(script, "w") as out:
+        out.write(NODE_SCRIPT)
+
+    def days(names):
+        country, state = names
+        result = subprocess.run([node, script, country, state or "-", str(YEARS[0]), str(YEARS[-1])],
+                                capture_output=True, text=True, timeout=120, cwd=folder,
+                                env=dict(os.environ, NODE_PATH=os.path.join(folder, "node_modules")))
+        if result.returncode != 0:
+            raise SystemExit(f"date-holidays failed for {names}: {result.stderr}")
+        return {d for d in map(day, json.loads(result.stdout)) if d.weekday() < 5 and d.year in YEARS}
+
+    return days
+
+
+# --- python3-holidays 0.10.1 and quantlib-python: Debian's, in Debian's python3 ---
+
+PYTHON_SCRIPT = r"""
+import json, sys
+kind, name, extra, first, last = sys.argv[1], sys.argv[2], json.loads(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+import datetime as dt
+days = []
+if kind == "holidays":
+    import holidays
+    calendar = getattr(holidays, name)(years=range(first, last + 1), **extra)
+    days = [d.isoformat() for d in calendar if d.weekday() < 5]
+else:
+    import QuantLib as ql
+    calendar = getattr(ql, name)(getattr(getattr(ql, name), extra)) if extra else getattr(ql, name)()
+    d = dt.date(first, 1, 1)
+    while d.year <= last:
+        if d.weekday() < 5 and calendar.isHoliday(ql.Date(d.day, d.month, d.year)):
+            days.append(d.isoformat())
+        d += dt.timedelta(days=1)
+print(json.dumps(days))
+"""
+
+
+def debian_python(kind, module, package):
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else shutil.which("python3")
+    probe = subprocess.run([python, "-c", f"import {module}"], capture_output=True, text=True, timeout=60)
+    if probe.returncode != 0:
+        return f"{package} is missing (tools/deps.sh installs it)"
+
+    def days(names):
+        name, extra = names
+        result = subprocess.run([python, "-c", PYTHON_SCRIPT, kind, name, json.dumps(extra), str(YEARS[0]), str(YEARS[-1])],
+                                capture_output=True, text=True, timeout=120)
+        if result.returncode != 0:
+            raise SystemExit(f"{package} failed for {names}: {result.stderr}")
+        return {d for d in map(day, json.loads(result.stdout)) if d.year in YEARS}
+
+    return days
+
+
+def main():
+    references = {
+        "date-holidays": date_holidays(),
+        "python-holidays": debian_python("holidays", "holidays", "python3-holidays"),
+        "quantlib": debian_python("quantlib", "QuantLib", "quantlib-python"),
+    }
+    for name, reference in references.items():
+        if isinstance(reference, str):
+            print(f"{name}: left out: {reference}")
+    if all(isinstance(r, str) for r in references.values()):
+        print("skipped: no reference can be had")
+        return 77
+    problems = []
+    used = set()
+    for code, names in CALENDARS.items():
+        mine = ours(code)
+        for index, (reference, days) in enumerate(references.items()):
+            if isinstance(days, str) or names[index] is None:
+                continue
+            theirs = days(names[index])
+            unexplained = []
+            for side, differing in (("ours", mine - theirs), ("theirs", theirs - mine)):
+                for date in sorted(differing):
+                    known = [i for i, k in enumerate(KNOWN) if k[:3] == (code, reference, side) and k[3](date)]
+                    used.update(known)
+                    if not known:
+                        unexplained.append(f"{date} {'only here' if side == 'ours' else 'only in ' + reference}")
+            mismatches = len(mine ^ theirs)
+            print(f"{code:7} {reference:16} {len(mine | theirs):5} days compared, {mismatches:3} differ, "
+                  f"{len(unexplained)} unexplained")
+            problems += [f"{code} against {reference}: {u}" for u in unexplained]
+    for i, (code, reference, side, _, why) in enumerate(KNOWN):
+        if i not in used and not isinstance(references[reference], str):
+            problems.append(f"{code} against {reference} ({side}): listed as differing, but no longer does: {why}")
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
