@@ -99,10 +99,12 @@ std::vector<CountryCalendar> countryCalendars()
 Result<std::string, std::string> countryFile(std::string_view given)
 {
     const std::string code = upperCase(given);
+    // The file itself when there is one: the others' names need not be read.
+    const std::string folder = countryCalendarFolder();
+    struct stat s;
+    if (isCode(code) && ::stat((folder + code).c_str(), &s) == 0 && S_ISREG(s.st_mode))
+        return folder + code;
     const std::vector<CountryCalendar> calendars = countryCalendars();
-    for (const CountryCalendar& calendar : calendars)
-        if (calendar.code == code)
-            return countryCalendarFolder() + calendar.code;
     std::string known;
     std::size_t suggested = 0;
     for (const CountryCalendar& calendar : calendars)
@@ -117,7 +119,7 @@ Result<std::string, std::string> countryFile(std::string_view given)
     }
     if (known.empty())
         return std::unexpected(formatted(_("no calendar has the code %s: no calendars are installed in %s"),
-                                         {std::string(given), countryCalendarFolder()}));
+                                         {std::string(given), folder}));
     return std::unexpected(formatted(_("no calendar has the code %s (known: %s; tarvin holidays --list tells them all)"),
                                      {std::string(given), known}));
 }
