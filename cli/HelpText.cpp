@@ -76,8 +76,6 @@ std::string helpText()
                                 "  --12-26 substitute         from a weekend day to the next free working day\n"
                                 "  work 2026-10-10            a working day that would otherwise be off\n"
                                 "  include us.ics             another file's rules, or an iCalendar file\n"
-                                "  country DE-BY              a shipped calendar's rules\n"
-                                "  known-until 2027           the last year whose announced days are given\n"
                                 "A file that cannot be used, or a line that cannot be read, stops the command\n"
                                 "(exit status 2), with the file's name and the line's number.\n"));
     text += _("--country CODE (ISO 3166: US, GB-ENG, DE-BY, FR ...) with --workdays counts\n"
@@ -107,7 +105,7 @@ std::string commandHelp(std::string_view name)
                  "--list lists the calendars, one a line: the code, then the name.\n"
                  "\n"
                  "Examples:\n"
-                 "  tarvin holidays FR 2026 prints 2026-01-01 New Year's Day, and ten more lines\n");
+                 "  tarvin holidays FR 2026 lists eleven days, the first 2026-01-01 New Year's Day (Jour de l'an)\n");
     if (name == showCommand)
         return _("Usage: tarvin show DATE [QT-OPTION...]\n"
                  "Opens the window with DATE selected in its left calendar, DATE written as\n"

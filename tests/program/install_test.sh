@@ -22,6 +22,11 @@ expected_files() {   # the installed files, relative to the prefix
     share/bash-completion/completions/tarvin share/zsh/vendor-completions/_tarvin \
     share/fish/vendor_completions.d/tarvin.fish
   for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done
+  # The shipped calendars: every file of holidays/ named by a code, and nothing else of that folder.
+  local calendar
+  for calendar in "$(dirname "$0")"/../../holidays/*; do
+    [[ ${calendar##*/} =~ ^[A-Z]{2}(-[A-Z0-9]+)?$ ]] && echo "share/tarvin/holidays/${calendar##*/}"
+  done
   grep -v '^#' "$(dirname "$0")/../../po/LINGUAS" | while read -r language; do
     echo "share/locale/$language/LC_MESSAGES/tarvin.mo"
   done
