@@ -26,7 +26,7 @@ except ImportError:
     print("python3-dateutil is missing (tools/deps.sh installs it)", file=sys.stderr)
     sys.exit(77)
 
-PROGRAM, WORK = sys.argv[1], sys.argv[2]
+PROGRAM, WORK = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 YEARS = range(2000, 2041)
 DATE_HOLIDAYS = "date-holidays@3.39.2"
 
