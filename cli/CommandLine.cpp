@@ -6,6 +6,7 @@
 #include "cli/Operands.h"
 #include "cli/QtOptions.h"
 #include "core/CountryCalendars.h"
+#include "core/DateArithmetic.h"
 #include "core/DateForms.h"
 #include "core/DateMessages.h"
 #include "core/HolidayFile.h"
@@ -108,7 +109,13 @@ int holidays(std::span<const char* const> rest, int out, int err)
     const Result<std::string, std::string> file = countryFile(rest[0]);
     if (!file)
         return commandUsage(err, file.error());
-    int year = TDate().year();
+    // This year by default; a clock outside the range is refused as `today` is.
+    const Result<TDate> today = todayInRange();
+    if (rest.size() == 1 && !today) {
+        tell(err, refusalText(today.error()));
+        return 1;
+    }
+    int year = today ? today->year() : 0;
     if (rest.size() == 2) {
         const Result<TDate> last = readDate(std::string(rest[1]) + "-12-31");
         if (!last || std::string_view(rest[1]).size() != 4)
