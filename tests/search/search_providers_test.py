@@ -187,15 +187,28 @@ def strv(items):
 
 
 def catalog(language):
-    """The msgid to msgstr of the source tree's catalog, for the one-line texts."""
+    """The msgid to msgstr of the source tree's catalog (texts without plurals), each
+    joined from its quoted lines as msgmerge wraps them."""
     path = pathlib.Path(__file__).resolve().parents[2] / "po" / f"{language}.po"
-    texts, msgid = {}, None
-    for line in path.read_text(encoding="utf-8").splitlines():
-        if line.startswith("msgid "):
-            msgid = line[len("msgid "):].strip('"')
-        elif line.startswith("msgstr ") and msgid:
-            texts[msgid] = line[len("msgstr "):].strip('"').replace('\\"', '"')
-            msgid = None
+    texts, entry, field = {}, {}, None
+    def keep():
+        if entry.get("msgid") and "msgstr" in entry:
+            texts[entry["msgid"]] = entry["msgstr"]
+    for line in path.read_text(encoding="utf-8").splitlines() + [""]:
+        keyword, _, rest = line.partition(" ")
+        if keyword in ("msgid", "msgstr"):
+            if keyword == "msgid":
+                keep()
+                entry = {}
+            field = keyword
+            entry[field] = ""
+            line = rest
+        elif not line.startswith('"'):
+            field = None
+            continue
+        if field:
+            entry[field] += line.strip()[1:-1].replace('\\"', '"')
+    keep()
     return texts
 
 
