@@ -12,7 +12,7 @@ from catalog import entries, languages
 source_dir = sys.argv[1]
 
 # Names the command line reads as they are, not words of the language.
-LITERAL = re.compile(r'--[a-z][a-z-]*|\S*/\S*|\b[A-Z][A-Z-]+\b|\btoday\b(?=[;,])')
+LITERAL = re.compile(r'\btarvin [a-z-]+|^[a-z-]+(?= takes\b)|--[a-z][a-z-]*|\S*/\S*|\b[A-Z][A-Z-]+\b|\btoday\b(?=[;,])')
 
 
 def glossary(language):
