@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 #include "core/Translate.h"
 
 QString versionText(int major, int minor) { return QString::asprintf("%d.%d", major, minor); }
@@ -78,11 +80,12 @@ QString AboutDialog::memoryFigure(unsigned long bytes) const
 void AboutDialog::setupWindow()
 {
     // The picture is 64 x 64 pixels from the placeholder's corner, whatever
-    // size the placeholder has.
+    // size the placeholder has; more with the desktop's larger font.
     const TRect placeholder = picture.windowRect();
     picture.destroyWindow();
     const TPoint topLeft = screenToClient(placeholder.topLeft());
-    pictureRect = {topLeft.x, topLeft.y, topLeft.x + 64, topLeft.y + 64};
+    const int side = int(std::lround(pictureSize * desktopScale()));
+    pictureRect = {topLeft.x, topLeft.y, topLeft.x + side, topLeft.y + side};
 
     try {
         pictureDib = std::make_unique<TDib>(bitmapPath_);

@@ -13,6 +13,8 @@
 
 class AboutDialog : public TDialog {
 public:
+    static constexpr int pictureSize = 64;   // pixels square, at the designed size
+
     explicit AboutDialog(TWindow* parent, QString bitmapPath = {});
     ~AboutDialog() override;
 

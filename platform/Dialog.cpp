@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/AccessibleTable.h"
+#include "platform/DesktopFont.h"
 #include "platform/DropDownWidget.h"
 #include "platform/EditWidget.h"
 #include "platform/PaintedAreaWidget.h"
@@ -232,8 +233,9 @@ void TDialog::create(QWidget* parentWidget, bool modalWindow)
         window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         window->setWindowModality(Qt::ApplicationModal);
     }
+    desktopScale_ = desktopFontScale();
     QFont font(installedFace(QString::fromUtf8(template_.fontFace)));
-    font.setPointSize(template_.pointSize);
+    font.setPointSizeF(template_.pointSize * desktopScale_);
     window->setFont(font);
     units_ = DialogUnits::forFont(font);
     window->setAutoFillBackground(true);

@@ -87,6 +87,9 @@ public:
 
     QWidget* controlWidget(ControlId id) const;
     const DialogUnits& units() const { return units_; }
+    // How much larger than designed the desktop's font makes the dialog: its
+    // font, and so its units, and what it draws in pixels grow by it.
+    double desktopScale() const { return desktopScale_; }
 
     // Tables the dialog paints itself, for screen readers; the sources live as long as the dialog.
     void addAccessibleTable(const AccessibleTableSource& source);
@@ -119,6 +122,7 @@ private:
     TWindow* parent_;
     const DialogTemplate& template_;
     DialogUnits units_{6, 13};
+    double desktopScale_ = 1;
     ControlId defaultId_ = IDOK;
     std::vector<const AccessibleTableSource*> accessibleTables_;
     QEventLoop* modalLoop_ = nullptr;

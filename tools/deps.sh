@@ -16,7 +16,7 @@ packages=(
   libical-dev python3-icalendar python3-numpy
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
-  weston qt6-wayland
+  weston qt6-wayland qt6ct
   gettext locales po4a
   bash-completion zsh fish
   nodejs python3-holidays quantlib-python

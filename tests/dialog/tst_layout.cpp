@@ -8,6 +8,7 @@
 #include "dialog/AboutDialog.h"
 #include "platform/RadioGroupWidget.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QGroupBox>
@@ -179,6 +180,16 @@ QString describe(const PlacedText& p)
     return QStringLiteral("\"%1\" of control %2 (%3)").arg(p.text, p.control->objectName(), p.control->metaObject()->className());
 }
 
+double generalFontSize() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF(); }
+
+// The desktop font's size this run sets, if it sets one; the offscreen
+// platform's own is the platform's default.
+double desktopFontSize()
+{
+    const QByteArray size = qgetenv("TARVIN_DESKTOP_FONT_SIZE");
+    return size.isEmpty() ? 9 : size.toDouble();
+}
+
 QString rectText(const QRectF& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
@@ -194,6 +205,7 @@ private slots:
     void aboutTextsInsideTheirControls();
     void gridCellsFollowTheUnits();
     void numeralsHaveTheirPixels();
+    void scalesWithTheDesktopFont();
 };
 
 void TstLayout::initTestCase()
@@ -202,6 +214,12 @@ void TstLayout::initTestCase()
     useBuiltTranslations();
     if (name && std::setlocale(LC_MESSAGES, nullptr) != std::string_view(name))
         QSKIP("the C library has no such locale: run tools/deps.sh");
+    // Runs with a desktop font of their own set it through qt6ct's file.
+    const QByteArray desktopSize = qgetenv("TARVIN_DESKTOP_FONT_SIZE");
+    if (!desktopSize.isEmpty() && generalFontSize() != desktopSize.toDouble())
+        QSKIP(qPrintable(QStringLiteral("the desktop's font is %1 pt, not the %2 pt its settings give: the platform theme "
+                                        "qt6ct is missing (run tools/deps.sh)")
+                             .arg(generalFontSize()).arg(QString::fromLatin1(desktopSize))));
     DialogFixture f({30, 9, 2026});
     const QFont font = f.dialog->widget()->font();
     qInfo("%s: dialog font %s %dpt, units %d x %d, scale %.2f, fonts of %s", name ? name : "", qPrintable(QFontInfo(font).family()),
@@ -445,6 +463,39 @@ void TstLayout::numeralsHaveTheirPixels()
                      qPrintable(QStringLiteral("pane %1: %2 shows %3 pixels").arg(pane).arg(cell.day).arg(ink)));
         }
     }
+}
+
+// The dialog grows with a desktop font larger than the platform's default,
+// its units, grids and the About box's picture with it; at the default
+// size or below it is as designed, to the pixel.
+void TstLayout::scalesWithTheDesktopFont()
+{
+    const double scale = std::max(1.0, desktopFontSize() / 9);
+    DialogFixture f({30, 9, 2026});
+    const DialogTemplate& penvory = dialogTemplate("penvory");
+    QFont designed(installedFace(QString::fromUtf8(penvory.fontFace)));
+    designed.setPointSize(penvory.pointSize);
+    const DialogUnits atDesign = DialogUnits::forFont(designed);
+    const DialogUnits& units = f.dialog->units();
+    QWidget* dialog = f.dialog->widget();
+    QCOMPARE(dialog->font().pointSizeF(), penvory.pointSize * scale);
+    QCOMPARE(dialog->size(), QSize(units.x(penvory.cx), units.y(penvory.cy)));
+    const QSize designedSize(atDesign.x(penvory.cx), atDesign.y(penvory.cy));
+    if (scale == 1.0) {
+        QCOMPARE(units.baseWidth, atDesign.baseWidth);
+        QCOMPARE(units.baseHeight, atDesign.baseHeight);
+        QCOMPARE(dialog->size(), designedSize);
+    } else {
+        // Not in proportion: a line's height is rounded to whole pixels.
+        QVERIFY2(dialog->width() > designedSize.width() && dialog->height() > designedSize.height(),
+                 qPrintable(QStringLiteral("%1 x %2, designed %3 x %4").arg(dialog->width()).arg(dialog->height())
+                                .arg(designedSize.width()).arg(designedSize.height())));
+        QVERIFY(f.dialog->calendarOf(0).cellWidth() > DayCell::size);
+    }
+    AboutDialog about(f.dialog.get());
+    about.create();
+    QCOMPARE(about.pictureRect.width(), int(std::lround(AboutDialog::pictureSize * scale)));
+    QCOMPARE(about.pictureRect.height(), about.pictureRect.width());
 }
 
 QTEST_MAIN(TstLayout)
