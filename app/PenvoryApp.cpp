@@ -1,5 +1,6 @@
 #include "app/PenvoryApp.h"
 
+#include "app/DesktopColorScheme.h"
 #include "app/IconFiles.h"
 
 #include "dialog/PenvoryDlg.h"
@@ -13,6 +14,9 @@ PenvoryApp::PenvoryApp(int& argc, char** argv, SettingsFiles settings)
     insertFaceStandIns();
     // The desktop entry and the metainfo bear this name; Wayland matches the window to them by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVIN_APP_ID));
+    // Only in a session that has a bus: asked for one, D-Bus would try to start it.
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        colorScheme_ = std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus());
 }
 
 std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dialog, const QString& caption,

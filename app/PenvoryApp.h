@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class DesktopColorScheme;
 class PenvoryDlg;
 
 class PenvoryApp : public TApplication {
@@ -31,4 +32,5 @@ private:
     SettingsFiles settings_;
     // The dialog made before the window when it starts on a day of its own.
     std::unique_ptr<PenvoryDlg> dialog_;
+    std::unique_ptr<DesktopColorScheme> colorScheme_;
 };

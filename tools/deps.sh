@@ -15,7 +15,7 @@ packages=(
   python3-dateutil faketime
   libical-dev python3-icalendar python3-numpy
   openbox xdotool
-  dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi libglib2.0-bin
+  dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-dbus libglib2.0-bin
   weston qt6-wayland qt6ct
   gettext locales po4a
   bash-completion zsh fish

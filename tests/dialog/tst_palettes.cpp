@@ -5,6 +5,7 @@
 #include "../support/DialogFixture.h"
 
 #include "dialog/AboutDialog.h"
+#include "platform/DarkPalette.h"
 
 #include <QGroupBox>
 #include <QRegularExpression>
@@ -150,6 +151,7 @@ void TstPalettes::schemes_data()
     buttons.setColor(QPalette::Window, QColor(34, 32, 32));
     buttons.setColor(QPalette::Button, QColor(66, 66, 69));
     QTest::newRow("dark, buttons lighter than the window") << buttons;
+    QTest::newRow("the program's own dark, for a desktop that asks for dark") << darkPalette();
 }
 
 void TstPalettes::dialogTexts()
