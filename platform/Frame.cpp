@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -199,6 +200,13 @@ void TFrameWindow::buildMenu(FrameWidget* window)
     // An item with a check mark is told as checkable, and its state, before its menu first opens.
     for (QMenu* menu : bar->findChildren<QMenu*>())
         enableItems(menu->actions());
+    // F10 opens the first menu, as in the desktop's other programs; Qt gives
+    // the menu bar no key of its own on Linux.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
 }
 
 void TFrameWindow::routeCommand(ControlId id)

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +75,7 @@ private slots:
     void otherLinesOfTheFileSurvive();
     void menuCommandsReachTheDialog();
     void tabRunsThroughTheDialog();
+    void f10OpensTheFirstMenu();
 
 private:
     QTemporaryDir folder;
@@ -408,6 +410,29 @@ void TstFrame::tabRunsThroughTheDialog()
                          C::StartWithLeft, C::Plus, C::DayCount})
                 expected << objectNameOf(id);
             QCOMPARE(order, expected);
+        },
+        exitFromMenu);
+}
+
+// From any control of the window, as the desktop's programs do.
+void TstFrame::f10OpensTheFirstMenu()
+{
+    runProgram(
+        [](TestApp& app) {
+            auto* window = qobject_cast<QMainWindow*>(app.frame()->widget());
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QMenuBar* bar = window->menuBar();
+            QMenu* file = bar->actions().constFirst()->menu();
+            for (PenvoryControl id : {PenvoryControl::DayCount, PenvoryControl::LeftGrid, PenvoryControl::RightMonthList}) {
+                QWidget* focus = app.frame()->client()->controlWidget(id);
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key_F10);
+                QTRY_VERIFY2_WITH_TIMEOUT(file->isVisible(), "the File menu open", 5000);
+                QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+                QTest::keyClick(file, Qt::Key_Escape);
+                QTRY_VERIFY2_WITH_TIMEOUT(!file->isVisible(), "the File menu closed", 5000);
+                QTest::keyClick(bar, Qt::Key_Escape);   // out of the bar, back to the window
+            }
         },
         exitFromMenu);
 }
