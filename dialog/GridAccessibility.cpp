@@ -57,8 +57,13 @@ void PenvoryDlg::announcePane(int pane, const QString& after)
     const Pane& p = panes[pane];
     // Translators: which calendar, then what it shows ("Left calendar: Friday, December 25, 2026.").
     QString message = QString::fromUtf8(_("%1: ")).arg(calendarName(pane));
-    if (const std::optional<TDate> date = selectedDate(model.panes[pane]))
-        message += longDateText(*date) + QLatin1Char('.');
+    if (const std::optional<TDate> date = selectedDate(model.panes[pane])) {
+        message += longDateText(*date);
+        // A day off is said as the grid marks it: "…, Christmas Day." or "…, day off."
+        if (const std::string off = dayOffText(*date, holidays.current()); !off.empty())
+            message += QStringLiteral(", ") + QString::fromStdString(off);
+        message += QLatin1Char('.');
+    }
     else
         message += QString::fromUtf8(_("%1, no day selected.")).arg(QString::fromStdString(p.view.title));
     if (const QString between = daysBetweenText.windowText(); !between.isEmpty())

@@ -164,6 +164,10 @@ WindowView windowView(const WindowState& state, const CalendarLocale& locale,
 // What a day's tooltip, and a screen reader's description of its cell, tell
 // beyond the grid: "Friday · Christmas Day · 2026-W52-5 · day 359 of the year".
 std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCalendar& workdays);
+// What makes the date a day off, as it is said: the names of its holidays
+// ("Christmas Day"), or "day off" for a marked day without one; empty for
+// any other day.
+std::string dayOffText(TDate date, const WorkCalendar& workdays);
 // The readout's tooltip: the span between the two selected days told several
 // ways, with the working days of `workdays`, and why the holiday file was not
 // used if it was not; empty while a pane has no selected day.

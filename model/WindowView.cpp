@@ -41,9 +41,19 @@ std::string withValue(const char* form, std::string_view value)
 std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCalendar& workdays)
 {
     std::string details = locale.dayNames[date.weekday() - 1] + dot;
-    for (const std::string& name : workdays.namesOn(date))
-        details += name + dot;
+    if (const std::string off = dayOffText(date, workdays); !off.empty())
+        details += off + dot;
     return details + isoWeekText(date) + dot + withValue(_("day %1 of the year"), std::to_string(date.dayOfYear()));
+}
+
+std::string dayOffText(TDate date, const WorkCalendar& workdays)
+{
+    std::string names;
+    for (const std::string& name : workdays.namesOn(date))
+        names += (names.empty() ? "" : ", ") + name;
+    if (names.empty() && workdays.isHoliday(date))
+        names = _("day off");
+    return names;
 }
 
 std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem)

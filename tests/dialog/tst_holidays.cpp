@@ -4,6 +4,10 @@
 // files as they change on disk, a large file read without holding the window.
 #include "../support/DialogFixture.h"
 
+#include "access/Announcement.h"
+
+#include <QAccessible>
+
 #include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -44,6 +48,8 @@ private slots:
     void init();
     void daysOffAreMarkedAndNamed_data();
     void daysOffAreMarkedAndNamed();
+    void daysOffAreSpoken_data();
+    void daysOffAreSpoken();
     void noFileNoMarks();
     void marksFollowTheFiles();
     void aLargeFileIsReadAside();
@@ -120,6 +126,50 @@ void TstHolidays::daysOffAreMarkedAndNamed()
                                    + dot + QStringLiteral("day 360 of the year"));
     QCOMPARE(toolTipOf(f, 24), QStringLiteral("Thursday") + dot + QStringLiteral("2026-W52-4") + dot
                                    + QStringLiteral("day 358 of the year"));
+}
+
+void TstHolidays::daysOffAreSpoken_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("named") << 25 << "Left calendar: Friday, December 25, 2026, Christmas Day. 3 days between."
+                           << "Friday \u00B7 Christmas Day \u00B7 2026-W52-5 \u00B7 day 359 of the year";
+    QTest::newRow("unnamed") << 29 << "Left calendar: Tuesday, December 29, 2026, day off. 7 days between."
+                             << "Tuesday \u00B7 day off \u00B7 2026-W53-2 \u00B7 day 363 of the year";
+    QTest::newRow("named, on a weekend") << 26 << "Left calendar: Saturday, December 26, 2026, Boxing Day. 4 days between."
+                                         << "Saturday \u00B7 Boxing Day \u00B7 2026-W52-6 \u00B7 day 360 of the year";
+    QTest::newRow("a working day") << 28 << "Left calendar: Monday, December 28, 2026. 6 days between."
+                                   << "Monday \u00B7 2026-W53-1 \u00B7 day 362 of the year";
+}
+
+// A day off is heard as it is seen: in the sentence of the change and in the
+// day's details, by its name or, without one, as a day off.
+void TstHolidays::daysOffAreSpoken()
+{
+    QFETCH(int, day);
+    QFETCH(QString, sentence);
+    QFETCH(QString, details);
+    write(path(), "--12-25 # Christmas Day\n--12-26 # Boxing Day\n2026-12-29\n");
+    DialogFixture f({22, 12, 2026});
+    QStringList said;
+    setAnnouncementObserver([&](QWidget* notice) {
+        said << QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+    });
+    const auto quiet = qScopeGuard([] { setAnnouncementObserver({}); });
+    f.clickDay(0, day);
+    QTRY_VERIFY2_WITH_TIMEOUT(!said.isEmpty(), "the change's sentence", 5000);
+    QCOMPARE(said, QStringList{sentence});
+    QCOMPARE(toolTipOf(f, day), details);
+    // The table's cell tells the same details.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f.control(C::LeftGrid));
+    QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+    QVERIFY(table);
+    const DayCell& cell = cellOf(f, day);
+    const int index = int(&cell - f.dialog->calendarOf(0).cells().data());
+    QAccessibleInterface* told = table->cellAt(index / MonthGrid::columns, index % MonthGrid::columns);
+    QVERIFY(told);
+    QCOMPARE(told->text(QAccessible::Description), details);
 }
 
 void TstHolidays::noFileNoMarks()
