@@ -4,6 +4,8 @@
 // the text (see PlainText.h).
 #include "access/Factories.h"
 
+#include "platform/TemplateText.h"
+
 #include "access/PlainText.h"
 #include "platform/EditWidget.h"
 
@@ -26,6 +28,8 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Accelerator)   // the mnemonic of the group box around it
+            return edit()->property(mnemonicKeyProperty).toString();
         return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

@@ -1,5 +1,7 @@
 #include "access/Factories.h"
 
+#include "platform/TemplateText.h"
+
 #include "access/PlainText.h"
 #include "platform/StaticWidget.h"
 
@@ -28,6 +30,8 @@ public:
             return !shown.isEmpty() && name.startsWith(shown + QStringLiteral(", ")) ? name.mid(shown.size() + 2) : name;
         if (t == QAccessible::Value)
             return shown;
+        if (t == QAccessible::Accelerator)   // the mnemonic of the group box around it
+            return label()->property(mnemonicKeyProperty).toString();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -332,14 +333,10 @@ public:
     {
         if (event->type() != QEvent::Shortcut)
             return false;
-        QWidget* window = box_->parentWidget();
         QWidget* first = nullptr;
         QWidget* checked = nullptr;
-        // The focus chain is the tab order.
-        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-            if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !window->isAncestorOf(w))
-                continue;
-            if (!box_->geometry().contains(w->mapTo(window, w->rect().center())))
+        for (QWidget* w : framedControls(box_)) {
+            if (!w->isEnabled())
                 continue;
             if (!first)
                 first = w;
@@ -349,6 +346,19 @@ public:
         if (QWidget* target = checked ? checked : first)
             target->setFocus(Qt::ShortcutFocusReason);
         return true;
+    }
+
+    // The controls inside the box that take the focus, in the tab order
+    // (the focus chain's).
+    static std::vector<QWidget*> framedControls(const QGroupBox* box)
+    {
+        QWidget* window = box->parentWidget();
+        std::vector<QWidget*> framed;
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus && window->isAncestorOf(w)
+                && box->geometry().contains(w->mapTo(window, w->rect().center())))
+                framed.push_back(w);
+        return framed;
     }
 
 private:
@@ -383,8 +393,12 @@ void TDialog::groupRadioButtons(QWidget* window, const std::vector<QWidget*>& gr
         if (auto* w = qobject_cast<QWidget*>(object); w && w->focusPolicy() != Qt::NoFocus)
             tabOrder.push_back(w);
     for (QWidget* widget : groupBoxes)
-        if (auto* box = static_cast<QGroupBox*>(widget); box->title().contains(QLatin1Char('&')))
+        if (auto* box = static_cast<QGroupBox*>(widget); box->title().contains(QLatin1Char('&'))) {
             new GroupMnemonic(box);
+            const QString key = QKeySequence::mnemonic(box->title()).toString(QKeySequence::NativeText);
+            for (QWidget* control : GroupMnemonic::framedControls(box))
+                control->setProperty(mnemonicKeyProperty, key);
+        }
     // Each button belongs to the smallest titled box around it.
     std::map<QGroupBox*, std::vector<QWidget*>> radiosOf;
     for (QObject* object : children) {

@@ -11,3 +11,8 @@ QString templateText(const char* text);
 // A control's or a menu item's text as it reads, without the "&" that marks
 // its mnemonic ("&&" stands for "&" itself).
 QString withoutMnemonic(QString text);
+
+// The property that holds, on each control a group box's mnemonic moves the
+// focus to, that mnemonic's key ("Alt+Y"): screen readers tell it as the
+// control's key binding.
+inline constexpr char mnemonicKeyProperty[] = "mnemonicKey";

@@ -65,6 +65,8 @@ private slots:
     void arrowKeysMoveAndCheckWithinAPair();
     void tabEntersAPairAtItsCheckedButton();
     void mnemonicsAreUniqueAndReachTheirControls();
+    void mnemonicsAreTheControlsKeyBindings_data();
+    void mnemonicsAreTheControlsKeyBindings();
 };
 
 void TstAccessibility::namesStartWithTheVisibleText()
@@ -544,6 +546,36 @@ void TstAccessibility::mnemonicsAreUniqueAndReachTheirControls()
     // The names say the words without the marks.
     QCOMPARE(nameOf(f.control(C::Calculate)), QStringLiteral("Calculate"));
     QCOMPARE(nameOf(f.control(C::StartWithLeft)->parentWidget()), QStringLiteral("Start With"));
+}
+
+void TstAccessibility::mnemonicsAreTheControlsKeyBindings_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("binding");
+    // A button's own, and the mnemonic of the group box that leads to a control.
+    QTest::newRow("Today, left") << int(C::LeftToday) << "Alt+T";
+    QTest::newRow("Today, right") << int(C::RightToday) << "Alt+A";
+    QTest::newRow("Calculate") << int(C::Calculate) << "Alt+C";
+    QTest::newRow("Day of Year, left") << int(C::LeftDayOfYear) << "Alt+Y";
+    QTest::newRow("Day of Year, right") << int(C::RightDayOfYear) << "Alt+R";
+    QTest::newRow("Days Between") << int(C::DaysBetween) << "Alt+B";
+    QTest::newRow("Days") << int(C::DayCount) << "Alt+D";
+}
+
+// As the bridge tells a key binding: the first action's, else the accelerator.
+void TstAccessibility::mnemonicsAreTheControlsKeyBindings()
+{
+    QFETCH(int, control);
+    QFETCH(QString, binding);
+    DialogFixture f({21, 12, 1999});
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(f.control(ControlId(control)));
+    QVERIFY(told);
+    QStringList keys;
+    if (QAccessibleActionInterface* actions = told->actionInterface(); actions && !actions->actionNames().isEmpty())
+        keys = actions->keyBindingsForAction(actions->actionNames().constFirst());
+    if (keys.isEmpty())
+        keys << told->text(QAccessible::Accelerator);
+    QCOMPARE(keys.join(QLatin1Char(';')), binding);
 }
 
 QTEST_MAIN(TstAccessibility)
