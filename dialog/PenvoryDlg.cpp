@@ -62,6 +62,9 @@ PenvoryDlg::PenvoryDlg(TWindow* parent)
     addAccessibleTable(gridTables[1]);
     QObject::connect(&clockWatch, &QTimer::timeout, [this] { followTheClock(); });
     clockWatch.start(2000);
+    typingPause.setSingleShot(true);
+    typingPause.setInterval(typingPauseMs);
+    QObject::connect(&typingPause, &QTimer::timeout, [this] { tell(typedAnnouncement); });
 }
 
 PenvoryDlg::~PenvoryDlg() { waitForBackgroundWork(); }

@@ -30,6 +30,11 @@
 
 class PenvoryDlg : public TDialog {
 public:
+    // Each typed digit moves the pane; what it shows is told to screen
+    // readers once, when typing pauses this long, or not at all when a
+    // refusal's box says why.
+    static constexpr int typingPauseMs = 700;
+
     explicit PenvoryDlg(TWindow* parent);
     ~PenvoryDlg() override;
 
@@ -93,6 +98,11 @@ private:
     // edit whose refused text is selected.
     void refuse(Refusal refusal, TEdit* typedInto = nullptr);
     void tell(const Announcement& announcement);
+    // A typed entry's announcement waits for the pause (typingPauseMs); a
+    // newer one takes its place, a refusal drops it.
+    void tellWhenTypingPauses(const Announcement& announcement);
+    QTimer typingPause;
+    Announcement typedAnnouncement;
     // Tells a screen reader what the pane shows now: which calendar, its
     // selected day and the days between; `after` follows them.
     void announcePane(int pane, const QString& after = QString());

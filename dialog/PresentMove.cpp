@@ -23,9 +23,24 @@ void PenvoryDlg::present(const WindowMove& move)
         daysEdit.setFocus();
         daysEdit.setSelectionUntold(0, -1);   // the result is said, not the count
     }
-    tell(move.announced);
+    if (move.refusal)
+        typingPause.stop();
+    if (move.typedInto != PaneEdit::none && !move.refusal)
+        tellWhenTypingPauses(move.announced);
+    else
+        tell(move.announced);
     if (move.refusal && move.shownBeforeRefusal)
         refuse(*move.refusal, typedInto);
+}
+
+void PenvoryDlg::tellWhenTypingPauses(const Announcement& announcement)
+{
+    if (announcement.kind == Announcement::Kind::none)
+        return;
+    if (typingPause.isActive() && typedAnnouncement.pane != announcement.pane)
+        tell(typedAnnouncement);   // the other pane's entry is told before this one's
+    typedAnnouncement = announcement;
+    typingPause.start();
 }
 
 TEdit* PenvoryDlg::editOf(int pane, PaneEdit edit)

@@ -55,6 +55,8 @@ private slots:
     void aboutFiguresAreTheirText();
     void resultsAreAnnounced_data();
     void resultsAreAnnounced();
+    void typedEntryIsToldOnce_data();
+    void typedEntryIsToldOnce();
     void calculationResultIsAnnounced();
     void listsAreNamedByPurposeWithTheirChoiceAsValue();
     void editsAreReadAndWrittenThroughTheirText();
@@ -253,10 +255,50 @@ void TstAccessibility::resultsAreAnnounced()
         QTest::keyClick(f.control(C::DaysBetween), Qt::Key_C, Qt::ControlModifier);
         break;
     }
-    // Typing "001", the "0" alone leaves the calendar without a day, and says so.
-    const QStringList expected = action == 8 ? QStringList{"Left calendar: no day selected", said} : QStringList{said};
-    QCOMPARE(log.said, expected);
+    // Typed entry is told once typing pauses: "0" and "00" of "001" are not.
+    QTRY_COMPARE_WITH_TIMEOUT(log.said, QStringList{said}, 5000);
     QCOMPARE(lastAnnouncement(f.dialog->widget()), said);
+}
+
+void TstAccessibility::typedEntryIsToldOnce_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");     // empty: nothing
+    QTest::addColumn<QString>("refusal");  // the box, if any
+    QTest::newRow("366 in 2000") << int(C::LeftDayOfYear) << "366"
+                                 << "Left calendar: Sunday, December 31, 2000. 376 days between." << "";
+    QTest::newRow("400: refused") << int(C::LeftDayOfYear) << "400" << ""
+                                  << "Invalid julian day - value must be between 001 & 366";
+    QTest::newRow("a year") << int(C::RightYear) << "2004" << "Right calendar: Tuesday, December 21, 2004. 1461 days between." << "";
+    QTest::newRow("a year refused") << int(C::RightYear) << "4000" << "" << "Maximum date of Dec. 31, 3999 exceeded";
+}
+
+// Each digit moves the pane, but only what the typing gave is said, once,
+// when it pauses; a refused entry is said by its box alone.
+void TstAccessibility::typedEntryIsToldOnce()
+{
+    QFETCH(int, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    QFETCH(QString, refusal);
+    DialogFixture f({21, 12, 1999});
+    f.replaceText(C::LeftYear, "2000");
+    QTRY_VERIFY2_WITH_TIMEOUT(!lastAnnouncement(f.dialog->widget()).isEmpty(), "the typed year told", 5000);
+    AnnouncementLog log;
+    f.replaceText(ControlId(edit), typed);
+    QCOMPARE(f.text(ControlId(edit)), typed);
+    QVERIFY(log.said.isEmpty());   // not while typing
+    if (refusal.isEmpty()) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!log.said.isEmpty(), "the pause's sentence", 5000);
+        QCOMPARE(f.boxes.size(), 0u);
+    } else {
+        QCOMPARE(f.boxes.size(), 1u);
+        QCOMPARE(f.boxes[0].text, refusal);
+    }
+    // Twice the pause, in which nothing more may be said.
+    QTest::qWait(2 * PenvoryDlg::typingPauseMs);
+    QCOMPARE(log.said, said.isEmpty() ? QStringList() : QStringList{said});
 }
 
 void TstAccessibility::calculationResultIsAnnounced()
