@@ -263,8 +263,18 @@ def main():
         # The program in a folder of its own: it keeps its settings beside itself.
         program = os.path.join(folder, os.path.basename(sys.argv[1]))
         shutil.copy(sys.argv[1], program)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         today = datetime.date.today()
+        # A day off without a name, on a weekday of the year the left
+        # calendar shows after the calculation below, the 200th day or after.
+        year = (today + datetime.timedelta(days=10)).year
+        day_off = datetime.date(year, 1, 1) + datetime.timedelta(days=199)
+        while day_off.weekday() >= 5:
+            day_off += datetime.timedelta(days=1)
+        config = os.path.join(folder, "config")
+        os.makedirs(os.path.join(config, "tarvin"))
+        with open(os.path.join(config, "tarvin", "holidays"), "w") as rules:
+            rules.write(day_off.isoformat() + "\n")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config)
         app_process = subprocess.Popen([program], env=env, cwd=folder)
         processes.append(app_process)
 
@@ -434,6 +444,43 @@ def main():
         check(readout is not None and readout.description.startswith(
                   "%s days (%d counting both ends)" % (count_between, int(count_between or 0) + 1)),
               "the readout's description tells the span: %r" % (readout.description if readout else None))
+
+        # Typed into the left Day of Year, each digit moves the calendar; what
+        # the typing gave is said once, when it pauses, and the day off is
+        # said as one.
+        doy = find(frame, "text", "Day of Year (julian day), left calendar")
+        doy.queryComponent().grabFocus()
+        check(session.wait(lambda: doy.getState().contains(pyatspi.STATE_FOCUSED)), "the left Day of Year has the focus")
+        keys("ctrl+a")
+        heard = len(session.announcements)
+        type_keys("%03d" % day_off.timetuple().tm_yday)
+        moved = today + datetime.timedelta(days=1)
+        said = "Left calendar: %s, day off. %d days between." % (long_date(day_off), abs((day_off - moved).days))
+        check(session.wait(lambda: said in session.announcements[heard:]), "the typed day is said as a day off: %r: %r"
+              % (said, session.announcements[heard:]))
+        time.sleep(1.5)   # twice the pause, in which nothing more may be said
+        session.pump()
+        told = [a for a in session.announcements[heard:] if a.startswith("Left calendar: ")]
+        check(told == [said], "the typed day is said once: %r" % told)
+        check(text_of(doy) == "%03d" % day_off.timetuple().tm_yday, "the field holds what was typed: %r" % text_of(doy))
+
+        # Mnemonics are the controls' key bindings: a button's own, a group box's for what it leads to.
+        for role, name, binding in [("push button", "Today, left calendar", "Alt+T"),
+                                    ("push button", "Calculate", "Alt+C"),
+                                    ("text", "Day of Year (julian day), left calendar", "Alt+Y"),
+                                    ("text", "Days, number of days to add or subtract", "Alt+D")]:
+            node = find(frame, role, name)
+            told = node.queryAction().getKeyBinding(0) if node is not None else None
+            check(told == binding, "%s %r has the key binding %s: %r" % (role, name, binding, told))
+
+        # F10 opens the first menu.
+        focused = len(session.focused)
+        keys("F10")
+        exit_item = find(frame, "menu item", "Exit")
+        check(session.wait(lambda: ("menu item", "File", "") in session.focused[focused:]
+                           and exit_item.getState().contains(pyatspi.STATE_SHOWING)),
+              "F10 opens the File menu: %r" % session.focused[focused:])
+        keys("Escape", "Escape")
 
         # Menu items: a check mark is a checkable item; a shortcut is the item's accelerator.
         check(find(frame, "check box", "Always On Top") is not None, "Always On Top is a checkable item")
