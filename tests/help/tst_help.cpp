@@ -9,6 +9,10 @@
 #include "../support/TestFiles.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QHash>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -61,6 +65,8 @@ private slots:
     void keepsItsSizeAndPlace();
     void missingPageIsSaid();
     void f1OpensHelp();
+    void keyboardSectionAndItsMnemonics_data();
+    void keyboardSectionAndItsMnemonics();
 
 private:
     UrlRecorder browserCalls;
@@ -263,6 +269,59 @@ void TstHelp::f1OpensHelp()
         QVERIFY(shown);
     }
     setFixedToday(std::nullopt);
+}
+
+void TstHelp::keyboardSectionAndItsMnemonics_data()
+{
+    QTest::addColumn<QString>("language");   // empty: English
+    // The languages whose pages have the section so far.
+    QTest::newRow("English") << QString();
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Each language's page has the section on the keyboard, reached from its
+// contents, and names exactly the window's mnemonics in that language: the
+// dialog's and the menu bar's, as its catalog gives them.
+void TstHelp::keyboardSectionAndItsMnemonics()
+{
+    QFETCH(QString, language);
+    QFile page(QStringLiteral(TARVIN_SOURCE_DIR "/resources/help/molkar10%1.html")
+                   .arg(language.isEmpty() ? QString() : QLatin1Char('.') + language));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY(html.contains(QLatin1String("<h2 id=\"keyboard\">")));
+    QVERIFY(html.contains(QLatin1String("<a href=\"#keyboard\">")));
+    for (const char* key : {"F1", "F10", "Q"})
+        QVERIFY2(html.contains(QLatin1String(key) + QLatin1String("</kbd>")), key);
+
+    // The catalog's single-line entries are enough for the controls' texts.
+    QHash<QString, QString> translated;
+    if (!language.isEmpty()) {
+        QFile catalog(QStringLiteral(TARVIN_SOURCE_DIR "/po/%1.po").arg(language));
+        QVERIFY(catalog.open(QIODevice::ReadOnly));
+        static const QRegularExpression entry(QStringLiteral("^msgid \"(.+)\"\nmsgstr \"(.+)\"$"),
+                                              QRegularExpression::MultilineOption);
+        for (auto match = entry.globalMatch(QString::fromUtf8(catalog.readAll())); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            translated.insert(m.captured(1), m.captured(2));
+        }
+    }
+    const auto inLanguage = [&](const char* text) { return translated.value(QString::fromUtf8(text), QString::fromUtf8(text)); };
+    QStringList mnemonics;
+    for (const ControlTemplate& control : dialogTemplate("penvory").controls)
+        if (const QKeySequence key = QKeySequence::mnemonic(inLanguage(control.text)); !key.isEmpty())
+            mnemonics << key.toString();
+    for (const MenuItemTemplate& item : menuTemplate(MenuId::Penvory).items)
+        if (const QString key = QKeySequence::mnemonic(inLanguage(item.popup)).toString(); !mnemonics.contains(key))
+            mnemonics << key;
+    QStringList named;
+    static const QRegularExpression alt(QStringLiteral("<kbd>(Alt\\+[A-Z])</kbd>"));
+    for (auto match = alt.globalMatch(html); match.hasNext();)
+        named << match.next().captured(1);
+    mnemonics.sort();
+    named.sort();
+    QCOMPARE(named, mnemonics);
 }
 
 QTEST_MAIN(TstHelp)
