@@ -9,7 +9,7 @@ void installAccessibility()
     static const bool installed = [] {
         for (QAccessible::InterfaceFactory factory :
              {tableAccessible, editAccessible, readoutAccessible, dropDownAccessible, radioGroupAccessible,
-              spinArrowsAccessible, menuItemAccessible})
+              radioAccessible, spinArrowsAccessible, menuItemAccessible})
             QAccessible::installFactory(factory);
         return true;
     }();

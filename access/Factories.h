@@ -11,5 +11,6 @@ QAccessibleInterface* editAccessible(const QString& className, QObject* object);
 QAccessibleInterface* readoutAccessible(const QString& className, QObject* object);
 QAccessibleInterface* dropDownAccessible(const QString& className, QObject* object);
 QAccessibleInterface* radioGroupAccessible(const QString& className, QObject* object);
+QAccessibleInterface* radioAccessible(const QString& className, QObject* object);
 QAccessibleInterface* spinArrowsAccessible(const QString& className, QObject* object);
 QAccessibleInterface* menuItemAccessible(const QString& className, QObject* object);

@@ -602,6 +602,10 @@ void TstAccessibility::mnemonicsAreTheControlsKeyBindings_data()
     QTest::newRow("Day of Year, right") << int(C::RightDayOfYear) << "Alt+R";
     QTest::newRow("Days Between") << int(C::DaysBetween) << "Alt+B";
     QTest::newRow("Days") << int(C::DayCount) << "Alt+D";
+    QTest::newRow("<--") << int(C::StartWithLeft) << "Alt+S";
+    QTest::newRow("-->") << int(C::StartWithRight) << "Alt+S";
+    QTest::newRow("+") << int(C::Plus) << "Alt+P";
+    QTest::newRow("-") << int(C::Minus) << "Alt+P";
 }
 
 // As the bridge tells a key binding: the first action's, else the accelerator.

@@ -468,7 +468,9 @@ def main():
         for role, name, binding in [("push button", "Today, left calendar", "Alt+T"),
                                     ("push button", "Calculate", "Alt+C"),
                                     ("text", "Day of Year (julian day), left calendar", "Alt+Y"),
-                                    ("text", "Days, number of days to add or subtract", "Alt+D")]:
+                                    ("text", "Days, number of days to add or subtract", "Alt+D"),
+                                    ("radio button", "Start with the left calendar", "Alt+S"),
+                                    ("radio button", "Minus, subtract days", "Alt+P")]:
             node = find(frame, role, name)
             told = node.queryAction().getKeyBinding(0) if node is not None else None
             check(told == binding, "%s %r has the key binding %s: %r" % (role, name, binding, told))
