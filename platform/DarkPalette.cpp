@@ -2,16 +2,17 @@
 
 QPalette darkPalette()
 {
-    QPalette p(QColor(53, 53, 53));   // the window's grey; the rest derived from it, then set
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    const QColor window(53, 53, 53);
+    QPalette p(window);   // every role derived from the window's grey, then the ones set here
+    p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, Qt::white);
     p.setColor(QPalette::Base, QColor(35, 35, 35));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    p.setColor(QPalette::AlternateBase, window);
     p.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
     p.setColor(QPalette::ToolTipText, Qt::white);
     p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
     p.setColor(QPalette::Text, Qt::white);
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::Button, window);
     p.setColor(QPalette::ButtonText, Qt::white);
     p.setColor(QPalette::BrightText, QColor(255, 100, 100));
     p.setColor(QPalette::Link, QColor(110, 170, 255));
