@@ -22,6 +22,10 @@ WindowMove applied(const WindowState& state, int pane, const PaneMove& paneMove)
 {
     WindowMove move = shown(state, pane, paneMove.next);
     move.refusal = paneMove.refusal;
+    // A refusal that leaves the pane as it was is heard in its box alone: the
+    // sentence would tell again what the listener heard before it.
+    if (paneMove.refusal && paneMove.next == state.panes[pane])
+        move.announced = {};
     return move;
 }
 

@@ -55,6 +55,8 @@ private slots:
     void aboutFiguresAreTheirText();
     void resultsAreAnnounced_data();
     void resultsAreAnnounced();
+    void refusalIsHeardInItsBoxAlone_data();
+    void refusalIsHeardInItsBoxAlone();
     void typedEntryIsToldOnce_data();
     void typedEntryIsToldOnce();
     void calculationResultIsAnnounced();
@@ -258,6 +260,38 @@ void TstAccessibility::resultsAreAnnounced()
     // Typed entry is told once typing pauses: "0" and "00" of "001" are not.
     QTRY_COMPARE_WITH_TIMEOUT(log.said, QStringList{said}, 5000);
     QCOMPARE(lastAnnouncement(f.dialog->widget()), said);
+}
+
+void TstAccessibility::refusalIsHeardInItsBoxAlone_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("said");   // empty: nothing
+    QTest::newRow("<< in September 1752: the pane stays") << 0 << "";
+    QTest::newRow(">> in December 3999: the pane stays") << 1 << "";
+    QTest::newRow("the year's down arrow in October 1752: the pane moves") << 2
+        << "Left calendar: Thursday, September 14, 1752. 90312 days between.";
+}
+
+// A refused step that changes nothing says nothing after its box; one that
+// moves the pane to the range's end tells where it went.
+void TstAccessibility::refusalIsHeardInItsBoxAlone()
+{
+    QFETCH(int, action);
+    QFETCH(QString, said);
+    DialogFixture f({21, 12, 1999});
+    switch (action) {
+    case 0: f.goTo(0, 1752, 9, 20); break;
+    case 1: f.goTo(0, 3999, 12, 31); break;
+    case 2: f.goTo(0, 1752, 10, 14); break;
+    }
+    AnnouncementLog log;
+    switch (action) {
+    case 0: f.click(C::LeftPrevMonth); break;
+    case 1: f.click(C::LeftNextMonth); break;
+    case 2: QTest::keyClick(f.control(C::LeftYear), Qt::Key_Down); break;
+    }
+    QCOMPARE(f.boxes.size(), 1u);
+    QCOMPARE(log.said, said.isEmpty() ? QStringList() : QStringList{said});
 }
 
 void TstAccessibility::typedEntryIsToldOnce_data()

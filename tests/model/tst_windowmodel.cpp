@@ -81,16 +81,17 @@ void TstWindowModel::moves_data()
     QTest::newRow("Page Down: a month on") << start << grid(1, K::pageDown) << shows(start, 1, {TDate(1, 1, 2000), 21});
     QTest::newRow("Home") << start << grid(0, K::home) << shows(start, 0, {TDate(1, 12, 1999), 1});
     QTest::newRow("End") << start << grid(1, K::end) << shows(start, 1, {TDate(1, 12, 1999), 31});
+    // Refused where the pane stays as it was: heard in the box alone, no sentence after it.
     QTest::newRow("Left before the earliest day: refused, shown as it was")
         << atEarliest << grid(0, K::left)
-        << and_(shows(atEarliest, 0, september1752), [](WindowMove& m) { m.refusal = Refusal::moveBeforeEarliest; });
+        << and_(shows(atEarliest, 0, september1752), [](WindowMove& m) { m.refusal = Refusal::moveBeforeEarliest; m.announced = {}; });
     QTest::newRow(">> keeps the day") << start << button(0, B::nextMonth) << shows(start, 0, {TDate(1, 1, 2000), 21});
     const WindowState on31st = with([](WindowState& s) { s.panes[0] = {TDate(1, 1, 2001), 31}; });
     QTest::newRow(">> to a month without the day: no day") << on31st << button(0, B::nextMonth) << shows(on31st, 0, {TDate(1, 2, 2001), {}});
     QTest::newRow("<< in the right pane") << start << button(1, B::previousMonth) << shows(start, 1, {TDate(1, 11, 1999), 21});
     QTest::newRow("<< at the earliest month: refused")
         << atEarliest << button(0, B::previousMonth)
-        << and_(shows(atEarliest, 0, september1752), [](WindowMove& m) { m.refusal = Refusal::moveBeforeEarliest; });
+        << and_(shows(atEarliest, 0, september1752), [](WindowMove& m) { m.refusal = Refusal::moveBeforeEarliest; m.announced = {}; });
     QTest::newRow("Today") << atEarliest << button(0, B::today) << shows(atEarliest, 0, paneOn(today));
     QTest::newRow("the year's up arrow") << start << button(1, B::yearUp) << shows(start, 1, {TDate(1, 12, 2000), 21});
     QTest::newRow("the year's down arrow") << start << button(0, B::yearDown) << shows(start, 0, {TDate(1, 12, 1998), 21});
