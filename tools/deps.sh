@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream man-db lintian dpkg-dev
   python3-dateutil faketime
   libical-dev python3-icalendar python3-numpy
+  libicu-dev python3-lunardate python3-convertdate python3-holidays
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-dbus libglib2.0-bin
   weston qt6-wayland qt6ct

@@ -1,0 +1,25 @@
+#pragma once
+// ICU's calendar functions (its C interface), loaded the first time a rule
+// asks for another calendar or a time zone by name: linked to the program,
+// ICU's libraries would slow the start of every command, holidays or not.
+// A machine without the library answers loaded == false.
+
+#include <unicode/ucal.h>
+
+#include <string>
+#include <string_view>
+
+#define TARVIN_ICU_FUNCTIONS(F)                                                                                     \
+    F(ucal_open) F(ucal_close) F(ucal_clear) F(ucal_set) F(ucal_get) F(ucal_setMillis) F(ucal_getCanonicalTimeZoneID)
+
+struct IcuLibrary {
+#define TARVIN_ICU_DECLARE(name) decltype(&::name) name = nullptr;
+    TARVIN_ICU_FUNCTIONS(TARVIN_ICU_DECLARE)
+#undef TARVIN_ICU_DECLARE
+    bool loaded = false;
+};
+
+const IcuLibrary& icuLibrary();
+
+// ICU's strings are UTF-16; the names given to it here are ASCII.
+std::u16string utf16Of(std::string_view ascii);
