@@ -21,5 +21,9 @@ struct IcuLibrary {
 
 const IcuLibrary& icuLibrary();
 
+// ICU's clock: milliseconds since 1970-01-01 00:00 UT, Julian day 2440587.5.
+inline constexpr double icuEpochJulianDay = 2440587.5;
+inline constexpr double millisPerDay = 86400000.0;
+
 // ICU's strings are UTF-16; the names given to it here are ASCII.
 std::u16string utf16Of(std::string_view ascii);

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr double unixEpochJulianDay = 2440588;   // the day 1970-01-01 begins
-constexpr double millisPerDay = 86400000.0;
-
 constexpr const char* icuLocales[] = {"@calendar=chinese", "@calendar=dangi", "@calendar=islamic-umalqura",
                                       "@calendar=islamic-civil", "@calendar=hebrew", "@calendar=persian"};
 // ICU's Hebrew months from Tishri = 0, Adar I = 5 (leap years only), Adar = 6 (Adar II in a leap year).
@@ -61,7 +58,8 @@ bool usesLeapMonthField(OtherCalendar calendar)
 
 void setToJulianDay(UCalendar* calendar, std::uint32_t julianDay, UErrorCode& status)
 {
-    icuLibrary().ucal_setMillis(calendar, (static_cast<double>(julianDay) - unixEpochJulianDay) * millisPerDay, &status);
+    // The day's Julian day number is its noon: its midnight is half a day before.
+    icuLibrary().ucal_setMillis(calendar, (static_cast<double>(julianDay) - 0.5 - icuEpochJulianDay) * millisPerDay, &status);
 }
 
 }

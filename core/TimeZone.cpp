@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double unixEpochJulianDay = 2440587.5;   // 1970-01-01 00:00 UT
-constexpr double millisPerDay = 86400000.0;
 constexpr int longestOffsetMinutes = 14 * 60;       // Kiribati's +14:00
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -74,7 +72,7 @@ int offsetMinutesAt(const TimeZone& zone, double julianDayUT)
     UCalendar* calendar = icuLibrary().ucal_open(id.data(), static_cast<int32_t>(id.size()), "", UCAL_GREGORIAN, &status);
     if (U_FAILURE(status))
         return zone.fixedMinutes;
-    icuLibrary().ucal_setMillis(calendar, std::floor((julianDayUT - unixEpochJulianDay) * millisPerDay), &status);
+    icuLibrary().ucal_setMillis(calendar, std::floor((julianDayUT - icuEpochJulianDay) * millisPerDay), &status);
     const int32_t millis = icuLibrary().ucal_get(calendar, UCAL_ZONE_OFFSET, &status) + icuLibrary().ucal_get(calendar, UCAL_DST_OFFSET, &status);
     icuLibrary().ucal_close(calendar);
     return U_FAILURE(status) ? zone.fixedMinutes : millis / 60000;
