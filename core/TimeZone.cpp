@@ -1,6 +1,7 @@
 #include "core/TimeZone.h"
 
 #include "core/Icu.h"
+#include "core/PlainText.h"
 
 #include <cmath>
 
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr int longestOffsetMinutes = 14 * 60;       // Kiribati's +14:00
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // +HH, +HH:MM or +HHMM, with either sign.
 Result<int, std::string> offsetOf(std::string_view text, std::string_view whole)
