@@ -17,6 +17,8 @@ namespace {
 constexpr std::array<std::string_view, 7> weekdayWords = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 constexpr std::string_view easterWord = "easter", orthodoxEasterWord = "orthodox-easter";
 constexpr std::string_view rangeMark = "..";
+constexpr std::pair<std::string_view, SolarTerm> solarTermWords[] = {
+    {"march-equinox", SolarTerm::marchEquinox}, {"september-equinox", SolarTerm::septemberEquinox}, {"qingming", SolarTerm::qingming}};
 
 bool startsWithWord(std::string_view text, std::string_view word)
 {
@@ -136,6 +138,9 @@ struct LineReader {
                 rules.workDays.push_back(*date);
             return date.has_value();
         }
+        for (const auto& [word, term] : solarTermWords)
+            if (sameWord(first, word))
+                return readSolarTerm(words, term);
         HolidayRules::Move move = HolidayRules::Move::none;
         if (words.size() == 2 || words.size() == 4) {
             if (sameWord(words.back(), "observed"))
@@ -175,6 +180,23 @@ struct LineReader {
         if (date)
             rules.days.push_back({*date, *date, move, name});
         return date.has_value();
+    }
+
+    // TERM ZONE [observed|substitute]
+    bool readSolarTerm(const std::vector<std::string_view>& words, SolarTerm term)
+    {
+        HolidayRules::Move move = HolidayRules::Move::none;
+        if (words.size() == 3 && sameWord(words[2], "observed"))
+            move = HolidayRules::Move::observed;
+        else if (words.size() == 3 && sameWord(words[2], "substitute"))
+            move = HolidayRules::Move::substitute;
+        else if (words.size() > 2)
+            return fail(formatted(_("not a rule: %s"), {quoted(line)}));
+        Result<TimeZone, std::string> zone = readTimeZone(words.size() > 1 ? words[1] : std::string_view());
+        if (!zone)
+            return fail(std::move(zone.error()));
+        rules.yearlyRules.push_back({HolidayRules::SolarTermDay{term, std::move(*zone)}, move, name});
+        return true;
     }
 
     bool readWeekend(const std::vector<std::string_view>& words)
@@ -347,6 +369,8 @@ TDate HolidayRules::dayIn(const YearlyDate& date, std::uint16_t year)
         return shifted(westernEaster(year), easter->offset);
     if (const auto* easter = std::get_if<FromOrthodoxEaster>(&date))
         return shifted(orthodoxEaster(year), easter->offset);
+    if (const auto* solarTerm = std::get_if<SolarTermDay>(&date))
+        return solarTermDate(solarTerm->term, year, solarTerm->zone);
     return nthWeekday(year, std::get<NthWeekday>(date));
 }
 

@@ -13,6 +13,8 @@
 //   11 thu 4                   the 4th Thursday of November; -1 for the last
 //   --07-04 observed           on a Saturday taken on the Friday before, on a Sunday on the Monday after
 //   --12-25 substitute         on a weekend day taken on the next working day not already off
+//   march-equinox Asia/Tokyo   the day of the March equinox in a zone (an ICU name or +09:00, UTC+8);
+//                              also september-equinox and qingming; observed and substitute may follow
 //   work 2026-10-10            a working day that would otherwise be off
 //   include us.ics             the rules of another file (relative to this one's folder)
 //   country DE-BY              the rules of a shipped calendar (CountryCalendars)
@@ -23,6 +25,7 @@
 // used then. Identical rules count once.
 
 #include "core/Result.h"
+#include "core/SolarTerms.h"
 #include "date/TDate.h"
 
 #include <compare>
@@ -58,7 +61,13 @@ struct HolidayRules {
         int nth;                        // -1 = the last
         auto operator<=>(const NthWeekday&) const = default;
     };
-    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday>;
+    // The day of an equinox or of Qingming in a zone; none outside 1000..3000.
+    struct SolarTermDay {
+        SolarTerm term;
+        TimeZone zone;
+        auto operator<=>(const SolarTermDay&) const = default;
+    };
+    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday, SolarTermDay>;
 
     struct YearlyRule {
         YearlyDate date;

@@ -44,7 +44,7 @@ Result<TimeZone, std::string> readTimeZone(std::string_view text)
 {
     if (text == "UTC" || text == "Z")
         return TimeZone{};
-    if (text.starts_with("UTC") || text.starts_with("+") || text.starts_with("-")) {
+    if (text.empty() || text.starts_with("UTC") || text.starts_with("+") || text.starts_with("-")) {
         Result<int, std::string> minutes = offsetOf(text.starts_with("UTC") ? text.substr(3) : text, text);
         if (!minutes)
             return std::unexpected(std::move(minutes.error()));

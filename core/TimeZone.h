@@ -5,13 +5,14 @@
 
 #include "core/Result.h"
 
+#include <compare>
 #include <string>
 #include <string_view>
 
 struct TimeZone {
     std::string name;        // empty for a fixed offset
     int fixedMinutes = 0;    // east of Greenwich
-    friend bool operator==(const TimeZone&, const TimeZone&) = default;
+    auto operator<=>(const TimeZone&) const = default;
 };
 
 // The zone, or why it is not one (an unknown name, or ICU missing).
