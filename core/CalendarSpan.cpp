@@ -35,20 +35,13 @@ Result<TDate> moveBy(TDate start, const CalendarSpan& span, int sign)
                         : subtractDays(start, std::int64_t{span.weeks} * 7 + span.days);
     const CivilDate from = start.civil();
     constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
-    const std::int64_t monthIndex = std::int64_t{from.year} * 12 + (from.month - 1)
-                                    + sign * (std::int64_t{span.years} * 12 + span.months);
+    const std::int64_t month = monthIndex(from) + sign * (std::int64_t{span.years} * 12 + span.months);
     // The days move the same way as the months: a month outside the range's
     // months leaves the answer outside too.
-    if (monthIndex < std::int64_t{earliest.year} * 12 + (earliest.month - 1)
-        || monthIndex > std::int64_t{latest.year} * 12 + (latest.month - 1))
+    if (month < monthIndex(earliest) || month > monthIndex(latest))
         return refusedGoing(sign);
-    const auto year = static_cast<std::uint16_t>(monthIndex / 12), month = static_cast<std::uint16_t>(monthIndex % 12 + 1);
-    // The day of the month kept, or the month's last when it has fewer days
-    // (at most three steps back); converted once, without a date made on the way.
-    std::uint16_t dayInMonth = from.day;
-    while (!TDate::isValidDayInMonth(month, dayInMonth, year))
-        --dayInMonth;
-    const std::int64_t day = std::int64_t{dateconv::toJulianDay(dayInMonth, month, year)}
+    const CivilDate to = dayKeptInMonth(from.day, month);
+    const std::int64_t day = std::int64_t{dateconv::toJulianDay(to.day, to.month, to.year)}
                              + sign * (std::int64_t{span.weeks} * 7 + span.days);
     if (day < earliestDate.julianDay() || day > latestDate.julianDay())
         return refusedGoing(sign);

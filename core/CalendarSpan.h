@@ -32,5 +32,19 @@ struct CalendarSpan {
 
 Result<CalendarSpan> readSpan(std::string_view text);
 
+// The months a span moves by, counted from January of year 0.
+constexpr std::int64_t monthIndex(CivilDate date) { return std::int64_t{date.year} * 12 + (date.month - 1); }
+
+// The day of that month (monthIndex's), or the month's last when it has fewer
+// days, as a span of months moves a date: 31 January on by a month is 28 or
+// 29 February. The caller checks the month against its range.
+constexpr CivilDate dayKeptInMonth(std::uint16_t day, std::int64_t month)
+{
+    const auto year = static_cast<std::uint16_t>(month / 12), inYear = static_cast<std::uint16_t>(month % 12 + 1);
+    while (!TDate::isValidDayInMonth(inYear, day, year))   // at most three steps back
+        --day;
+    return {day, inYear, year};
+}
+
 Result<TDate> addSpan(TDate start, const CalendarSpan& span);
 Result<TDate> subtractSpan(TDate start, const CalendarSpan& span);

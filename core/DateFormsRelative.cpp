@@ -1,7 +1,9 @@
 #include "core/DateFormsRelative.h"
 
+#include "core/CalendarSpan.h"
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
+#include "core/PlainText.h"
 #include "core/Translate.h"
 
 #include <algorithm>
@@ -226,15 +228,13 @@ Result<TDate> dateOfDay(std::int64_t day)
 // a span moves a date.
 Result<TDate> movedByMonths(TDate today, std::int64_t months)
 {
-    const CivilDate from = today.civil();
-    const std::int64_t monthIndex = std::int64_t{from.year} * 12 + (from.month - 1) + months;
-    if (monthIndex < 12)
+    const std::int64_t month = monthIndex(today.civil()) + months;
+    if (month < monthIndex({1, 1, 1}))
         return dateInRange(0, 1, 1);
-    if (monthIndex / 12 > 65534)
+    if (month > monthIndex({31, 12, 65534}))
         return dateInRange(65535, 12, 31);
-    const auto year = static_cast<std::uint16_t>(monthIndex / 12), month = static_cast<std::uint16_t>(monthIndex % 12 + 1);
-    const std::uint16_t length = daysInMonth(TDate(1, month, year));
-    return dateInRange(year, month, std::min(from.day, length));
+    const CivilDate to = dayKeptInMonth(today.civil().day, month);
+    return dateInRange(to.year, to.month, to.day);
 }
 
 Result<TDate> movedBy(TDate today, Unit unit, std::int64_t count)
