@@ -101,27 +101,6 @@ constexpr std::string_view slot = "%s";
 // long run of digits from overflowing.
 constexpr std::int64_t beyondTheRange = 100'000'000;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Lower case in ASCII and in the Latin-1 letters of UTF-8 (Ä, É, Ñ …), which
-// the languages of the catalogs use.
-std::string folded(std::string_view word)
-{
-    std::string out(word);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z')
-            out[i] = static_cast<char>(c + 32);
-        else if (c == 0xC3 && i + 1 < out.size()) {
-            const unsigned char next = static_cast<unsigned char>(out[i + 1]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97)   // À .. Þ, not ×
-                out[i + 1] = static_cast<char>(next + 0x20);
-            ++i;
-        }
-    }
-    return out;
-}
-
 struct Words {
     std::array<std::string, mostDateWords> word;
     std::size_t count = 0;
@@ -132,16 +111,16 @@ bool split(std::string_view text, Words& words)
 {
     std::size_t i = 0;
     for (;;) {
-        while (i < text.size() && isBlank(text[i]))
+        while (i < text.size() && isBlankOrBreak(text[i]))
             ++i;
         if (i == text.size())
             return true;
         if (words.count == mostDateWords)
             return false;
         const std::size_t start = i;
-        while (i < text.size() && !isBlank(text[i]))
+        while (i < text.size() && !isBlankOrBreak(text[i]))
             ++i;
-        words.word[words.count++] = folded(text.substr(start, i - start));
+        words.word[words.count++] = foldedCase(text.substr(start, i - start));
     }
 }
 
@@ -160,7 +139,7 @@ bool isForm(std::string_view form, const Words& words, std::string& filled)
             return false;
         if (part == slot)
             filled = words.word[n];
-        else if (folded(part) != words.word[n])
+        else if (foldedCase(part) != words.word[n])
             return false;
         ++n;
     }
