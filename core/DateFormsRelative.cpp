@@ -267,3 +267,15 @@ Result<TDate> readTypedDate(std::string_view text)
         return date;
     return readRelativeDate(text);
 }
+
+Result<TDate> readWrittenDate(std::string_view text, const std::function<Result<TDate>(std::string_view)>& inLocaleForm)
+{
+    const Result<TDate> date = readTypedDate(text);
+    if (date || date.error() != Refusal::notADate)
+        return date;
+    if (const std::optional<TDate> longDate = readLongDate(text)) {
+        const CivilDate civil = longDate->civil();
+        return dateInRange(civil.year, civil.month, civil.day);
+    }
+    return inLocaleForm(text);
+}

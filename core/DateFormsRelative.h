@@ -21,6 +21,7 @@
 #include "date/TDate.h"
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 // The most words a date is written in, in any of the forms above (French
@@ -34,3 +35,10 @@ Result<TDate> readRelativeDate(std::string_view text);
 // What a person types for a date: readDate's ISO 8601 forms, then the forms
 // above.
 Result<TDate> readTypedDate(std::string_view text);
+
+// What a person types or pastes for a date, each reading tried while the text
+// is no date of the ones before: readTypedDate's forms, the status line's long
+// form ("Friday, December 25, 2026"), then the locale's own forms, which
+// core (without Qt) leaves to inLocaleForm; notADate when it reads none.
+Result<TDate> readWrittenDate(std::string_view text,
+                              const std::function<Result<TDate>(std::string_view)>& inLocaleForm);

@@ -18,24 +18,18 @@ namespace {
 // others (no date, no span) say only that the query is no calculation.
 bool tellsWhy(Refusal refusal) { return refusal != Refusal::notADate && refusal != Refusal::notASpan; }
 
-// A date as a person types it: the command line's forms and the relative
-// ones, then the status line's long form and the locale's own, as a paste
-// reads them.
+// A date as a person types it, as a paste reads it: the locale's forms with
+// a two-digit year near this year.
 Result<TDate> readQueryDate(std::string_view text)
 {
-    const Result<TDate> date = readTypedDate(text);
-    if (date || date.error() != Refusal::notADate)
-        return date;
-    if (const std::optional<TDate> longDate = readLongDate(text)) {
-        const CivilDate civil = longDate->civil();
-        return dateInRange(civil.year, civil.month, civil.day);
-    }
-    constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
-    const int nearYear = static_cast<int>(std::clamp<std::int64_t>(localToday().year, earliest.year, latest.year));
-    const QString typed = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(typed, nearYear))
-        return dateInRange(written->year, written->month, written->day);
-    return date;
+    return readWrittenDate(text, [](std::string_view form) -> Result<TDate> {
+        constexpr CivilDate earliest = earliestDate.civil(), latest = latestDate.civil();
+        const int nearYear = static_cast<int>(std::clamp<std::int64_t>(localToday().year, earliest.year, latest.year));
+        const QString typed = QString::fromUtf8(form.data(), qsizetype(form.size()));
+        if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(typed, nearYear))
+            return dateInRange(written->year, written->month, written->day);
+        return std::unexpected(Refusal::notADate);
+    });
 }
 
 const QString dot = QStringLiteral(" \u00B7 ");
