@@ -58,15 +58,10 @@ void PenvoryDlg::onCopyKey()
 void PenvoryDlg::onPasteKey()
 {
     const QString pasted = QGuiApplication::clipboard()->text().trimmed();
-    const std::string text = pasted.toStdString();
-    Result<TDate> date = readTypedDate(text);
-    if (!date && date.error() == Refusal::notADate)
-        if (const std::optional<TDate> longDate = readLongDate(text)) {
-            const CivilDate civil = longDate->civil();
-            date = dateInRange(civil.year, civil.month, civil.day);
-        }
-    if (!date && date.error() == Refusal::notADate)
+    const Result<TDate> date = readWrittenDate(pasted.toStdString(), [&](std::string_view) -> Result<TDate> {
         if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(pasted, model.today.year()))
-            date = dateInRange(written->year, written->month, written->day);
+            return dateInRange(written->year, written->month, written->day);
+        return std::unexpected(Refusal::notADate);
+    });
     present(datePasted(model, focusedPane() >= 0 ? focusedPane() : 0, date));
 }
