@@ -18,6 +18,7 @@ import datetime
 import os
 import pathlib
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -160,6 +161,7 @@ LOCALE_FORMS = {
     "es_ES.UTF-8": ["25/12/2026 + 90", "viernes, 25 de diciembre de 2026 + 90"],
 }
 SKIPPED = 77
+IDLE_TIME_MS = 2000
 
 
 def fail(message):
@@ -279,17 +281,38 @@ def day_answer(prefix, iso):
     return f"{weekday}, {iso}", f"{week} \u00b7 day {day} of the year", iso
 
 
+def awaited(condition, seconds=20):
+    """Whether the condition came to hold within that many seconds."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def start_service(prefix, idle_time, env=None):
     """The service started by hand, once it holds its name on the bus."""
     service = subprocess.Popen([str(prefix / "libexec/tarvin/tarvin-search"), f"--idle-time={idle_time}"], env=env)
-    for _ in range(200):   # asked of the bus, which would otherwise start one more
-        if service_process() == service.pid:
+    # Asked of the bus, which would otherwise start one more.
+    if awaited(lambda: service.poll() is not None or service_process() == service.pid):
+        if service.poll() is None:
             return service
-        if service.poll() is not None:
-            fail(f"the service ended with status {service.returncode} before taking its name")
-        time.sleep(0.05)
+        fail(f"the service ended with status {service.returncode} before taking its name")
     service.kill()
-    fail("the service did not take its name")
+    service.wait(timeout=20)
+    fail("waited 20 s for the service started by hand to take its name")
+
+
+def end_started(service, what):
+    """SIGTERM to a service started by hand, and its end awaited."""
+    service.terminate()
+    try:
+        service.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        service.kill()
+        service.wait()
+        fail(f"waited 20 s for {what} to end on SIGTERM")
 
 
 def service_process():
@@ -322,8 +345,7 @@ def in_languages(prefix):
                 if len(matches) != 1 or (matches[0][1], matches[0][5].get("subtext")) != (title, details):
                     fail(f"KRunner under {variables}, {query!r}: {matches}, expected {title!r} / {details!r}")
         finally:   # ended at once, failed or not: its idle time would keep the test's output open
-            service.terminate()
-            service.wait(timeout=20)
+            end_started(service, f"the service started under {variables}")
     asks = krunner_pattern(prefix)
     for language, locale in (("de", "de_DE.UTF-8"), ("fr", "fr_FR.UTF-8"), ("es", "es_ES.UTF-8")):
         service = start_service(prefix, 60000, dict(plain, LANG=locale))
@@ -343,22 +365,29 @@ def in_languages(prefix):
                 if not asks(query):
                     fail(f"KRunner's match pattern leaves out {query!r}, which the service answers under {locale}")
         finally:
-            service.terminate()
-            service.wait(timeout=20)
+            end_started(service, f"the service started under {locale}")
     return True
 
 
 def inside(prefix):
-    # Ends when idle: the service started by hand, with a short idle time.
-    service = start_service(prefix, 300)
+    # Ends when idle: the service started by hand, with a short idle time
+    # that a call starts again. Long enough for the call to reach this
+    # service on a loaded machine; had it ended first, D-Bus would have
+    # started another one from the service file to answer.
+    service = start_service(prefix, IDLE_TIME_MS)
     gdbus(*GNOME, "GetInitialResultSet", strv(["today"]))
     try:
         status = service.wait(timeout=20)
     except subprocess.TimeoutExpired:
         service.kill()
-        fail("the service did not end when idle")
+        fail(f"waited 20 s for the service to end when idle for {IDLE_TIME_MS} ms")
     if status != 0:
         fail(f"the service ended with status {status}")
+    if not awaited(lambda: service_process() != service.pid):
+        fail("waited 20 s for the bus to let the ended service's name go")
+    if service_process() is not None:
+        fail(f"the call came after the service had ended on its idle time of {IDLE_TIME_MS} ms: "
+             "D-Bus started another to answer it")
 
     # From here on D-Bus starts the service, from the install's service file.
     checked = 0
@@ -415,21 +444,16 @@ def inside(prefix):
                            (KRUNNER, ["Run", "2026-01-01 to 2026-12-25", ""])):
         date = "2027-03-25" if provider is GNOME else "2026-01-01"
         gdbus(*provider, *call)
-        window = None
-        for _ in range(200):
-            window = find_process(["show", date])
-            if window:
-                break
-            time.sleep(0.05)
-        if not window:
-            fail(f"{provider[1]}: no window started on {date}")
-        os.kill(window, 15)
+        if not awaited(lambda: windows_of(prefix, ["show", date])):
+            fail(f"{provider[1]}: waited 20 s for a window started on {date}")
+        windows = windows_of(prefix, ["show", date])
+        if len(windows) != 1:
+            fail(f"{provider[1]}: {len(windows)} windows started on {date}")
+        end_process(windows[0], f"the window started on {date}")
     # Ended here rather than after its idle time, which would keep the test's output open.
-    os.kill(service_process(), 15)
-    for _ in range(200):
-        if service_process() is None:
-            break
-        time.sleep(0.05)
+    end_process(service_process(), "the service that D-Bus started")
+    if not awaited(lambda: service_process() is None):
+        fail("waited 20 s for the service that D-Bus started to let its name go")
     print(f"both providers: {checked} queries answered as the command line answers them, "
           f"{len(REFUSED)} refused in its words, {len(UNANSWERED)} given nothing; KRunner's pattern takes each "
           f"answered query and none of {len(PLAIN_WORDS)} plain words; idle end; the window started on the chosen date")
@@ -439,8 +463,12 @@ def inside(prefix):
           "each catalog's relative words and each locale's own date forms read")
 
 
-def find_process(tail):
-    """A tarvin-window process whose arguments end with tail."""
+def windows_of(prefix, arguments):
+    """The window programs of this install running with these arguments.
+    Told by their path, which is this test's own: a window of another run
+    or another test may have the same arguments."""
+    program = str(prefix / "libexec/tarvin/tarvin-window").encode()
+    found = []
     for entry in pathlib.Path("/proc").iterdir():
         if not entry.name.isdigit():
             continue
@@ -448,9 +476,32 @@ def find_process(tail):
             argv = (entry / "cmdline").read_bytes().split(b"\0")[:-1]
         except OSError:
             continue
-        if argv and argv[0].endswith(b"tarvin-window") and [a.decode() for a in argv[1:]] == tail:
-            return int(entry.name)
-    return None
+        if argv and argv[0] == program and [a.decode() for a in argv[1:]] == arguments:
+            found.append(int(entry.name))
+    return found
+
+
+def running(pid):
+    """Whether the process is there and not a zombie; it is no child of
+    this test's, whose end only its parent collects."""
+    try:
+        stat = pathlib.Path(f"/proc/{pid}/stat").read_text()
+    except OSError:
+        return False
+    return stat.rsplit(")", 1)[1].split()[0] != "Z"
+
+
+def end_process(pid, what):
+    """SIGTERM, as a desktop ends a program, and its end awaited."""
+    if pid is None:
+        fail(f"{what} is not running")
+    try:
+        os.kill(pid, signal.SIGTERM)
+        if not awaited(lambda: not running(pid)):
+            os.kill(pid, signal.SIGKILL)
+            fail(f"waited 20 s for {what} to end on SIGTERM")
+    except ProcessLookupError:   # ended meanwhile
+        pass
 
 
 def main():
