@@ -40,6 +40,15 @@ def parent_of(pid):
         return int(stat.read().rsplit(")", 1)[1].split()[1])
 
 
+def send(pids, signal_number):
+    """The signal to each process that is still there."""
+    for pid in pids:
+        try:
+            os.kill(pid, signal_number)
+        except ProcessLookupError:
+            pass
+
+
 def run_case(session, program, clock, before, left_title, status):
     folder = tempfile.mkdtemp(prefix="tarvin-clock-")
     copy = os.path.join(folder, os.path.basename(program))
@@ -91,12 +100,12 @@ def run_case(session, program, clock, before, left_title, status):
                     programs = [int(pid) for pid in listed.read().split()]
             except OSError:
                 programs = []
-            for pid in programs or [process.pid]:
-                os.kill(pid, signal.SIGTERM)
+            send(programs or [process.pid], signal.SIGTERM)
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
-                process.kill()
+                check(False, "under %r the window ends on SIGTERM within 5 s" % clock)
+                send(programs + [process.pid], signal.SIGKILL)
                 process.wait()
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -195,6 +195,7 @@ def end(process):
         try:
             process.wait(5)
         except subprocess.TimeoutExpired:
+            check(False, "%s ends on SIGTERM within 5 s" % " ".join(process.args))
             process.kill()
             process.wait()
 

@@ -3,15 +3,24 @@
 # processes started, both cleared away at the end; bounded waits; an orderly
 # end of the program; a virtual X server (needs xdotool).
 work=$(mktemp -d)
-# Only the processes still running are ended: the number of one that ended
-# may by now be another program's.
-cleanup() { local running; running=$(jobs -p); [[ -z $running ]] || kill $running 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Waits up to twenty seconds for a condition.
 await() { for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done; "$@"; }
-# Ends the program as a desktop does; its exit status, or a failure when it does not end.
 gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+# Only the processes still running are ended: the number of one that ended
+# may by now be another program's. One that does not end on SIGTERM is
+# named and killed rather than waited for.
+cleanup() {
+  local pid
+  for pid in $(jobs -p); do
+    kill "$pid" 2>/dev/null || continue
+    await gone "$pid" || { echo "cleanup: $(ps -o args= -p "$pid") did not end on SIGTERM" >&2; kill -KILL "$pid" 2>/dev/null || true; }
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Ends the program as a desktop does; its exit status, or a failure when it does not end.
 end_program() {
   kill -TERM "$1"
   await gone "$1" || { kill -KILL "$1"; fail "the program did not end on SIGTERM"; }
