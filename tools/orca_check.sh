@@ -8,18 +8,20 @@
 # Everything runs in a session of its own: a process namespace (so that the
 # Orca this one starts sees no other Orca of the user, and none is replaced
 # or ended), a virtual display with a window manager, a D-Bus session and
-# its accessibility bus.
-# Speech goes to ALSA's null device. Orca writes what it speaks to its debug
-# file in blocks; the file is read once the block with the last task's
-# speech is out. Exits 1 when a
-# task was not heard as expected, 77 when a tool is missing. Takes about 40 s.
+# its accessibility bus, and a speech-dispatcher with a configuration of its
+# own, whose output module writes each text to a file instead of sounding it.
+# Orca writes what it speaks to its debug file in blocks; the file is read
+# once the block with the last task's speech is out. Exits 1 when a task was
+# not heard as expected or no speech was produced at all, 77 when a tool is
+# missing. Takes about a minute and a half.
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
   cd "$(dirname "$0")/.."
   program=$(realpath "${1:-build/bin/tarvin-window}")
-  for tool in orca Xvfb openbox xdotool dbus-run-session unshare /usr/libexec/at-spi-bus-launcher; do
+  for tool in orca speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic Xvfb openbox xdotool \
+    dbus-run-session unshare /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || {
-      echo "missing: $tool (apt-get install orca xvfb openbox xdotool dbus at-spi2-core util-linux)" >&2
+      echo "missing: $tool (apt-get install orca speech-dispatcher xvfb openbox xdotool dbus at-spi2-core util-linux)" >&2
       exit 77
     }
   done
@@ -38,8 +40,37 @@ printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.
 cp "$program" "$work/"
 
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
+# The last started first: the program before its display.
+cleanup() { for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done; wait 2>/dev/null || true; }
 trap 'cleanup; rm -rf "$work"' EXIT
+
+# A speech-dispatcher of its own, with a configuration of its own: a private
+# session has none of the desktop's, and with the system's alone (sound
+# through PulseAudio) Orca stalls after its first words. Its one output
+# module writes each text it is given to a file, so that no synthesizer or
+# sound device is needed, and the file shows whether speech was produced.
+speechd=$XDG_CONFIG_HOME/speech-dispatcher
+mkdir -p "$speechd/modules" "$work/speechd-log"
+cat >"$speechd/speechd.conf" <<'END'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule "file"
+DefaultLanguage "en"
+END
+# The module quotes the text for the shell; one line a text.
+printf '%s\n' "GenericExecuteSynth \"printf '%s\\\\n' \\'\$DATA\\' >>$work/spoken\"" \
+  'AddVoice "en" "MALE1" "en"' 'GenericLanguage "en" "en" "utf-8"' >"$speechd/modules/file.conf"
+: >"$work/spoken"
+speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --log-dir "$work/speechd-log" >/dev/null 2>&1 &
+pids+=($!)
+socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
+for _ in $(seq 100); do [[ -S $socket ]] && break; sleep 0.1; done
+if [[ ! -S $socket ]]; then
+  echo "No speech: speech-dispatcher did not start within 10 s; its log:" >&2
+  cat "$work"/speechd-log/*.log >&2 2>/dev/null || true
+  exit 1
+fi
 
 Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$work/display" 2>/dev/null &
 pids+=($!)
@@ -78,6 +109,6 @@ wait "$orca" 2>/dev/null || true
 
 [[ -n ${ORCA_CHECK_LOG:-} ]] && cp "$log" "$ORCA_CHECK_LOG"
 status=0
-/usr/bin/python3 "$(dirname "$(realpath "$0")")/orca_tasks.py" --judge "$log" "$work/tasks" || status=$?
+/usr/bin/python3 "$(dirname "$(realpath "$0")")/orca_tasks.py" --judge "$log" "$work/tasks" "$work/spoken" || status=$?
 echo "took $(( $(date +%s) - started )) s of tasks"
 exit $status

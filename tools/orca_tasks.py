@@ -4,8 +4,11 @@
   orca_tasks.py PID TASKS_FILE ORCA_LOG works the window of process PID by
                                          keyboard, writing each task's start,
                                          until Orca has written out its speech
-  orca_tasks.py --judge ORCA_LOG TASKS   prints what Orca spoke in each task
-                                         and exits 1 unless each was heard
+  orca_tasks.py --judge ORCA_LOG TASKS SPOKEN
+                                         prints what Orca spoke in each task
+                                         and exits 1 unless each was heard;
+                                         SPOKEN is the file speech-dispatcher
+                                         wrote each text it was given to
 
 Controls are given the focus through the accessibility bus, by the names a
 listener hears; everything else is keys, as a user would press them.
@@ -63,13 +66,17 @@ class Window:
 
     def open_menu(self, keys, item):
         """Opens a menu by its keys, again when the keys were missed (Orca
-        may take a key for itself while the machine is busy); the item is one
-        of the menu's."""
-        for _ in range(2):
-            key(keys, pause=0.5)
+        may take a key for itself while the machine is busy, and a window
+        mapped anew may not have the keyboard yet); the item is one of the
+        menu's. A loaded machine loses keys while Orca is slow to answer for
+        them, so each try waits longer."""
+        for attempt in range(5):
+            if attempt:
+                self.take_keyboard()
+            key(keys, pause=0.5 * (attempt + 1))
             if self.menu_open(item):
                 return
-            key("Escape")
+            key("Escape", pause=0.5 * (attempt + 1))
 
     def menu_open(self, item, seconds=5):
         """Whether the menu holding the item is open, waiting up to the seconds."""
@@ -257,16 +264,59 @@ def written_out(log_path, seconds=60):
     return False
 
 
-def judge(log_path, tasks_path):
-    speech = []
-    stamp = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'")
+# What Orca speaks: each text as it goes to the speech server, and Say All's
+# sentences, which go another way and are logged as Say All hands each on.
+STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - ")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+SAID_ALL = re.compile(r"DEFAULT SAY ALL: .*? '(.*)' \(-?\d+--?\d+, current: -?\d+\)$", re.S)
+# Orca's words when it has no speech server.
+NO_SPEECH_SERVER = ("Speech Dispatcher service failed to connect", "SPEECH: Not available")
+
+
+def records(log_path):
+    """(time, text) of each entry of Orca's debug file; an entry goes on
+    over the indented lines that follow it."""
+    at, lines = None, []
     with open(log_path, errors="replace") as log:
         for line in log:
-            m = stamp.match(line)
+            m = STAMP.match(line)
             if m:
-                text = re.sub(r"'\s*voice=\w+$|' ?\{.*$", "", m.group(2)).rstrip("'").strip()
-                if text:
-                    speech.append((m.group(1), text))
+                if at:
+                    yield at, "".join(lines).rstrip("\n")
+                at, lines = m.group(1), [line[m.end():]]
+            elif at:
+                lines.append(line)
+    if at:
+        yield at, "".join(lines).rstrip("\n")
+
+
+def speech_in(log_path):
+    """(time, text) of everything Orca spoke, in order, and its entries that tell it had no speech server."""
+    speech, without = [], []
+    for at, entry in records(log_path):
+        m = SPOKEN.match(entry.split("\n", 1)[0])
+        if m:
+            text = re.sub(r"'\s*voice=\w+$|' ?\{.*$", "", m.group(1)).rstrip("'").strip()
+        else:
+            m = SAID_ALL.match(entry)
+            text = " ".join(m.group(1).split()) if m else ""
+        if text:
+            speech.append((at, text))
+        if any(words in entry for words in NO_SPEECH_SERVER):
+            without.append(entry.split("\n", 1)[0])
+    return speech, without
+
+
+def judge(log_path, tasks_path, spoken_path):
+    speech, without_server = speech_in(log_path)
+    with open(spoken_path, errors="replace") as spoken:
+        produced = sum(1 for line in spoken if line.strip())
+    if not produced:
+        print("No speech was produced: speech-dispatcher was given no text.")
+        for line in without_server[:2]:
+            print("        Orca: " + line)
+        print("        Orca logged %d texts it would have spoken." % len(speech))
+        return 1
     tasks = []
     with open(tasks_path) as f:
         for line in f:
@@ -299,11 +349,12 @@ def judge(log_path, tasks_path):
         if not once:
             print("        heard more than once")
     print("%d of %d tasks not heard as expected" % (failed, len(tasks) - 1) if failed else "every task heard")
+    print("speech-dispatcher wrote %d lines of speech" % produced)
     return 1 if failed else 0
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "--judge":
-        sys.exit(judge(sys.argv[2], sys.argv[3]))
+        sys.exit(judge(sys.argv[2], sys.argv[3], sys.argv[4]))
     run(int(sys.argv[1]), sys.argv[2])
     sys.exit(0 if written_out(sys.argv[3]) else "Orca's speech was not written out")
