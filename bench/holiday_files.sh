@@ -1,43 +1,44 @@
 #!/usr/bin/env bash
-# What a holiday file costs the command line, each file beside the same
-# command with no holiday file (the floor), in one hyperfine run each, and,
-# when a build of an earlier version is given, beside that build:
-#   1. 100 000 yearly rules (0.9 MB: days of the month, Easters, weekdays of
-#      months), and the same kinds all observed or substituted;
-#   2. 300 000 lines of --12-25 (identical rules);
-#   3. a national calendar as .ics: eleven yearly RRULEs from 1753;
-#   4. the largest file read, 16 MiB of single days (1.5 million lines);
-#   5. a weekend alone (weekend fri sat), which lays nothing out.
-# Every command counts the working days of the whole range. Peak memory is
-# /usr/bin/time's maximum resident set size of one run. An earlier build runs
-# each file once, with /usr/bin/time and a limit of 120 s: it laid out every
-# rule in every year.
+# What a holiday file costs the command line and the window, each file beside
+# the same command with no holiday file (the floor), in one hyperfine run each:
+#   rules files: 100 000 yearly rules (0.9 MB: days of the month, Easters,
+#     weekdays of months); the same kinds all observed or substituted;
+#     300 000 lines of --12-25 (identical rules); a weekend alone;
+#   calendars (tests/cli/holiday_fixtures.py writes them): a national
+#     calendar of eleven yearly RRULEs; one event of DURATION:P9999W; 300
+#     FREQ=DAILY events from 1752; 500 yearly rules; a daily rule with
+#     COUNT=1000000; a monthly BYSETPOS rule; 16 MiB of one-off events; a
+#     chain of 32 includes (include-1 reaches include-33).
+# Every command counts the working days of the whole range; the 500 rules
+# also a short span (2026-12-21 2026-12-23). Peak memory is /usr/bin/time's
+# maximum resident set size of one run. Then the window on the offscreen
+# platform: its resident memory once it has read the 16 MiB file, beside
+# the same with no file (VmRSS, when it has stayed the same for a second,
+# and VmHWM, the peak while the worker read it).
 #
-# Usage: bench/holiday_files.sh [BUILD_FOLDER] [RUNS] [EARLIER_BUILD_FOLDER]
-#        (default: build 21, no earlier build)
-# Needs hyperfine and python3 (apt-get install hyperfine); says which is missing and stops.
+# Usage: bench/holiday_files.sh [BUILD_FOLDER] [RUNS]   (default: build 21)
+# Needs hyperfine, GNU time and python3 (tools/deps.sh installs them); says
+# which is missing and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-21}
-earlier=${3:-}
 tarvin=$PWD/$build/bin/tarvin
+window=$PWD/$build/bin/tarvin-window
 
 for tool in hyperfine python3 /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install hyperfine time)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing: $tool (tools/deps.sh installs it)" >&2; exit 1; }
 done
-[[ -x $tarvin ]] || { echo "missing: $tarvin (build the project first)" >&2; exit 1; }
-old=
-if [[ -n $earlier ]]; then
-  old=$(find "$earlier" -name tarvin -type f -perm -u+x | head -n1)
-  [[ -n $old ]] || { echo "missing: tarvin under $earlier" >&2; exit 1; }
-fi
+[[ -x $tarvin && -x $window ]] || { echo "missing: $tarvin or $window (build the project first)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - "$work" <<'PY'
+python3 - "$work" "$PWD/tests/cli" <<'PY'
 import random, sys
 work = sys.argv[1]
+sys.path.insert(0, sys.argv[2])
+import holiday_fixtures
+holiday_fixtures.write_fixtures(work)
 rng = random.Random(1752)
 def yearly_rule():
     kind = rng.randrange(3)
@@ -66,21 +67,15 @@ with open(f"{work}/national.ics", "w", newline="") as f:
     f.write("END:VCALENDAR\r\n")
 with open(f"{work}/weekend", "w") as f:
     f.write("weekend fri sat\n")
-with open(f"{work}/largest", "w") as f:
-    size, lines = 16 * 1024 * 1024, []
-    while size >= 11:
-        lines.append(f"{rng.randint(1753, 3999):04d}-{rng.randint(1, 12):02d}-{rng.randint(1, 28):02d}\n")
-        size -= 11
-    f.write("".join(lines))
 PY
 
 export XDG_CONFIG_HOME=/nonexistent
-range=(1752-09-14 3999-12-31)
-floor="$tarvin between --workdays ${range[*]}"
-for file in rules-100k moved-100k christmas-300k national.ics largest weekend; do
+compare() {   # LABEL FILE FIRST LAST
+  local label=$1 file=$2 first=$3 last=$4
+  local command="$tarvin between --workdays --holidays $work/$file $first $last"
+  local floor="$tarvin between --workdays $first $last"
   echo
-  echo "== $file ($(stat -c %s "$work/$file") bytes) =="
-  command="$tarvin between --workdays --holidays $work/$file ${range[*]}"
+  echo "== $label: $file ($(stat -L -c %s "$work/$file") bytes), $first $last =="
   echo "answer: $($command)"
   /usr/bin/time -f "peak memory: %M KB" $command >/dev/null
   hyperfine -N --style basic --warmup 1 --runs "$runs" --export-json "$work/times.json" "$command" "$floor" >/dev/null 2>&1
@@ -90,8 +85,36 @@ with_file, floor = json.load(open(sys.argv[1]))["results"]
 print(f"median {with_file['median'] * 1000:.1f} ms with the file, {floor['median'] * 1000:.1f} ms with none "
       f"(ratio {with_file['median'] / floor['median']:.1f})")
 PY
-  if [[ -n $old ]]; then
-    /usr/bin/time -f "earlier build, one run: %e s, peak memory %M KB, status %x" \
-      timeout 120 "$old" between --workdays --holidays "$work/$file" "${range[@]}" >/dev/null || true
-  fi
+}
+range=(1752-09-14 3999-12-31)
+for file in rules-100k moved-100k christmas-300k weekend national.ics duration.ics daily-300.ics yearly-500.ics count.ics \
+            bysetpos.ics largest.ics include-1; do
+  compare "whole range" "$file" "${range[@]}"
 done
+compare "short span" yearly-500.ics 2026-12-21 2026-12-23
+
+# The window's resident memory once it has settled: the same for a second, at most 30 s.
+settled_rss() {   # CONFIG_FOLDER
+  XDG_CONFIG_HOME=$1 QT_QPA_PLATFORM=offscreen "$window" >/dev/null 2>&1 &
+  local pid=$! last=-1 now same=0
+  for _ in $(seq 1 150); do
+    sleep 0.2
+    now=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+    if [[ $now == "$last" ]]; then same=$((same + 1)); else same=0; fi
+    last=$now
+    [[ $same -ge 5 ]] && break
+  done
+  local peak
+  peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$last $peak"
+}
+mkdir -p "$work/none/tarvin" "$work/largest/tarvin"
+cp "$work/largest.ics" "$work/largest/tarvin/holidays"
+echo
+read -r none none_peak < <(settled_rss "$work/none")
+read -r largest largest_peak < <(settled_rss "$work/largest")
+echo "== the window, settled =="
+echo "no file: $((none / 1024)) MB resident (peak $((none_peak / 1024)) MB); after the 16 MiB file: $((largest / 1024)) MB" \
+     "(peak $((largest_peak / 1024)) MB while reading it), $(((largest - none) / 1024)) MB more"

@@ -64,7 +64,7 @@ Result<HolidayRules, int> holidayRules(const CommandArguments& arguments, int er
         layers.push_back({defaultHolidayPath(), WhenMissing::useDefaults});
     HolidayLoad load = loadHolidayLayers(layers);
     if (!load.rules) {
-        tell(err, formatted(_("the holiday rules cannot be used: %s"), {load.rules.error().text}));
+        tell(err, formatted(_("the holiday rules cannot be used: %s"), {holidayErrorText(load.rules.error())}));
         return std::unexpected(usageError);
     }
     return std::move(*load.rules);
@@ -89,7 +89,7 @@ int command(std::string_view name, std::span<const char* const> rest, int in, in
     if (!rules)
         return rules.error();
     const int knownUntil = rules->knownUntil;
-    const WorkCalendar workdays(std::move(*rules));
+    const WorkCalendar workdays(std::move(*rules), WorkCalendar::Layout::asAsked);
     return runCommand(*arguments, &workdays, knownUntil, in, out, err);
 }
 
@@ -124,11 +124,11 @@ int holidays(std::span<const char* const> rest, int out, int err)
     }
     Result<HolidayRules, HolidayFileError> rules = loadHolidayRules(*file, WhenMissing::refuse);
     if (!rules) {
-        tell(err, formatted(_("the holiday rules cannot be used: %s"), {rules.error().text}));
+        tell(err, formatted(_("the holiday rules cannot be used: %s"), {holidayErrorText(rules.error())}));
         return usageError;
     }
     const int knownUntil = rules->knownUntil;
-    const WorkCalendar calendar(std::move(*rules));
+    const WorkCalendar calendar(std::move(*rules), WorkCalendar::Layout::asAsked);
     if (knownUntil != 0 && year > knownUntil)
         tell(err, unknownYearsText(knownUntil));
     std::string text;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -14,29 +15,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/Translate.h"
-
 namespace {
 
-std::string kindOf(mode_t mode)
+// What a path that is not a regular file is, as HolidayProblem::notAFile names it.
+const char* kindOf(mode_t mode)
 {
-    if (S_ISDIR(mode))
-        return _("is a folder, not a file");
-    if (S_ISFIFO(mode))
-        return _("is a named pipe, not a file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return _("is a device, not a file");
-    if (S_ISSOCK(mode))
-        return _("is a socket, not a file");
-    return _("is not a regular file");
+    return S_ISDIR(mode) ? "folder" : S_ISFIFO(mode) ? "pipe" : S_ISCHR(mode) || S_ISBLK(mode) ? "device" : S_ISSOCK(mode) ? "socket" : "";
 }
 
 struct FileText {
     std::string text;
     struct stat status {};
     bool missing = false;
-    std::string problem;   // why the file cannot be used, after its name
+    std::optional<HolidayFileError> problem;   // why the file cannot be used
 };
+
+HolidayFileError fileError(HolidayProblem kind, std::string_view detail = {})
+{
+    return {.kind = kind, .detail = std::string(detail)};
+}
 
 class Descriptor {
 public:
@@ -67,22 +64,21 @@ FileText readRegularFile(const std::string& path)
         if (error == ENOENT || error == ENOTDIR)
             file.missing = true;
         else if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            file.problem = kindOf(status.st_mode);   // a socket cannot be opened
+            file.problem = fileError(HolidayProblem::notAFile, kindOf(status.st_mode));   // a socket cannot be opened
         else
-            file.problem = formatted(_("cannot be opened: %s"), {std::strerror(error)});
+            file.problem = fileError(HolidayProblem::cannotOpen, std::strerror(error));
         return file;
     }
     if (::fstat(fd.get(), &file.status) != 0) {
-        file.problem = formatted(_("cannot be read: %s"), {std::strerror(errno)});
+        file.problem = fileError(HolidayProblem::cannotRead, std::strerror(errno));
         return file;
     }
     if (!S_ISREG(file.status.st_mode)) {
-        file.problem = kindOf(file.status.st_mode);
+        file.problem = fileError(HolidayProblem::notAFile, kindOf(file.status.st_mode));
         return file;
     }
-    const std::string tooLarge = formatted(_("is larger than %s"), {holidayFileLimitText});
     if (static_cast<std::uintmax_t>(file.status.st_size) > holidayFileLimit) {
-        file.problem = tooLarge;
+        file.problem = fileError(HolidayProblem::tooLarge);
         return file;
     }
     // The size may change while the file is read: read to the end, but never past the limit.
@@ -95,14 +91,14 @@ FileText readRegularFile(const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            file.problem = formatted(_("cannot be read: %s"), {std::strerror(errno)});
+            file.problem = fileError(HolidayProblem::cannotRead, std::strerror(errno));
             return file;
         }
         if (n == 0)
             break;
         held += static_cast<std::size_t>(n);
         if (held > holidayFileLimit) {
-            file.problem = tooLarge;
+            file.problem = fileError(HolidayProblem::tooLarge);
             return file;
         }
     }
@@ -135,38 +131,44 @@ public:
     HolidayRules rules;
     std::vector<HolidayFileSeen> files;
 
-    // Reads the file into the rules; the refusal, naming the file, when it cannot.
-    Result<void, std::string> load(const std::string& path, WhenMissing whenMissing)
+    // Reads the file into the rules; the refusal, naming the file, when it
+    // cannot. A refusal without a file is the include line's own (a loop,
+    // too deep), for the including file to place.
+    Result<void, HolidayFileError> load(const std::string& path, WhenMissing whenMissing)
     {
+        if (reading_.size() > static_cast<std::size_t>(includeDepthLimit))
+            return std::unexpected(HolidayFileError{.kind = HolidayProblem::includeTooDeep, .found = path});
         FileText file = readRegularFile(path);
-        files.push_back({path, file.problem.empty() && !file.missing ? fileStampOf(file.status) : fileStampOf(path)});
+        files.push_back({path, !file.problem && !file.missing ? fileStampOf(file.status) : fileStampOf(path)});
         if (file.missing && whenMissing == WhenMissing::useDefaults)
             return {};
         if (file.missing)
-            return std::unexpected(formatted(_("%s: no such file"), {path}));
-        if (!file.problem.empty())
-            return std::unexpected(path + ": " + file.problem);
+            file.problem = fileError(HolidayProblem::noSuchFile);
+        if (file.problem) {
+            // An included file's problem is told at the line that includes it.
+            (reading_.empty() ? file.problem->file : file.problem->found) = path;
+            return std::unexpected(std::move(*file.problem));
+        }
         const std::pair identity(file.status.st_dev, file.status.st_ino);
         if (std::find(reading_.begin(), reading_.end(), identity) != reading_.end())
-            return std::unexpected(formatted(_("the include of %s makes a loop: that file is being read"), {path}));
+            return std::unexpected(HolidayFileError{.kind = HolidayProblem::includeLoop, .found = path});
         if (!read_.insert(identity).second)
             return {};   // read before, through another include
 
         reading_.push_back(identity);
-        Result<void, std::string> loaded;
+        Result<void, HolidayFileError> loaded;
         if (endsWithIcs(path) || looksLikeICalendar(file.text)) {
-            if (Result<void, std::string> read = readICalendar(file.text, rules); !read)
-                loaded = std::unexpected(path + ": " + read.error());
+            loaded = readICalendar(file.text, rules);
         } else {
             const IncludeReader include = [&](std::string_view included, HolidayRules&) {
                 const std::string target = included.starts_with('/') ? std::string(included) : folderOf(path) + std::string(included);
                 return load(target, WhenMissing::refuse);
             };
-            if (Result<void, HolidayRulesError> read = readHolidayRules(file.text, rules, weekendGiven_, include); !read)
-                loaded = std::unexpected(
-                    formatted(_("%s, line %s: %s"), {path, std::to_string(read.error().line), read.error().message}));
+            loaded = readHolidayRules(file.text, rules, weekendGiven_, include);
         }
         reading_.pop_back();
+        if (!loaded && loaded.error().file.empty())
+            loaded.error().file = path;
         return loaded;
     }
 
@@ -196,8 +198,8 @@ HolidayLoad loadHolidays(const std::string& path, WhenMissing whenMissing)
     if (path.empty())
         return {HolidayRules{}, {}};
     Loader loader;
-    if (Result<void, std::string> loaded = loader.load(path, whenMissing); !loaded)
-        return {std::unexpected(HolidayFileError{std::move(loaded.error())}), std::move(loader.files)};
+    if (Result<void, HolidayFileError> loaded = loader.load(path, whenMissing); !loaded)
+        return {std::unexpected(std::move(loaded.error())), std::move(loader.files)};
     return {std::move(loader.rules), std::move(loader.files)};
 }
 
@@ -213,8 +215,8 @@ HolidayLoad loadHolidayLayers(const std::vector<HolidayLayer>& layers)
         if (layer.path.empty())
             continue;
         loader.startLayer();
-        if (Result<void, std::string> loaded = loader.load(layer.path, layer.whenMissing); !loaded)
-            return {std::unexpected(HolidayFileError{std::move(loaded.error())}), std::move(loader.files)};
+        if (Result<void, HolidayFileError> loaded = loader.load(layer.path, layer.whenMissing); !loaded)
+            return {std::unexpected(std::move(loaded.error())), std::move(loader.files)};
     }
     return {std::move(loader.rules), std::move(loader.files)};
 }

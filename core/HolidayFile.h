@@ -11,9 +11,14 @@
 // a read that fails is an error, never the file's end. `include` reads
 // another file into the same rules: its path relative to the including
 // file's folder; a file included again is read once, and an include that
-// comes back to a file still being read is a loop, refused with its line.
+// comes back to a file still being read is a loop, refused with its line;
+// so is one more than includeDepthLimit includes deep. A relative include is
+// read from the folder of the including file's path as it was named, not
+// of the file a link leads to.
 
 #include "core/FileStamp.h"
+#include "core/HolidayError.h"
+#include "core/HolidayLimits.h"
 #include "core/HolidayRules.h"
 #include "core/Result.h"
 
@@ -21,14 +26,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr std::size_t holidayFileLimit = 16 * 1024 * 1024;
-inline constexpr const char* holidayFileLimitText = "16 MiB";
 
 std::string defaultHolidayPath();   // empty when neither variable is set
-
-struct HolidayFileError {
-    std::string text;   // one line, naming the file and, for a bad rule, its line
-};
 
 enum class WhenMissing { useDefaults, refuse };
 

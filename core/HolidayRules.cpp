@@ -2,15 +2,12 @@
 
 #include "core/CountryCalendars.h"
 #include "core/DateForms.h"
-#include "core/DateMessages.h"
 #include "core/Easter.h"
 #include "core/PlainText.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
-
-#include "core/Translate.h"
 
 namespace {
 
@@ -68,28 +65,6 @@ std::optional<long long> integerOf(std::string_view word)
     return negative ? -value : value;
 }
 
-std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
-
-// A message box's text on one line: each run of line breaks becomes one blank.
-std::string oneLine(std::string_view text)
-{
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            line += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] != '\n') {
-            line += ' ';
-        }
-    }
-    return line;
-}
-
-std::string formsOf(std::string_view easter)
-{
-    const std::string word(easter);
-    return formatted(_("%s or %s"), {word + ", " + word + "+N", word + "-N"});
-}
-
 // One line's meaning, or what is wrong with it.
 struct LineReader {
     HolidayRules& rules;
@@ -97,11 +72,16 @@ struct LineReader {
     const IncludeReader& include;
     std::string_view line;     // without its comment
     std::uint32_t name;        // the comment's text, as a name
-    std::string error;
+    HolidayFileError error{HolidayProblem::notARule};
+    bool included_ = false;   // the error is an included file's, with its own file and line
 
-    bool fail(std::string message)
+    bool included() const { return included_; }
+
+    bool fail(HolidayProblem kind, std::string_view found = {}, std::string_view detail = {})
     {
-        error = std::move(message);
+        error.kind = kind;
+        error.found = found;
+        error.detail = detail;
         return false;
     }
 
@@ -111,10 +91,10 @@ struct LineReader {
         const Result<TDate> date = ::readDate(word);
         if (date)
             return *date;
-        const std::string why = date.error() == Refusal::notADate
-                                    ? formatted(_("Not a date: give %s, from %s"), {dateFormsText(), dateRangeText()})
-                                    : oneLine(refusalText(date.error()));
-        fail(std::string(word) + ": " + why);
+        if (date.error() == Refusal::notADate)
+            fail(HolidayProblem::notADate, word);
+        else
+            fail(HolidayProblem::dateRefused, word), error.refusal = date.error();
         return std::nullopt;
     }
 
@@ -132,7 +112,7 @@ struct LineReader {
             return readKnownUntil(words);
         if (sameWord(first, "work")) {
             if (words.size() != 2)
-                return fail(_("write one date after work, as in: work 2026-10-10"));
+                return fail(HolidayProblem::workTakesOneDate);
             const std::optional<TDate> date = readDate(words[1]);
             if (date)
                 rules.workDays.push_back(*date);
@@ -156,16 +136,16 @@ struct LineReader {
                                         : startsWithWord(first, easterWord)       ? easterWord
                                                                                   : std::string_view();
         if (!easter.empty() && words.size() != 1)
-            return fail(formatted(_("write %s alone on its line"), {formsOf(easter)}));
+            return fail(HolidayProblem::easterAlone, easter);
         if (words.size() != 1)
-            return fail(formatted(_("not a rule: %s"), {quoted(line)}));
+            return fail(HolidayProblem::notARule, line);
         if (startsWithWord(first, orthodoxEasterWord))
             return readEaster(first, orthodoxEasterWord, move);
         if (startsWithWord(first, easterWord))
             return readEaster(first, easterWord, move);
         if (const std::size_t mark = first.find(rangeMark); mark != std::string_view::npos) {
             if (move != HolidayRules::Move::none)
-                return fail(formatted(_("observed and substitute go with one day, not with a range: %s"), {quoted(line)}));
+                return fail(HolidayProblem::movedRange, line);
             return readRange(first.substr(0, mark), first.substr(mark + rangeMark.size()));
         }
         if (first.starts_with("--")) {
@@ -175,7 +155,7 @@ struct LineReader {
             return yearly.has_value();
         }
         if (!isDigit(first[0]))
-            return fail(formatted(_("not a rule: %s"), {quoted(first)}));
+            return fail(HolidayProblem::notARule, first);
         const std::optional<TDate> date = readDate(first);
         if (date)
             rules.days.push_back({*date, *date, move, name});
@@ -191,10 +171,10 @@ struct LineReader {
         else if (words.size() == 3 && sameWord(words[2], "substitute"))
             move = HolidayRules::Move::substitute;
         else if (words.size() > 2)
-            return fail(formatted(_("not a rule: %s"), {quoted(line)}));
+            return fail(HolidayProblem::solarTermNotARule, line);
         Result<TimeZone, std::string> zone = readTimeZone(words.size() > 1 ? words[1] : std::string_view());
         if (!zone)
-            return fail(std::move(zone.error()));
+            return fail(HolidayProblem::notATimeZone, words.size() > 1 ? words[1] : std::string_view(), zone.error());
         rules.yearlyRules.push_back({HolidayRules::SolarTermDay{term, std::move(*zone)}, move, name});
         return true;
     }
@@ -202,13 +182,13 @@ struct LineReader {
     bool readWeekend(const std::vector<std::string_view>& words)
     {
         if (weekendGiven)
-            return fail(_("the weekend is given twice"));
+            return fail(HolidayProblem::weekendTwice);
         weekendGiven = true;
         std::uint8_t mask = 0;
         for (std::size_t i = 1; i < words.size(); ++i) {
             const std::optional<std::uint16_t> weekday = weekdayOf(words[i]);
             if (!weekday)
-                return fail(formatted(_("unknown weekday %s (use mon tue wed thu fri sat sun)"), {quoted(words[i])}));
+                return fail(HolidayProblem::unknownWeekday, words[i]);
             mask = static_cast<std::uint8_t>(mask | (1u << *weekday));
         }
         rules.weekendMask = mask;
@@ -219,11 +199,20 @@ struct LineReader {
     {
         const std::string_view path = trimmed(line.substr(std::string_view("include").size()));
         if (path.empty())
-            return fail(_("write the file after include, as in: include us.ics"));
+            return fail(HolidayProblem::includeWithoutFile);
         if (!include)
-            return fail(_("include is read only in a file"));
-        if (Result<void, std::string> included = include(path, rules); !included)
-            return fail(std::move(included.error()));
+            return fail(HolidayProblem::includeOutsideFile);
+        return readIncluded(path);
+    }
+
+    bool readIncluded(std::string_view path)
+    {
+        if (Result<void, HolidayFileError> included = include(path, rules); !included) {
+            // An error without a file is this line's own (a loop, too deep).
+            error = std::move(included.error());
+            included_ = !error.file.empty();
+            return false;
+        }
         return true;
     }
 
@@ -231,15 +220,13 @@ struct LineReader {
     bool readCountry(const std::vector<std::string_view>& words)
     {
         if (words.size() != 2)
-            return fail(_("write one code after country, as in: country DE-BY"));
+            return fail(HolidayProblem::countryWithoutCode);
         if (!include)
-            return fail(_("country is read only in a file"));
+            return fail(HolidayProblem::countryOutsideFile);
         const Result<std::string, std::string> file = countryFile(words[1]);
         if (!file)
-            return fail(file.error());
-        if (Result<void, std::string> included = include(*file, rules); !included)
-            return fail(std::move(included.error()));
-        return true;
+            return fail(HolidayProblem::unknownCountry, words[1], file.error());
+        return readIncluded(*file);
     }
 
     // The last year whose announced days the file holds; the earliest of
@@ -248,7 +235,7 @@ struct LineReader {
     {
         const std::optional<TDate> date = words.size() == 2 ? readDate(std::string(words[1]) + "-12-31") : std::nullopt;
         if (!date)
-            return fail(_("write one year after known-until, as in: known-until 2027"));
+            return fail(HolidayProblem::knownUntilWithoutYear);
         const int year = date->year();
         if (rules.knownUntil == 0 || year < rules.knownUntil)
             rules.knownUntil = year;
@@ -264,7 +251,7 @@ struct LineReader {
         const auto day = static_cast<std::uint16_t>(shaped ? (rest[3] - '0') * 10 + (rest[4] - '0') : 0);
         // 29 February is a day off in the years that have it: check against a leap year.
         if (!TDate::isValidDayInMonth(month, day, 2000)) {
-            fail(formatted(_("not a month and day in the form --MM-DD: %s"), {quoted(word)}));
+            fail(HolidayProblem::notAMonthAndDay, word);
             return std::nullopt;
         }
         return HolidayRules::Yearly{month, day};
@@ -280,15 +267,13 @@ struct LineReader {
             return last.has_value();
         }
         if (from.starts_with("--") || to.starts_with("--"))
-            return fail(formatted(_("a range is two dates or two yearly days, as in 2026-12-24..2026-12-31 or --12-24..--12-31: %s"),
-                                  {quoted(std::string(from) + std::string(rangeMark) + std::string(to))}));
+            return fail(HolidayProblem::mixedRange, std::string(from) + std::string(rangeMark) + std::string(to));
         const std::optional<TDate> first = readDate(from);
         const std::optional<TDate> last = first ? readDate(to) : std::nullopt;
         if (!last)
             return false;
         if (*last < *first)
-            return fail(formatted(_("the range ends before it begins: %s"),
-                                  {quoted(std::string(from) + std::string(rangeMark) + std::string(to))}));
+            return fail(HolidayProblem::backwardRange, std::string(from) + std::string(rangeMark) + std::string(to));
         rules.days.push_back({*first, *last, HolidayRules::Move::none, name});
         return true;
     }
@@ -300,9 +285,9 @@ struct LineReader {
         if (!offsetText.empty())
             offset = offsetText[0] == '+' || offsetText[0] == '-' ? integerOf(offsetText) : std::nullopt;
         if (!offset)
-            return fail(formatted(_("write %s: %s"), {formsOf(keyword), quoted(word)}));
+            return fail(HolidayProblem::notAnEasterForm, word, keyword);
         if (*offset < -easterOffsetLimit || *offset > easterOffsetLimit)
-            return fail(formatted(_("Easter's offset must lie within %s days: %s"), {std::to_string(easterOffsetLimit), quoted(word)}));
+            return fail(HolidayProblem::easterOffsetTooLarge, word);
         const int days = static_cast<int>(*offset);
         if (keyword == orthodoxEasterWord)
             rules.yearlyRules.push_back({HolidayRules::FromOrthodoxEaster{days}, move, name});
@@ -315,13 +300,13 @@ struct LineReader {
     {
         const std::optional<long long> month = integerOf(words[0]);
         if (!month || *month < 1 || *month > 12)
-            return fail(formatted(_("not a month 1 to 12: %s"), {quoted(words[0])}));
+            return fail(HolidayProblem::notAMonth, words[0]);
         const std::optional<std::uint16_t> weekday = weekdayOf(words[1]);
         if (!weekday)
-            return fail(formatted(_("unknown weekday %s (use mon tue wed thu fri sat sun)"), {quoted(words[1])}));
+            return fail(HolidayProblem::unknownWeekday, words[1]);
         const std::optional<long long> nth = integerOf(words[2]);
         if (!nth || *nth == 0 || *nth < -5 || *nth > 5)
-            return fail(formatted(_("the week must be 1 to 5, or -1 to -5 counted from the month's end: %s"), {quoted(words[2])}));
+            return fail(HolidayProblem::weekOutOfRange, words[2]);
         rules.yearlyRules.push_back(
             {HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, static_cast<int>(*nth)}, move, name});
         return true;
@@ -374,12 +359,16 @@ TDate HolidayRules::dayIn(const YearlyDate& date, std::uint16_t year)
     return nthWeekday(year, std::get<NthWeekday>(date));
 }
 
-Result<void, HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
-                                                 const IncludeReader& include)
+Result<void, HolidayFileError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
+                                                const IncludeReader& include)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")   // a byte-order mark some editors write
         text.remove_prefix(3);
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return std::unexpected(HolidayFileError{HolidayProblem::notText, {},
+                                                static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n')) + 1});
     int lineNumber = 0;
+    bool firstRule = true;
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
@@ -393,18 +382,31 @@ Result<void, HolidayRulesError> readHolidayRules(std::string_view text, HolidayR
         const std::vector<std::string_view> words = wordsOf(line);
         if (words.empty())
             continue;
-        LineReader reader{rules, weekendGiven, include, trimmed(line), rules.nameIndex(comment), {}};
-        if (!reader.read(words))
-            return std::unexpected(HolidayRulesError{lineNumber, reader.error});
+        LineReader reader{rules, weekendGiven, include, trimmed(line), rules.nameIndex(comment)};
+        if (!reader.read(words)) {
+            if (reader.included())
+                return std::unexpected(std::move(reader.error));
+            HolidayFileError error = std::move(reader.error);
+            error.line = lineNumber;
+            // A file that does not begin with a rule is not quoted: it may be anything.
+            const HolidayProblem kind = error.kind;
+            const bool dateShaped = error.found.size() > 5 && std::all_of(error.found.begin(), error.found.begin() + 4, isDigit)
+                                    && error.found[4] == '-';
+            if (firstRule && (kind == HolidayProblem::notARule
+                              || ((kind == HolidayProblem::notADate || kind == HolidayProblem::dateRefused) && !dateShaped)))
+                error = {HolidayProblem::notHolidayFile, {}, lineNumber};
+            return std::unexpected(std::move(error));
+        }
+        firstRule = false;
     }
     return {};
 }
 
-Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text)
+Result<HolidayRules, HolidayFileError> readHolidayRules(std::string_view text)
 {
     HolidayRules rules;
     bool weekendGiven = false;
-    if (Result<void, HolidayRulesError> read = readHolidayRules(text, rules, weekendGiven, {}); !read)
+    if (Result<void, HolidayFileError> read = readHolidayRules(text, rules, weekendGiven, {}); !read)
         return std::unexpected(std::move(read.error()));
     return rules;
 }

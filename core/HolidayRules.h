@@ -24,6 +24,9 @@
 // refused with its number and what is wrong with it; nothing of the file is
 // used then. Identical rules count once.
 
+#include "core/HolidayError.h"
+#include "core/HolidayLimits.h"
+#include "core/Recurrence.h"
 #include "core/Result.h"
 #include "core/SolarTerms.h"
 #include "date/TDate.h"
@@ -87,10 +90,22 @@ struct HolidayRules {
         std::uint32_t name = noName;
     };
 
+    // An iCalendar event with an RRULE: its days are worked out a year at a
+    // time where a question needs them, never listed one by one.
+    struct RecurringDays {
+        TDate start;                    // DTSTART, the first day
+        std::uint32_t length = 1;       // days each time lasts
+        std::vector<Recurrence> rules = {};   // each RRULE
+        std::vector<TDate> added = {};        // RDATE
+        std::vector<TDate> removed = {};      // EXDATE, and the days that other events replace; sorted
+        std::uint32_t name = noName;
+    };
+
     std::uint8_t weekendMask = (1u << 6) | (1u << 7);   // bit n: ISO weekday n is off (Saturday, Sunday)
     std::vector<YearlyRule> yearlyRules;
     std::vector<YearlyRange> yearlyRanges;
     std::vector<DayRange> days;
+    std::vector<RecurringDays> recurring;
     std::vector<TDate> workDays;
     std::vector<std::string> names;
     int knownUntil = 0;   // the last year the announced days are known (0: every year's are)
@@ -105,21 +120,17 @@ struct HolidayRules {
     static TDate dayIn(const YearlyDate& date, std::uint16_t year);
 };
 
-struct HolidayRulesError {
-    int line;              // 1 for the first line
-    std::string message;   // what is wrong, for example: unknown weekday "fry"
-};
+// Reads the rules of an included file into the same rules; the refusal when
+// it cannot (its file and line are the included file's).
+using IncludeReader = std::function<Result<void, HolidayFileError>(std::string_view path, HolidayRules& rules)>;
 
-// Reads the rules of an included file into the same rules; the refusal's
-// text when it cannot.
-using IncludeReader = std::function<Result<void, std::string>(std::string_view path, HolidayRules& rules)>;
+// The rules, or the first line that cannot be read (the error's file left
+// empty). `weekendGiven` tells whether a file read before has set the
+// weekend. Without an include reader, an include line is refused. A text
+// whose first rule is no rule (nor a date-shaped word) is not taken for
+// rules at all (notHolidayFile, with its line), and one with a NUL byte is
+// not text (notText): nothing of a file that is not rules is quoted.
+Result<HolidayRules, HolidayFileError> readHolidayRules(std::string_view text);
+Result<void, HolidayFileError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
+                                                const IncludeReader& include);
 
-// The rules, or the first line that cannot be read. `weekendGiven` tells
-// whether a file read before has set the weekend. Without an include
-// reader, an include line is refused.
-Result<HolidayRules, HolidayRulesError> readHolidayRules(std::string_view text);
-Result<void, HolidayRulesError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,
-                                                 const IncludeReader& include);
-
-// Largest distance from Easter that a rule may give, in days.
-inline constexpr int easterOffsetLimit = 365;

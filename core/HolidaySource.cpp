@@ -2,24 +2,21 @@
 
 HolidaySource::HolidaySource(std::string path) : path_(std::move(path)) {}
 
-bool HolidaySource::changed() const
+bool HolidaySource::changed() const { return !loaded_ || changedSince(files_); }
+
+std::optional<std::vector<HolidayFileSeen>> HolidaySource::filesSeen() const
 {
     if (!loaded_)
-        return true;
-    for (const HolidayFileSeen& file : files_)
+        return std::nullopt;
+    return files_;
+}
+
+bool HolidaySource::changedSince(const std::vector<HolidayFileSeen>& files)
+{
+    for (const HolidayFileSeen& file : files)
         if (fileStampOf(file.path) != file.stamp)
             return true;
     return false;
-}
-
-std::int64_t HolidaySource::bytesToRead() const
-{
-    if (!loaded_)
-        return fileStampOf(path_).size;
-    std::int64_t bytes = 0;
-    for (const HolidayFileSeen& file : files_)
-        bytes += file.stamp.size;
-    return bytes;
 }
 
 std::vector<std::string> HolidaySource::paths() const
@@ -48,7 +45,7 @@ void HolidaySource::take(HolidayLoad load, std::shared_ptr<const WorkCalendar> c
     loaded_ = true;
     hasFile_ = !load.files.empty() && load.files.front().stamp.exists;
     files_ = std::move(load.files);
-    problem_ = load.rules ? std::string() : load.rules.error().text;
+    problem_ = load.rules ? std::nullopt : std::optional(load.rules.error());
     calendar_ = std::move(calendar);
 }
 

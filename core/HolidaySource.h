@@ -2,13 +2,16 @@
 // The window's working days: the user's holiday file and the files it
 // includes, read again whenever one of them has changed on disk (its stamp:
 // FileStamp), so that an edit shows without a restart. While the files
-// cannot be used, the defaults count and problem() says why.
+// cannot be used, the defaults count and problem() says why. The window
+// reads them on a worker (loadHolidays, calendarOf) and hands the result to
+// take(); calendar() reads them where it is called.
 
 #include "core/HolidayFile.h"
 #include "core/WorkCalendar.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,18 +21,19 @@ public:
 
     // The calendar for the files as they are now on disk.
     const WorkCalendar& calendar();
-    const std::string& problem() const { return problem_; }   // empty while the files are used
+    const std::optional<HolidayFileError>& problem() const { return problem_; }   // none while the files are used
     // Whether the user has a holiday file at all (else the defaults count).
     bool hasFile() const { return hasFile_; }
     // Every file read or looked for: what to watch.
     std::vector<std::string> paths() const;
     // Whether a file has changed since the calendar was read.
     bool changed() const;
+    // The files as last read, none before the first reading; and whether
+    // any of them has changed since (to be asked off the window's thread).
+    std::optional<std::vector<HolidayFileSeen>> filesSeen() const;
+    static bool changedSince(const std::vector<HolidayFileSeen>& files);
     // The calendar as last read, without looking at the files (the defaults' before the first reading).
     const WorkCalendar& current() const { return calendar_ ? *calendar_ : *defaults(); }
-    // About how much a reading takes in: the files' sizes as last seen, or
-    // the file's own before the first reading.
-    std::int64_t bytesToRead() const;
 
     // A load done elsewhere (a thread of the caller's), taken as the files' present state.
     static std::shared_ptr<const WorkCalendar> calendarOf(const HolidayLoad& load);
@@ -44,5 +48,5 @@ private:
     bool hasFile_ = false;
     std::vector<HolidayFileSeen> files_;
     std::shared_ptr<const WorkCalendar> calendar_;   // null before the first reading
-    std::string problem_;
+    std::optional<HolidayFileError> problem_;
 };

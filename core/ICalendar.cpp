@@ -1,303 +1,520 @@
 #include "core/ICalendar.h"
 
-#include "core/Recurrence.h"
 #include "core/PlainText.h"
 
-#include <libical/ical.h>
-
-#include <dlfcn.h>
-
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <map>
-#include <memory>
 #include <optional>
-
-#include "core/Translate.h"
+#include <string>
+#include <vector>
 
 namespace {
 
-// libical is loaded when the first calendar is read: linked to the program,
-// it and the ICU libraries it needs would add about 3 ms to the start of
-// every command, holidays or not.
-#define TARVIN_LIBICAL_FUNCTIONS(F)                                                                                     \
-    F(icalcomponent_count_errors) F(icalcomponent_free) F(icalcomponent_get_first_component)                            \
-    F(icalcomponent_get_first_property) F(icalcomponent_get_next_component) F(icalcomponent_get_next_property)          \
-    F(icalcomponent_get_status) F(icalcomponent_get_summary) F(icalcomponent_get_uid) F(icalcomponent_isa)              \
-    F(icalparser_parse_string) F(icalproperty_get_dtend) F(icalproperty_get_dtstart) F(icalproperty_get_duration)       \
-    F(icalproperty_get_exdate) F(icalproperty_get_rdate) F(icalproperty_get_recurrenceid) F(icalproperty_get_rrule)     \
-    F(icalproperty_get_xlicerror) F(icalrecurrencetype_day_day_of_week) F(icalrecurrencetype_day_position)              \
-    F(icalrecurrencetype_month_month) F(icaltime_is_null_time)
+// In ASCII, whatever the locale: names and keywords are ASCII.
+std::string upper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
 
-struct LibIcal {
-#define TARVIN_DECLARE(name) decltype(&::name) name = nullptr;
-    TARVIN_LIBICAL_FUNCTIONS(TARVIN_DECLARE)
-#undef TARVIN_DECLARE
-    bool loaded = false;
+// One content line, unfolded: NAME;PARAM=VALUE;...:VALUE, and where it began.
+struct ContentLine {
+    std::string name;     // in capitals
+    std::string params;   // as written, without the first ';'
+    std::string value;
+    int line = 0;
+    bool wellFormed = true;   // it had a colon after its name
 };
 
-const LibIcal& ical()
+ContentLine contentLineOf(std::string text, int line)
 {
-    static const LibIcal library = [] {
-        LibIcal functions;
-        void* handle = ::dlopen(TARVIN_LIBICAL_NAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return functions;
-        bool all = true;
-#define TARVIN_BIND(name) all = all && (functions.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)));
-        TARVIN_LIBICAL_FUNCTIONS(TARVIN_BIND)
-#undef TARVIN_BIND
-        functions.loaded = all;
-        return functions;
-    }();
-    return library;
+    ContentLine content;
+    content.line = line;
+    const std::size_t nameEnd = text.find_first_of(";:");
+    if (nameEnd == std::string::npos) {
+        content.name = upper(text);
+        content.wellFormed = false;
+        return content;
+    }
+    content.name = upper(std::string_view(text).substr(0, nameEnd));
+    // The value begins at the first colon outside a quoted parameter value.
+    bool inQuotes = false;
+    std::size_t colon = nameEnd;
+    for (; colon < text.size() && (inQuotes || text[colon] != ':'); ++colon)
+        inQuotes ^= text[colon] == '"';
+    if (colon == text.size()) {
+        content.wellFormed = false;
+        return content;
+    }
+    if (text[nameEnd] == ';')
+        content.params = text.substr(nameEnd + 1, colon - nameEnd - 1);
+    content.value = text.substr(colon + 1);
+    return content;
 }
 
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// libical takes some broken dates without a word (20250103 from
-// 2025013X): the date properties' values are checked in the text first.
-Result<void, std::string> checkDateValues(std::string_view text)
+// The value of a parameter (VALUE=DATE), in capitals; empty when it is not given.
+std::string parameter(const ContentLine& content, std::string_view name)
 {
-    constexpr std::string_view dateProperties[] = {"DTSTART", "DTEND", "RDATE", "EXDATE", "RECURRENCE-ID"};
-    std::string line;
-    auto check = [&]() -> Result<void, std::string> {
-        const std::size_t nameEnd = line.find_first_of(";:");
-        if (nameEnd == std::string::npos)
-            return {};
-        std::string name = line.substr(0, nameEnd);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        if (std::find(std::begin(dateProperties), std::end(dateProperties), name) == std::end(dateProperties))
-            return {};
-        bool inQuotes = false;
-        std::size_t colon = nameEnd;
-        for (; colon < line.size() && (inQuotes || line[colon] != ':'); ++colon)
-            inQuotes ^= line[colon] == '"';
-        const std::string_view value = colon < line.size() ? std::string_view(line).substr(colon + 1) : std::string_view();
-        const bool fine = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
-            return isDigit(c) || std::string_view("TZPWDHMS,/+-").find(c) != std::string_view::npos;
-        });
-        if (!fine)
-            return std::unexpected(formatted(_("%s is not a date: %s"), {name, quoted(value)}));
-        return {};
+    std::string_view params = content.params;
+    while (!params.empty()) {
+        const std::size_t end = params.find(';');
+        const std::string_view param = params.substr(0, end);
+        params = end == std::string_view::npos ? std::string_view() : params.substr(end + 1);
+        const std::size_t equals = param.find('=');
+        if (equals != std::string_view::npos && sameWord(param.substr(0, equals), name))
+            return upper(param.substr(equals + 1));
+    }
+    return {};
+}
+
+// The logical lines of the text in order, folded lines joined (RFC 5545,
+// 3.1: a line that begins with a blank or a tab continues the one before).
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text)
+    {
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+            text_.remove_prefix(3);
+    }
+
+    // The next logical line, or false at the end.
+    bool next(std::string& line, int& number)
+    {
+        if (!pending_) {
+            if (!physical(pendingText_))
+                return false;
+            pending_ = true;
+            pendingNumber_ = physicalNumber_;
+        }
+        line.assign(pendingText_);
+        number = pendingNumber_;
+        pending_ = false;
+        std::string_view more;
+        while (physical(more)) {
+            if (!more.empty() && (more[0] == ' ' || more[0] == '\t')) {
+                line.append(more.substr(1));
+                continue;
+            }
+            pendingText_ = more;
+            pendingNumber_ = physicalNumber_;
+            pending_ = true;
+            break;
+        }
+        return true;
+    }
+
+private:
+    bool physical(std::string_view& line)
+    {
+        if (text_.empty())
+            return false;
+        const std::size_t end = text_.find('\n');
+        line = text_.substr(0, end);
+        text_ = end == std::string_view::npos ? std::string_view() : text_.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        ++physicalNumber_;
+        return true;
+    }
+
+    std::string_view text_;
+    int physicalNumber_ = 0;
+    bool pending_ = false;
+    std::string_view pendingText_;
+    int pendingNumber_ = 0;
+};
+
+// A DATE (YYYYMMDD), or the date of a DATE-TIME when `timeAllowed`.
+std::optional<TDate> dateOf(std::string_view value, bool timeAllowed)
+{
+    if (value.size() < 8 || !std::all_of(value.begin(), value.begin() + 8, isDigit))
+        return std::nullopt;
+    if (value.size() > 8 && !(timeAllowed && (value[8] == 'T' || value[8] == 't')))
+        return std::nullopt;
+    const auto number = [&](std::size_t at, std::size_t length) {
+        int n = 0;
+        for (std::size_t i = at; i < at + length; ++i)
+            n = n * 10 + (value[i] - '0');
+        return n;
     };
-    // Lines folded after 75 octets continue after a blank at the next line's start.
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view physical = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!physical.empty() && physical.back() == '\r')
-            physical.remove_suffix(1);
-        if (!physical.empty() && (physical[0] == ' ' || physical[0] == '\t')) {
-            line.append(physical.substr(1));
+    const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+    if (year < 1 || !TDate::isValidDayInMonth(static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(year)))
+        return std::nullopt;
+    return TDate::fromJulianDay(dateconv::toJulianDay(static_cast<std::uint32_t>(day), static_cast<std::uint32_t>(month),
+                                                      static_cast<std::uint32_t>(year)));
+}
+
+HolidayFileError valueError(HolidayProblem kind, const ContentLine& content, std::string_view found, std::string_view property = {})
+{
+    return {.kind = kind, .line = content.line, .found = std::string(found), .detail = std::string(property)};
+}
+
+// RFC 5545's TEXT with its escapes undone.
+std::string textOf(std::string_view value)
+{
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            text += next == 'n' || next == 'N' ? ' ' : next;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+std::optional<long long> integerOf(std::string_view text)
+{
+    long long value = 0;
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> listOf(std::string_view text)
+{
+    std::vector<std::string_view> items;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        items.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return items;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+// An RRULE's NAME=VALUE parts, empty ones (a ';' at the end) left out.
+std::vector<std::string_view> partsOf(std::string_view rule)
+{
+    std::vector<std::string_view> parts;
+    while (!rule.empty()) {
+        const std::size_t end = rule.find(';');
+        if (end != 0)
+            parts.push_back(rule.substr(0, end));
+        rule = end == std::string_view::npos ? std::string_view() : rule.substr(end + 1);
+    }
+    return parts;
+}
+
+std::optional<int> weekdayOf(std::string_view word)
+{
+    static constexpr std::string_view names[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+    for (int i = 0; i < 7; ++i)
+        if (sameWord(word, names[i]))
+            return i + 1;
+    return std::nullopt;
+}
+
+// The RRULE's value (RFC 5545, 3.3.10), or the part that cannot be read.
+Result<Recurrence, HolidayFileError> recurrenceOf(const ContentLine& content)
+{
+    Recurrence rule;
+    bool frequencyGiven = false;
+    std::vector<std::string_view> numberedDays;
+    const auto fail = [&](HolidayProblem kind, std::string_view part) { return std::unexpected(valueError(kind, content, part)); };
+    for (std::string_view part : partsOf(content.value)) {
+        const std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos)
+            return fail(HolidayProblem::ruleNotRead, part);
+        const std::string name = upper(part.substr(0, equals));
+        const std::string_view value = part.substr(equals + 1);
+        const auto numbers = [&](std::vector<int>& into, int low, int high, bool signedAllowed) -> bool {
+            for (std::string_view item : listOf(value)) {
+                const std::optional<long long> n = integerOf(item);
+                if (!n || *n == 0 || *n > high || *n < (signedAllowed ? -high : low))
+                    return false;
+                into.push_back(static_cast<int>(*n));
+            }
+            return true;
+        };
+        if (name == "FREQ") {
+            const std::string frequency = upper(value);
+            frequencyGiven = true;
+            if (frequency == "YEARLY")
+                rule.frequency = Recurrence::Frequency::yearly;
+            else if (frequency == "MONTHLY")
+                rule.frequency = Recurrence::Frequency::monthly;
+            else if (frequency == "WEEKLY")
+                rule.frequency = Recurrence::Frequency::weekly;
+            else if (frequency == "DAILY")
+                rule.frequency = Recurrence::Frequency::daily;
+            else if (frequency == "HOURLY" || frequency == "MINUTELY" || frequency == "SECONDLY")
+                return fail(HolidayProblem::ruleTooOften, part);
+            else
+                return fail(HolidayProblem::ruleNotRead, part);
+        } else if (name == "INTERVAL" || name == "COUNT") {
+            const std::optional<long long> n = integerOf(value);
+            if (!n || *n < 1)
+                return fail(HolidayProblem::ruleOutOfRange, part);
+            if (name == "INTERVAL")
+                rule.interval = static_cast<int>(std::min<long long>(*n, 1 << 30));
+            else
+                rule.count = static_cast<std::uint32_t>(std::min<long long>(*n, 0xFFFFFFFF));
+        } else if (name == "UNTIL") {
+            rule.until = dateOf(value, true);
+            if (!rule.until)
+                return fail(HolidayProblem::ruleOutOfRange, part);
+        } else if (name == "BYMONTH") {
+            if (!numbers(rule.byMonth, 1, 12, false))
+                return fail(HolidayProblem::ruleOutOfRange, part);
+        } else if (name == "BYMONTHDAY") {
+            if (!numbers(rule.byMonthDay, 1, 31, true))
+                return fail(HolidayProblem::ruleOutOfRange, part);
+        } else if (name == "BYYEARDAY") {
+            if (!numbers(rule.byYearDay, 1, 366, true))
+                return fail(HolidayProblem::ruleOutOfRange, part);
+        } else if (name == "BYSETPOS") {
+            if (!numbers(rule.bySetPosition, 1, 366, true))
+                return fail(HolidayProblem::ruleOutOfRange, part);
+        } else if (name == "BYDAY") {
+            for (std::string_view item : listOf(value)) {
+                const std::optional<int> weekday = item.size() >= 2 ? weekdayOf(item.substr(item.size() - 2)) : std::nullopt;
+                const std::string_view ordinal = item.substr(0, item.size() >= 2 ? item.size() - 2 : 0);
+                const std::optional<long long> nth = ordinal.empty() ? std::optional<long long>(0) : integerOf(ordinal);
+                if (!weekday || !nth || (!ordinal.empty() && (*nth == 0 || *nth < -53 || *nth > 53)))
+                    return fail(HolidayProblem::ruleOutOfRange, part);
+                if (*nth != 0)
+                    numberedDays.push_back(part);
+                rule.byDay.push_back({*weekday, static_cast<int>(*nth)});
+            }
+        } else if (name == "WKST") {
+            const std::optional<int> weekday = weekdayOf(value);
+            if (!weekday)
+                return fail(HolidayProblem::ruleOutOfRange, part);
+            rule.weekStart = *weekday;
+        } else if (name == "BYHOUR" || name == "BYMINUTE" || name == "BYSECOND") {
+            return fail(HolidayProblem::ruleAtTimes, part);
+        } else if (name == "BYWEEKNO") {
+            return fail(HolidayProblem::ruleByWeekNumber, part);
+        } else if (!name.starts_with("X-")) {
+            return fail(HolidayProblem::ruleNotRead, part);
+        }
+    }
+    if (!frequencyGiven)
+        return fail(HolidayProblem::ruleNotRead, content.value);
+    // A numbered weekday counts within a month or a year, not a week or a day.
+    if (!numberedDays.empty() && rule.frequency != Recurrence::Frequency::yearly && rule.frequency != Recurrence::Frequency::monthly)
+        return fail(HolidayProblem::ruleOutOfRange, numberedDays.front());
+    return rule;
+}
+
+// The days of a DURATION (RFC 5545, 3.3.6): weeks and days; hours and less
+// do not make a day.
+std::optional<long long> durationDays(std::string_view value)
+{
+    bool negative = false;
+    if (!value.empty() && (value[0] == '+' || value[0] == '-')) {
+        negative = value[0] == '-';
+        value.remove_prefix(1);
+    }
+    if (value.empty() || (value[0] != 'P' && value[0] != 'p'))
+        return std::nullopt;
+    value.remove_prefix(1);
+    long long days = 0, number = 0;
+    bool digits = false, inTime = false, anything = false;
+    for (char c : value) {
+        const char u = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (isDigit(c)) {
+            number = std::min(number * 10 + (c - '0'), 1LL << 40);
+            digits = true;
+        } else if (u == 'T' && !digits && !inTime) {
+            inTime = true;
+        } else if (digits && ((!inTime && (u == 'W' || u == 'D')) || (inTime && (u == 'H' || u == 'M' || u == 'S')))) {
+            days += u == 'W' ? 7 * number : u == 'D' ? number : 0;
+            number = 0;
+            digits = false;
+            anything = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits || !anything)
+        return std::nullopt;
+    return negative ? -days : days;
+}
+
+bool containsWord(std::string_view text, std::string_view word)
+{
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+               return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b;
+           }) != text.end();
+}
+
+struct Component {
+    std::string name;
+    int line;
+};
+
+// Walks the calendar's components and hands each VEVENT's own properties
+// (not its VALARMs') to `event`; the first fault of the file's shape, or
+// the first that `event` returns.
+template <class EventReader>
+Result<void, HolidayFileError> forEachEvent(std::string_view text, EventReader&& event)
+{
+    Lines lines(text);
+    std::vector<Component> open;
+    std::vector<ContentLine> properties;
+    bool sawCalendar = false;
+    std::string line;
+    int number = 0;
+    while (lines.next(line, number)) {
+        if (line.find_first_not_of(" \t") == std::string::npos)
+            continue;   // a blank line, which some exports leave
+        ContentLine content = contentLineOf(std::move(line), number);
+        if (content.wellFormed && (content.name == "BEGIN" || content.name == "END")) {
+            const std::string component = upper(content.value);
+            if (content.name == "BEGIN") {
+                if (open.empty() && component != "VCALENDAR")
+                    return std::unexpected(HolidayFileError{.kind = HolidayProblem::noCalendar, .line = number});
+                sawCalendar = true;
+                open.push_back({component, number});
+                if (component == "VEVENT")
+                    properties.clear();
+                continue;
+            }
+            if (open.empty() || open.back().name != component)
+                return std::unexpected(HolidayFileError{.kind = HolidayProblem::unexpectedEnd, .line = number, .found = component,
+                                                        .detail = open.empty() ? std::string() : open.back().name});
+            open.pop_back();
+            if (component == "VEVENT")
+                if (Result<void, HolidayFileError> read = event(properties); !read)
+                    return read;
             continue;
         }
-        if (Result<void, std::string> checked = check(); !checked)
-            return checked;
-        line.assign(physical);
+        if (open.empty())
+            return std::unexpected(HolidayFileError{.kind = sawCalendar ? HolidayProblem::unexpectedEnd : HolidayProblem::noCalendar,
+                                                    .line = number, .found = sawCalendar ? "VCALENDAR" : ""});
+        if (open.back().name == "VEVENT")
+            properties.push_back(std::move(content));
     }
-    return check();
+    if (!open.empty())
+        return std::unexpected(HolidayFileError{.kind = HolidayProblem::unclosedComponent, .line = open.back().line, .detail = open.back().name});
+    if (!sawCalendar)
+        return std::unexpected(HolidayFileError{.kind = HolidayProblem::noCalendar});
+    return {};
 }
 
-// A date that the calendar and the program both have: four-digit years.
-std::optional<TDate> dateOf(const icaltimetype& time)
+const ContentLine* first(const std::vector<ContentLine>& properties, std::string_view name)
 {
-    if (ical().icaltime_is_null_time(time) || time.year < 1000 || time.year > 9999 || time.month < 1 || time.month > 12 || time.day < 1
-        || !TDate::isValidDayInMonth(static_cast<std::uint16_t>(time.month), static_cast<std::uint16_t>(time.day),
-                                     static_cast<std::uint16_t>(time.year)))
+    for (const ContentLine& content : properties)
+        if (content.wellFormed && content.name == name)
+            return &content;
+    return nullptr;
+}
+
+// The dates of an RDATE or EXDATE: dates, date-times or periods, each by its day.
+Result<void, HolidayFileError> datesOf(const ContentLine& content, std::vector<TDate>& into)
+{
+    for (std::string_view item : listOf(content.value)) {
+        const std::optional<TDate> day = dateOf(item.substr(0, item.find('/')), true);
+        if (!day)
+            return std::unexpected(valueError(HolidayProblem::notACalendarDate, content, item, content.name));
+        into.push_back(*day);
+    }
+    return {};
+}
+
+// The start of an all-day event; none for an event at a time of day or without a start.
+Result<std::optional<TDate>, HolidayFileError> allDayStart(const std::vector<ContentLine>& properties)
+{
+    const ContentLine* start = first(properties, "DTSTART");
+    if (!start)
         return std::nullopt;
-    return TDate(static_cast<std::uint16_t>(time.day), static_cast<std::uint16_t>(time.month), static_cast<std::uint16_t>(time.year));
-}
-
-std::string textOf(const icaltimetype& time)
-{
-    return std::to_string(time.year) + "-" + std::to_string(time.month) + "-" + std::to_string(time.day);
-}
-
-int isoWeekday(icalrecurrencetype_weekday weekday)   // ICAL_SUNDAY_WEEKDAY is 1
-{
-    return (static_cast<int>(weekday) + 5) % 7 + 1;
-}
-
-template <std::size_t N>
-std::vector<int> valuesOf(const short (&values)[N])
-{
-    std::vector<int> list;
-    for (std::size_t i = 0; i < N && values[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        list.push_back(values[i]);
-    return list;
-}
-
-bool within(const std::vector<int>& values, int limit)
-{
-    return std::all_of(values.begin(), values.end(), [limit](int v) { return v != 0 && v >= -limit && v <= limit; });
-}
-
-// The rule in the form Recurrence reads, or what it holds that a day off cannot.
-Result<void, std::string> recurrenceOf(const icalrecurrencetype& rule, Recurrence& recurrence)
-{
-    switch (rule.freq) {
-    case ICAL_YEARLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::yearly; break;
-    case ICAL_MONTHLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::monthly; break;
-    case ICAL_WEEKLY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::weekly; break;
-    case ICAL_DAILY_RECURRENCE: recurrence.frequency = Recurrence::Frequency::daily; break;
-    default: return std::unexpected(_("an RRULE more often than daily does not fit a day off"));
-    }
-    if (rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
-        || rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX)
-        return std::unexpected(_("an RRULE with times of day does not fit a day off"));
-    if (rule.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX)
-        return std::unexpected(_("an RRULE with BYWEEKNO is not read"));
-    if (rule.interval < 1)
-        return std::unexpected(_("an RRULE's INTERVAL must be 1 or more"));
-    recurrence.interval = rule.interval;
-    if (rule.count > 0)
-        recurrence.count = static_cast<std::uint32_t>(rule.count);
-    if (!ical().icaltime_is_null_time(rule.until)) {
-        recurrence.until = dateOf(rule.until);
-        if (!recurrence.until)
-            return std::unexpected(formatted(_("an RRULE's UNTIL is not a date: %s"), {textOf(rule.until)}));
-    }
-    for (short month : valuesOf(rule.by_month))
-        recurrence.byMonth.push_back(ical().icalrecurrencetype_month_month(month));
-    recurrence.byYearDay = valuesOf(rule.by_year_day);
-    recurrence.byMonthDay = valuesOf(rule.by_month_day);
-    recurrence.bySetPosition = valuesOf(rule.by_set_pos);
-    if (!std::all_of(recurrence.byMonth.begin(), recurrence.byMonth.end(), [](int m) { return m >= 1 && m <= 12; })
-        || !within(recurrence.byYearDay, 366) || !within(recurrence.byMonthDay, 31) || !within(recurrence.bySetPosition, 366))
-        return std::unexpected(_("an RRULE's BYMONTH, BYYEARDAY, BYMONTHDAY or BYSETPOS is out of range"));
-    for (short day : valuesOf(rule.by_day)) {
-        const int nth = ical().icalrecurrencetype_day_position(day);
-        if (nth != 0 && recurrence.frequency != Recurrence::Frequency::yearly && recurrence.frequency != Recurrence::Frequency::monthly)
-            return std::unexpected(_("an RRULE's numbered BYDAY goes with FREQ=MONTHLY or YEARLY"));
-        if (nth < -53 || nth > 53)
-            return std::unexpected(_("an RRULE's BYDAY is out of range"));
-        recurrence.byDay.push_back({isoWeekday(ical().icalrecurrencetype_day_day_of_week(day)), nth});
-    }
-    recurrence.weekStart = isoWeekday(rule.week_start == ICAL_NO_WEEKDAY ? ICAL_MONDAY_WEEKDAY : rule.week_start);
-    return {};
-}
-
-std::string firstError(icalcomponent* component)
-{
-    if (icalproperty* error = ical().icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY))
-        return ical().icalproperty_get_xlicerror(error);
-    for (icalcomponent* child = ical().icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
-         child = ical().icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
-        if (std::string text = firstError(child); !text.empty())
-            return text;
-    return {};
-}
-
-std::vector<icalcomponent*> eventsOf(icalcomponent* root)
-{
-    std::vector<icalcomponent*> events;
-    if (ical().icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT)
-        events.push_back(root);
-    for (icalcomponent* child = ical().icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); child;
-         child = ical().icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-        if (ical().icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT)
-            events.push_back(child);
-        else if (ical().icalcomponent_isa(child) == ICAL_VCALENDAR_COMPONENT)
-            for (icalcomponent* event : eventsOf(child))
-                events.push_back(event);
-    }
-    return events;
-}
-
-std::string uidOf(icalcomponent* event)
-{
-    const char* uid = ical().icalcomponent_get_uid(event);
-    return uid ? uid : "";
-}
-
-bool isAllDay(icalcomponent* event)
-{
-    icalproperty* start = ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-    return start && ical().icalproperty_get_dtstart(start).is_date;
+    const std::string kind = parameter(*start, "VALUE");
+    const bool timed = kind.empty() ? start->value.find_first_of("Tt") != std::string::npos : kind != "DATE";
+    if (timed)
+        return std::nullopt;
+    const std::optional<TDate> day = dateOf(start->value, false);
+    if (!day)
+        return std::unexpected(valueError(HolidayProblem::notACalendarDate, *start, start->value, "DTSTART"));
+    return day;
 }
 
 class EventReader {
 public:
     EventReader(HolidayRules& rules, const std::map<std::string, std::vector<TDate>>& replaced) : rules_(rules), replaced_(replaced) {}
 
-    Result<void, std::string> read(icalcomponent* event)
+    Result<void, HolidayFileError> operator()(const std::vector<ContentLine>& properties)
     {
-        if (ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED || !isAllDay(event))
+        if (const ContentLine* status = first(properties, "STATUS"); status && sameWord(status->value, "CANCELLED"))
             return {};
-        const char* summary = ical().icalcomponent_get_summary(event);
-        const std::string what = summary && *summary ? formatted(_("the event %s"), {quoted(summary)}) : std::string(_("an event"));
-        const icaltimetype startTime = ical().icalproperty_get_dtstart(ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
-        const std::optional<TDate> start = dateOf(startTime);
-        if (!start)
-            return std::unexpected(formatted(_("%s: DTSTART is not a date: %s"), {what, textOf(startTime)}));
-        std::uint32_t length = 1;
-        if (icalproperty* end = ical().icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            const icaltimetype endTime = ical().icalproperty_get_dtend(end);
-            const std::optional<TDate> endDate = dateOf(endTime);
-            if (!endDate)
-                return std::unexpected(formatted(_("%s: DTEND is not a date: %s"), {what, textOf(endTime)}));
-            if (*endDate > *start)
-                length = endDate->julianDay() - start->julianDay();
-        } else if (icalproperty* duration = ical().icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-            const icaldurationtype span = ical().icalproperty_get_duration(duration);
-            const long days = static_cast<long>(span.days) + 7L * static_cast<long>(span.weeks);
-            if (!span.is_neg && days > 1)
-                length = static_cast<std::uint32_t>(std::min(days, 1L << 22));
-        }
+        const Result<std::optional<TDate>, HolidayFileError> started = allDayStart(properties);
+        if (!started)
+            return std::unexpected(started.error());
+        if (!*started)
+            return {};
+        const TDate start = **started;
+        for (const ContentLine& content : properties)
+            if (!content.wellFormed)
+                return std::unexpected(HolidayFileError{.kind = HolidayProblem::notAContentLine, .line = content.line});
 
-        std::vector<TDate> starts;
-        if (ical().icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
-            starts.push_back(*start);   // one day of another event, moved here
-        } else if (Result<void, std::string> expanded = expand(event, *start, starts); !expanded) {
-            return std::unexpected(what + ": " + expanded.error());
+        std::uint32_t length = 1;
+        if (const ContentLine* end = first(properties, "DTEND")) {
+            const std::optional<TDate> endDate = dateOf(end->value, true);
+            if (!endDate)
+                return std::unexpected(valueError(HolidayProblem::notACalendarDate, *end, end->value, "DTEND"));
+            if (*endDate > start)
+                length = endDate->julianDay() - start.julianDay();
+        } else if (const ContentLine* duration = first(properties, "DURATION")) {
+            const std::optional<long long> days = durationDays(duration->value);
+            if (!days)
+                return std::unexpected(valueError(HolidayProblem::notADuration, *duration, duration->value));
+            if (*days > 1)
+                length = static_cast<std::uint32_t>(std::min(*days, 1LL << 22));
         }
-        const std::uint32_t name = summary ? rules_.nameIndex(summary) : HolidayRules::noName;
-        for (TDate first : starts)
-            if (first.julianDay() <= latestDate.julianDay() && first.julianDay() + length > earliestDate.julianDay())
-                rules_.days.push_back({first, TDate::fromJulianDay(first.julianDay() + length - 1), HolidayRules::Move::none, name});
+        const ContentLine* summary = first(properties, "SUMMARY");
+        const std::uint32_t name = summary ? rules_.nameIndex(textOf(summary->value)) : HolidayRules::noName;
+
+        HolidayRules::RecurringDays event{.start = start, .length = length, .name = name};
+        if (first(properties, "RECURRENCE-ID")) {
+            addDay(start, length, name);   // one day of another event, moved here
+            return {};
+        }
+        for (const ContentLine& content : properties) {
+            if (!content.wellFormed)
+                continue;
+            if (content.name == "RRULE") {
+                Result<Recurrence, HolidayFileError> rule = recurrenceOf(content);
+                if (!rule)
+                    return std::unexpected(rule.error());
+                event.rules.push_back(std::move(*rule));
+            } else if (content.name == "RDATE" || content.name == "EXDATE") {
+                if (Result<void, HolidayFileError> read = datesOf(content, content.name == "RDATE" ? event.added : event.removed); !read)
+                    return read;
+            }
+        }
+        if (const ContentLine* uid = first(properties, "UID"))
+            if (const auto found = replaced_.find(uid->value); found != replaced_.end())
+                event.removed.insert(event.removed.end(), found->second.begin(), found->second.end());
+        std::sort(event.removed.begin(), event.removed.end());
+        if (!event.rules.empty()) {
+            rules_.recurring.push_back(std::move(event));
+            return {};
+        }
+        // No rule: the start and the RDATEs, each once, but the EXDATEs.
+        event.added.push_back(start);
+        std::sort(event.added.begin(), event.added.end());
+        event.added.erase(std::unique(event.added.begin(), event.added.end()), event.added.end());
+        for (TDate day : event.added)
+            if (!std::binary_search(event.removed.begin(), event.removed.end(), day))
+                addDay(day, length, name);
         return {};
     }
 
 private:
-    // The event's days: its RRULEs' and RDATEs' without its EXDATEs and the days other events replace.
-    Result<void, std::string> expand(icalcomponent* event, TDate start, std::vector<TDate>& starts)
+    void addDay(TDate first, std::uint32_t length, std::uint32_t name)
     {
-        starts.push_back(start);
-        for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
-             p = ical().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-            Recurrence recurrence;
-            if (Result<void, std::string> read = recurrenceOf(ical().icalproperty_get_rrule(p), recurrence); !read)
-                return read;
-            const std::vector<TDate> days = recurrenceDays(recurrence, start, latestDate);
-            starts.insert(starts.end(), days.begin(), days.end());
-        }
-        for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-             p = ical().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-            const icaldatetimeperiodtype value = ical().icalproperty_get_rdate(p);
-            const icaltimetype time = ical().icaltime_is_null_time(value.time) ? value.period.start : value.time;
-            const std::optional<TDate> day = dateOf(time);
-            if (!day)
-                return std::unexpected(formatted(_("%s is not a date: %s"), {"RDATE", textOf(time)}));
-            starts.push_back(*day);
-        }
-        std::vector<TDate> left;
-        for (icalproperty* p = ical().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
-             p = ical().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-            const icaltimetype time = ical().icalproperty_get_exdate(p);
-            const std::optional<TDate> day = dateOf(time);
-            if (!day)
-                return std::unexpected(formatted(_("%s is not a date: %s"), {"EXDATE", textOf(time)}));
-            left.push_back(*day);
-        }
-        if (const auto found = replaced_.find(uidOf(event)); found != replaced_.end())
-            left.insert(left.end(), found->second.begin(), found->second.end());
-        // RDATEs come after the rule's days: all in order, each once.
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        std::sort(left.begin(), left.end());
-        std::erase_if(starts, [&](TDate day) { return std::binary_search(left.begin(), left.end(), day); });
-        return {};
+        if (first.julianDay() <= latestDate.julianDay() && first.julianDay() + length > earliestDate.julianDay())
+            rules_.days.push_back({first, TDate::fromJulianDay(first.julianDay() + length - 1), HolidayRules::Move::none, name});
     }
 
     HolidayRules& rules_;
@@ -306,30 +523,25 @@ private:
 
 }
 
-Result<void, std::string> readICalendar(std::string_view text, HolidayRules& rules)
+Result<void, HolidayFileError> readICalendar(std::string_view text, HolidayRules& rules)
 {
-    if (!ical().loaded)
-        return std::unexpected(
-            formatted(_("cannot be read: iCalendar files need %s (Debian's libical3), which cannot be loaded"), {TARVIN_LIBICAL_NAME}));
-    if (Result<void, std::string> checked = checkDateValues(text); !checked)
-        return checked;
-    const std::string copy(text);   // libical reads a string with its end
-    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(ical().icalparser_parse_string(copy.c_str()), ical().icalcomponent_free);
-    if (!root)
-        return std::unexpected(_("not an iCalendar file: no BEGIN:VCALENDAR with its END:VCALENDAR"));
-    if (ical().icalcomponent_count_errors(root.get()) > 0)
-        return std::unexpected(formatted(_("cannot be read: %s"), {firstError(root.get())}));
-    const std::vector<icalcomponent*> events = eventsOf(root.get());
-
-    // Days of a recurring event that another event with its UID replaces.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return std::unexpected(HolidayFileError{.kind = HolidayProblem::notText,
+                                                .line = static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n')) + 1});
+    // Days of a recurring event that another event with its UID replaces:
+    // looked for first, and only in a file that has any.
     std::map<std::string, std::vector<TDate>> replaced;
-    for (icalcomponent* event : events)
-        if (icalproperty* id = ical().icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
-            if (const std::optional<TDate> day = dateOf(ical().icalproperty_get_recurrenceid(id)))
-                replaced[uidOf(event)].push_back(*day);
-    EventReader reader(rules, replaced);
-    for (icalcomponent* event : events)
-        if (Result<void, std::string> read = reader.read(event); !read)
-            return read;
-    return {};
+    if (containsWord(text, "RECURRENCE-ID")) {
+        Result<void, HolidayFileError> found = forEachEvent(text, [&](const std::vector<ContentLine>& properties) -> Result<void, HolidayFileError> {
+            const ContentLine* id = first(properties, "RECURRENCE-ID");
+            const ContentLine* uid = first(properties, "UID");
+            if (id && uid)
+                if (const std::optional<TDate> day = dateOf(id->value, true))
+                    replaced[uid->value].push_back(*day);
+            return {};
+        });
+        if (!found)
+            return found;
+    }
+    return forEachEvent(text, EventReader(rules, replaced));
 }

@@ -1,7 +1,8 @@
 #include "core/Recurrence.h"
 
 #include <algorithm>
-#include <map>
+#include <bit>
+#include <unordered_map>
 
 namespace {
 
@@ -38,7 +39,11 @@ public:
         }
         // In a year, an ordinal weekday counts within the month when months are given.
         ordinalsInYear_ = rule_.frequency == Recurrence::Frequency::yearly && rule_.byMonth.empty();
+        everyDay_ = rule_.byMonth.empty() && rule_.byYearDay.empty() && rule_.byMonthDay.empty() && rule_.byDay.empty();
     }
+
+    // Whether every day of a period matches (FREQ=DAILY with no BY part).
+    bool everyDay() const { return everyDay_; }
 
     bool matches(std::uint32_t julianDay) const
     {
@@ -71,9 +76,22 @@ public:
     std::vector<int> periodDays(std::uint32_t first, int length) const
     {
         std::vector<int> days;
-        for (int offset = 0; offset < length; ++offset)
-            if (matches(first + static_cast<std::uint32_t>(offset)))
-                days.push_back(offset);
+        if (length > 31 && !rule_.byMonth.empty()) {
+            // A year: only the months the rule names can hold its days.
+            const std::uint16_t year = dateconv::toCivil(first).year;
+            for (std::uint16_t month = 1; month <= 12; ++month) {
+                if (!contains(rule_.byMonth, month))
+                    continue;
+                const std::uint32_t monthStart = dateconv::toJulianDay(1, month, year);
+                for (std::uint32_t day = monthStart; day < monthStart + daysInMonthOf(month, year); ++day)
+                    if (day >= first && day < first + static_cast<std::uint32_t>(length) && matches(day))
+                        days.push_back(static_cast<int>(day - first));
+            }
+        } else {
+            for (int offset = 0; offset < length; ++offset)
+                if (matches(first + static_cast<std::uint32_t>(offset)))
+                    days.push_back(offset);
+        }
         if (rule_.bySetPosition.empty())
             return days;
         std::vector<int> chosen;
@@ -91,97 +109,188 @@ public:
 private:
     Recurrence rule_;
     bool ordinalsInYear_ = false;
+    bool everyDay_ = false;
 };
 
-// Takes the days in order until the rule's end.
-class Collector {
-public:
-    Collector(const Recurrence& rule, TDate start, TDate last) : rule_(rule), start_(start.julianDay())
-    {
-        stop_ = last.julianDay();
-        if (rule.until)
-            stop_ = std::min(stop_, rule.until->julianDay());
-        if (start_ <= last.julianDay())
-            days_.push_back(start);   // the start is the first day, whatever the rule
+std::uint32_t floorMod(std::int64_t value, std::uint32_t divisor)
+{
+    const std::int64_t d = divisor;
+    return static_cast<std::uint32_t>(((value % d) + d) % d);
+}
+
+void setBit(YearBits& days, std::uint32_t bit) { days[bit / yearBitsPerWord] |= std::uint64_t{1} << (bit % yearBitsPerWord); }
+
+// Clears the bits below `bit`.
+void clearBelow(YearBits& days, std::uint32_t bit)
+{
+    for (std::uint32_t w = 0; w < days.size(); ++w) {
+        const std::uint32_t first = w * yearBitsPerWord;
+        if (bit >= first + yearBitsPerWord)
+            days[w] = 0;
+        else if (bit > first)
+            days[w] &= ~std::uint64_t{0} << (bit - first);
     }
+}
 
-    bool done() const { return finished_ || (rule_.count && days_.size() >= *rule_.count); }
+// Clears the bits from `bit` on.
+void clearFrom(YearBits& days, std::uint32_t bit)
+{
+    for (std::uint32_t w = 0; w < days.size(); ++w) {
+        const std::uint32_t first = w * yearBitsPerWord;
+        if (bit <= first)
+            days[w] = 0;
+        else if (bit < first + yearBitsPerWord)
+            days[w] &= (std::uint64_t{1} << (bit - first)) - 1;
+    }
+}
 
-    // Takes a day of the rule; false once the rule has ended.
-    void take(std::uint32_t julianDay)
-    {
-        if (julianDay <= start_ || done())
-            return;
-        if (julianDay > stop_) {
-            finished_ = true;
-            return;
+std::uint32_t countOf(const YearBits& days)
+{
+    std::uint32_t n = 0;
+    for (std::uint64_t word : days)
+        n += static_cast<std::uint32_t>(std::popcount(word));
+    return n;
+}
+
+// Keeps the first n bits that are set.
+void keepFirst(YearBits& days, std::uint32_t n)
+{
+    for (std::uint64_t& word : days) {
+        const auto here = static_cast<std::uint32_t>(std::popcount(word));
+        if (here <= n) {
+            n -= here;
+            continue;
         }
-        days_.push_back(TDate::fromJulianDay(julianDay));
+        std::uint64_t kept = 0;
+        for (; n > 0; --n) {
+            const std::uint64_t lowest = word & (~word + 1);
+            kept |= lowest;
+            word ^= lowest;
+        }
+        word = kept;
+    }
+}
+
+// Each year's days of the rule's periods, before the start, COUNT and UNTIL
+// are applied; kept by the year's kind and the stride's place in it.
+class YearPatterns {
+public:
+    YearPatterns(const Recurrence& rule, TDate start)
+        : rule_(rule), expansion_(rule, start), start_(start.julianDay()), from_(start.civil()),
+          interval_(static_cast<std::uint32_t>(std::max(rule.interval, 1))),
+          firstWeek_(start_ - weekOffset(start_))
+    {
     }
 
-    bool pastEnd(std::uint32_t julianDay) const { return done() || julianDay > stop_; }
-    std::vector<TDate> days() && { return std::move(days_); }
+    const YearBits& of(std::uint16_t year)
+    {
+        const std::uint32_t newYear = dateconv::toJulianDay(1, 1, year);
+        std::uint32_t phase = 0;
+        switch (rule_.frequency) {
+        case Recurrence::Frequency::yearly:
+            if ((year - from_.year) % interval_ != 0)
+                return none_;
+            break;
+        case Recurrence::Frequency::monthly: phase = floorMod(std::int64_t{year} * 12 - monthIndex(from_.year, from_.month), interval_); break;
+        case Recurrence::Frequency::weekly:
+            phase = floorMod((std::int64_t{newYear} - weekOffset(newYear) - firstWeek_) / 7, interval_);
+            break;
+        case Recurrence::Frequency::daily: phase = floorMod(std::int64_t{newYear} - start_, interval_); break;
+        }
+        const auto leap = [](int y) { return TDate::isLeapYear(static_cast<std::uint16_t>(y)); };
+        // Only a week reaches into the years beside this one.
+        const bool weekly = rule_.frequency == Recurrence::Frequency::weekly;
+        const std::uint64_t key = std::uint64_t{phase} << 6 | (newYear % 7) << 3 | leap(year) << 2
+                                  | (weekly && leap(year - 1)) << 1 | (weekly && leap(year + 1));
+        const auto found = patterns_.find(key);
+        if (found != patterns_.end())
+            return found->second;
+        return patterns_.emplace(key, compute(year, newYear, phase)).first->second;
+    }
 
 private:
+    static std::int64_t monthIndex(int year, int month) { return std::int64_t{year} * 12 + month - 1; }
+    std::uint32_t weekOffset(std::uint32_t julianDay) const
+    {
+        return static_cast<std::uint32_t>((static_cast<int>(julianDay % 7) + 1 - rule_.weekStart + 7) % 7);
+    }
+
+    YearBits compute(std::uint16_t year, std::uint32_t newYear, std::uint32_t phase) const
+    {
+        const std::uint32_t length = TDate::isLeapYear(year) ? 366 : 365;
+        YearBits days{};
+        const auto take = [&](std::uint32_t first, const std::vector<int>& offsets) {
+            for (int offset : offsets) {
+                const std::uint32_t day = first + static_cast<std::uint32_t>(offset);
+                if (day >= newYear && day < newYear + length)
+                    setBit(days, day - newYear);
+            }
+        };
+        switch (rule_.frequency) {
+        case Recurrence::Frequency::yearly: take(newYear, expansion_.periodDays(newYear, static_cast<int>(length))); break;
+        case Recurrence::Frequency::monthly:
+            for (std::uint16_t month = 1; month <= 12; ++month)
+                if ((phase + month - 1u) % interval_ == 0) {
+                    const std::uint32_t first = dateconv::toJulianDay(1, month, year);
+                    take(first, expansion_.periodDays(first, daysInMonthOf(month, year)));
+                }
+            break;
+        case Recurrence::Frequency::weekly: {
+            const std::uint32_t firstWeek = newYear - weekOffset(newYear);
+            for (std::uint32_t week = firstWeek + 7 * ((interval_ - phase) % interval_); week < newYear + length; week += 7 * interval_)
+                take(week, expansion_.periodDays(week, 7));
+            break;
+        }
+        case Recurrence::Frequency::daily:
+            for (std::uint32_t day = newYear + (interval_ - phase) % interval_; day < newYear + length; day += interval_)
+                if (rule_.bySetPosition.empty() ? expansion_.everyDay() || expansion_.matches(day) : !expansion_.periodDays(day, 1).empty())
+                    setBit(days, day - newYear);
+            break;
+        }
+        return days;
+    }
+
     const Recurrence& rule_;
-    std::uint32_t start_, stop_;
-    std::vector<TDate> days_;
-    bool finished_ = false;
+    Expansion expansion_;
+    std::uint32_t start_;
+    CivilDate from_;
+    std::uint32_t interval_;
+    std::uint32_t firstWeek_;   // the first day of the start's week
+    std::unordered_map<std::uint64_t, YearBits> patterns_;
+    YearBits none_{};
 };
 
 }
 
-std::vector<TDate> recurrenceDays(const Recurrence& rule, TDate start, TDate last)
+void forEachRecurrenceYear(const Recurrence& rule, TDate start, TDate last,
+                           const std::function<bool(std::uint16_t year, const YearBits& days)>& take, std::uint16_t fromYear)
 {
-    const Expansion expansion(rule, start);
-    Collector collector(rule, start, last);
-    const CivilDate from = start.civil();
-    const auto interval = static_cast<std::uint32_t>(std::max(rule.interval, 1));
-    switch (rule.frequency) {
-    case Recurrence::Frequency::yearly: {
-        // A year's days depend only on whether it is a leap year and on its first weekday.
-        std::map<int, std::vector<int>> byKind;
-        for (std::uint32_t year = from.year; !collector.done() && year <= last.year(); year += interval) {
-            const std::uint32_t newYear = dateconv::toJulianDay(1, 1, year);
-            const bool leap = TDate::isLeapYear(static_cast<std::uint16_t>(year));
-            const int kind = static_cast<int>(newYear % 7) * 2 + leap;
-            auto found = byKind.find(kind);
-            if (found == byKind.end())
-                found = byKind.emplace(kind, expansion.periodDays(newYear, leap ? 366 : 365)).first;
-            for (int offset : found->second)
-                collector.take(newYear + static_cast<std::uint32_t>(offset));
+    if (start > last)
+        return;
+    YearPatterns patterns(rule, start);
+    const std::uint32_t stop = rule.until ? std::min(last.julianDay(), std::max(rule.until->julianDay(), start.julianDay()))
+                                          : last.julianDay();
+    std::uint64_t left = rule.count ? std::max<std::uint32_t>(*rule.count, 1) : ~std::uint64_t{0};
+    const std::uint16_t firstYear = start.civil().year, lastYear = dateconv::toCivil(stop).year;
+    const std::uint16_t beginYear = rule.count ? firstYear : std::max(firstYear, fromYear);
+    for (std::uint16_t year = beginYear; year <= lastYear && left > 0; ++year) {
+        const std::uint32_t newYear = dateconv::toJulianDay(1, 1, year);
+        YearBits days = patterns.of(year);
+        if (year == firstYear) {
+            clearBelow(days, start.julianDay() - newYear + 1);
+            setBit(days, start.julianDay() - newYear);   // the start is the first day, whatever the rule
         }
-        break;
-    }
-    case Recurrence::Frequency::monthly: {
-        // A month's days depend on the month, on a leap year and on its first weekday.
-        std::map<int, std::vector<int>> byKind;
-        for (std::uint32_t month = from.year * 12u + from.month - 1u; !collector.done(); month += interval) {
-            const auto year = static_cast<std::uint16_t>(month / 12), monthOfYear = static_cast<std::uint16_t>(month % 12 + 1);
-            const std::uint32_t first = dateconv::toJulianDay(1, monthOfYear, year);
-            if (collector.pastEnd(first))
-                break;
-            const int kind = (static_cast<int>(first % 7) * 2 + TDate::isLeapYear(year)) * 12 + monthOfYear - 1;
-            auto found = byKind.find(kind);
-            if (found == byKind.end())
-                found = byKind.emplace(kind, expansion.periodDays(first, daysInMonthOf(monthOfYear, year))).first;
-            for (int offset : found->second)
-                collector.take(first + static_cast<std::uint32_t>(offset));
+        if (year == lastYear)
+            clearFrom(days, stop - newYear + 1);
+        if (rule.count) {   // counted only where there is a COUNT: a count of bits is slow on some machines
+            std::uint32_t n = countOf(days);
+            if (n > left) {
+                keepFirst(days, static_cast<std::uint32_t>(left));
+                n = static_cast<std::uint32_t>(left);
+            }
+            left -= n;
         }
-        break;
+        if (!take(year, days))
+            return;
     }
-    case Recurrence::Frequency::weekly: {
-        const std::uint32_t back = static_cast<std::uint32_t>((start.weekday() - rule.weekStart + 7) % 7);
-        for (std::uint32_t first = start.julianDay() - back; !collector.pastEnd(first); first += 7 * interval)
-            for (int offset : expansion.periodDays(first, 7))
-                collector.take(first + static_cast<std::uint32_t>(offset));
-        break;
-    }
-    case Recurrence::Frequency::daily:
-        for (std::uint32_t day = start.julianDay(); !collector.pastEnd(day); day += interval)
-            if (!expansion.periodDays(day, 1).empty())
-                collector.take(day);
-        break;
-    }
-    return std::move(collector).days();
 }

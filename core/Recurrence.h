@@ -2,9 +2,11 @@
 // The days of an iCalendar recurrence rule (RFC 5545, 3.3.10) for events
 // that last whole days: FREQ=YEARLY, MONTHLY, WEEKLY or DAILY with INTERVAL,
 // COUNT, UNTIL, BYMONTH, BYYEARDAY, BYMONTHDAY, BYDAY (with its ordinals),
-// BYSETPOS and WKST. The rule is read by libical; its own expansion stops in
-// year 2582 and takes about 20 ms for one yearly rule, so the days are
-// counted here, from one pattern a kind of year or month:
+// BYSETPOS and WKST. The days are found a year at a time, and a year's days
+// depend only on its kind (its first weekday, whether it and its neighbours
+// are leap years) and on where the INTERVAL's stride falls in it, so each
+// pattern is worked out once: the cost grows with the years asked for, not
+// with how often the rule recurs, its COUNT or its length.
 //
 //   FREQ=YEARLY;BYMONTH=11;BYDAY=4TH from 2026-11-26   ->  2026-11-26, 2027-11-25, ...
 //   FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1       ->  the last weekday of each month
@@ -15,7 +17,9 @@
 
 #include "date/TDate.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,5 +39,14 @@ struct Recurrence {
     int weekStart = 1;
 };
 
-// The days from start up to and including last (and until), ascending.
-std::vector<TDate> recurrenceDays(const Recurrence& rule, TDate start, TDate last);
+// A year's days as bits, bit 0 for 1 January.
+using YearBits = std::array<std::uint64_t, 6>;
+inline constexpr int yearBitsPerWord = 64;
+
+// Calls `take(year, days)` for every year from the start's through the
+// last's, in order, with the rule's days in it: each day from the start up
+// to and including `last` (and UNTIL), the start first and counted towards
+// COUNT. Stops early when `take` returns false. A rule without COUNT may
+// begin at a later year, `fromYear`, at no cost for the years before it.
+void forEachRecurrenceYear(const Recurrence& rule, TDate start, TDate last,
+                           const std::function<bool(std::uint16_t year, const YearBits& days)>& take, std::uint16_t fromYear = 0);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <tuple>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -34,7 +36,8 @@ TDate observedDay(TDate day)
 // Rules that place no day of their own: only the weekend is off.
 bool givesOnlyWeekend(const HolidayRules& rules)
 {
-    return rules.yearlyRules.empty() && rules.yearlyRanges.empty() && rules.days.empty() && rules.workDays.empty();
+    return rules.yearlyRules.empty() && rules.yearlyRanges.empty() && rules.days.empty() && rules.recurring.empty()
+           && rules.workDays.empty();
 }
 
 // Working days among the Julian days 0 .. julianDay (day 0 is a Monday).
@@ -44,6 +47,64 @@ std::uint32_t workingUpTo(const std::array<std::uint8_t, 8>& weekWorking, std::u
 }
 
 bool inRange(std::uint32_t julianDay) { return julianDay >= firstDay() && julianDay <= lastDay(); }
+
+using Word = std::uint64_t;
+constexpr int wordBits = 64;
+
+// Sets the bits from .. to - 1, a word at a time.
+void setBits(std::vector<Word>& bits, std::uint32_t from, std::uint32_t to)
+{
+    while (from < to) {
+        const std::uint32_t inWord = from % wordBits, count = std::min<std::uint32_t>(wordBits - inWord, to - from);
+        const Word mask = count == wordBits ? ~Word{0} : ((Word{1} << count) - 1) << inWord;
+        bits[from / wordBits] |= mask;
+        from += count;
+    }
+}
+
+// dst's bit i + shift |= src's bit i, for the bits dst has.
+void orInto(std::vector<Word>& dst, std::span<const Word> src, std::int64_t shift)
+{
+    const std::int64_t dstBits = static_cast<std::int64_t>(dst.size()) * wordBits;
+    for (std::size_t w = 0; w < src.size(); ++w) {
+        if (!src[w])
+            continue;
+        const std::int64_t at = static_cast<std::int64_t>(w) * wordBits + shift;   // where src's word begins in dst
+        if (at <= -wordBits || at >= dstBits)
+            continue;
+        const std::int64_t word = at >= 0 ? at / wordBits : -1;
+        const int rest = static_cast<int>(((at % wordBits) + wordBits) % wordBits);
+        if (word >= 0)
+            dst[static_cast<std::size_t>(word)] |= src[w] << rest;
+        if (rest && word + 1 < static_cast<std::int64_t>(dst.size()))
+            dst[static_cast<std::size_t>(word + 1)] |= src[w] >> (wordBits - rest);
+    }
+}
+
+// Every set bit spread over the `length` bits from it: the days of times
+// that last `length` days, from their starts. Doubling the reach each pass
+// costs the words times log2(length), whatever the length.
+void spread(std::vector<Word>& bits, std::uint32_t length)
+{
+    const auto orShifted = [&](std::uint32_t by) {
+        const std::size_t words = by / wordBits;
+        const int rest = static_cast<int>(by % wordBits);
+        for (std::size_t w = bits.size(); w-- > words;) {
+            const std::size_t from = w - words;
+            Word moved = bits[from] << rest;
+            if (rest && from > 0)
+                moved |= bits[from - 1] >> (wordBits - rest);
+            bits[w] |= moved;
+        }
+    };
+    std::uint32_t reach = 1;   // every bit now covers this many from its start
+    while (reach * 2 <= length) {
+        orShifted(reach);
+        reach *= 2;
+    }
+    if (reach < length)
+        orShifted(length - reach);
+}
 
 // The rule's day in a year, with the year's Easters computed once.
 struct YearDays {
@@ -71,14 +132,16 @@ void appendOnce(std::vector<std::string>& names, std::string name)
 }
 }
 
-WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules))
+WorkCalendar::WorkCalendar(HolidayRules rules, Layout layout) : rules_(std::move(rules))
 {
     for (std::uint32_t weekday = 0; weekday < 7; ++weekday)
         weekWorking_[weekday + 1] = static_cast<std::uint8_t>(weekWorking_[weekday] + !((rules_.weekendMask >> (weekday + 1)) & 1u));
-    if (givesOnlyWeekend(rules_))
+    if (givesOnlyWeekend(rules_)) {
         totalWorking_ = rank(lastDay());
-    else
-        layOutDays();
+        laid_ = Laid::whole;
+    } else if (layout == Layout::whole) {
+        need(firstDay(), lastDay());
+    }
 
     // The named rules, each once, for namesOn().
     for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
@@ -98,22 +161,45 @@ WorkCalendar::WorkCalendar(HolidayRules rules) : rules_(std::move(rules))
             longestNamedDays_ = std::max(longestNamedDays_, days.last.julianDay() - days.first.julianDay());
         }
     std::sort(namedDays_.begin(), namedDays_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::sort(movedNames_.begin(), movedNames_.end());
-    movedNames_.erase(std::unique(movedNames_.begin(), movedNames_.end()), movedNames_.end());
 }
 
-void WorkCalendar::layOutDays()
+void WorkCalendar::need(std::uint32_t from, std::uint32_t to) const
 {
-    off_.resize((rangeDays() + wordBits - 1) / wordBits);
+    if (laid_ == Laid::whole || (laid_ == Laid::years && from >= trustedFirst_ && to <= trustedLast_))
+        return;
+    // A year on either side holds every day that a rule moves into the days asked about
+    // (a substitute could come from further only across a whole year of days off).
+    constexpr std::uint32_t fewYears = 4 * 366, besideYears = 366;
+    if (laid_ == Laid::none && to - from <= fewYears) {
+        layOutDays(std::max(firstDay(), from > besideYears ? from - besideYears : 0), std::min(lastDay(), to + besideYears));
+        trustedFirst_ = from;
+        trustedLast_ = to;
+        laid_ = Laid::years;
+        return;
+    }
+    layOutDays(firstDay(), lastDay());
+    trustedFirst_ = first_;
+    trustedLast_ = last_;
+    laid_ = Laid::whole;
+}
+
+void WorkCalendar::layOutDays(std::uint32_t first, std::uint32_t last) const
+{
+    first_ = first;
+    last_ = last;
+    totalWorking_ = 0;
+    movedNames_.clear();
+    off_.assign((tableDays() + wordBits - 1) / wordBits, 0);
     Substitutes substitutes;
     placeYearlyRules(substitutes);
     placeDays(substitutes);
+    placeRecurring();
     placeSubstitutes(substitutes);
 
     std::vector<Word> work(off_.size());
     for (TDate day : rules_.workDays)
-        if (inRange(day.julianDay())) {
-            const std::uint32_t i = day.julianDay() - firstDay();
+        if (inTable(day.julianDay())) {
+            const std::uint32_t i = day.julianDay() - first_;
             work[i / wordBits] |= Word{1} << (i % wordBits);
         }
     // The weekend repeats every seven days: one mask for each weekday a word can start on.
@@ -125,32 +211,34 @@ void WorkCalendar::layOutDays()
     works_.resize(off_.size());
     worksBefore_.resize(off_.size());
     for (std::size_t w = 0; w < off_.size(); ++w) {
-        const std::uint32_t startWeekday = static_cast<std::uint32_t>((firstDay() + w * wordBits) % 7);   // 0 = Monday
+        const std::uint32_t startWeekday = static_cast<std::uint32_t>((first_ + w * wordBits) % 7);   // 0 = Monday
         Word bits = (~(weekendFrom[startWeekday] | off_[w])) | work[w];
-        if (w + 1 == off_.size() && rangeDays() % wordBits != 0)
-            bits &= (Word{1} << (rangeDays() % wordBits)) - 1;
+        if (w + 1 == off_.size() && tableDays() % wordBits != 0)
+            bits &= (Word{1} << (tableDays() % wordBits)) - 1;
         works_[w] = bits;
         worksBefore_[w] = totalWorking_;
         totalWorking_ += static_cast<std::uint32_t>(std::popcount(bits));
     }
     off_ = {};
+    std::sort(movedNames_.begin(), movedNames_.end());
+    movedNames_.erase(std::unique(movedNames_.begin(), movedNames_.end()), movedNames_.end());
 }
 
-void WorkCalendar::setOff(std::uint32_t julianDay)
+void WorkCalendar::setOff(std::uint32_t julianDay) const
 {
-    if (!inRange(julianDay))
+    if (!inTable(julianDay))
         return;
-    const std::uint32_t i = julianDay - firstDay();
+    const std::uint32_t i = julianDay - first_;
     off_[i / wordBits] |= Word{1} << (i % wordBits);
 }
 
 bool WorkCalendar::isOff(std::uint32_t julianDay) const
 {
-    const std::uint32_t i = julianDay - firstDay();
-    return inRange(julianDay) && ((off_[i / wordBits] >> (i % wordBits)) & 1u);
+    const std::uint32_t i = julianDay - first_;
+    return inTable(julianDay) && ((off_[i / wordBits] >> (i % wordBits)) & 1u);
 }
 
-void WorkCalendar::placeYearlyRules(Substitutes& substitutes)
+void WorkCalendar::placeYearlyRules(Substitutes& substitutes) const
 {
     // Every unmoved day of the month and yearly range is one mask of the year's days.
     std::array<bool, 366> inMask{};
@@ -192,7 +280,8 @@ void WorkCalendar::placeYearlyRules(Substitutes& substitutes)
             substitutes.names.back().push_back(name);
     }
 
-    for (int year = earliestDate.year() - yearsAround; year <= latestDate.year() + yearsAround; ++year) {
+    const int firstYear = dateconv::toCivil(first_).year, lastYear = dateconv::toCivil(last_).year;
+    for (int year = firstYear - yearsAround; year <= lastYear + yearsAround; ++year) {
         const auto y = static_cast<std::uint16_t>(year);
         const std::uint32_t newYear = TDate(1, 1, y).julianDay();
         const bool leap = TDate::isLeapYear(y);
@@ -219,7 +308,7 @@ void WorkCalendar::placeYearlyRules(Substitutes& substitutes)
     }
 }
 
-void WorkCalendar::placeDays(Substitutes& substitutes)
+void WorkCalendar::placeDays(Substitutes& substitutes) const
 {
     // Each once; the names of one day that substitutes stay together, so that it moves once.
     const auto key = [](const HolidayRules::DayRange& d) { return std::tuple(d.first, d.last, d.move, d.name); };
@@ -239,15 +328,15 @@ void WorkCalendar::placeDays(Substitutes& substitutes)
             if (days.name != HolidayRules::noName)
                 substitutes.names.back().push_back(days.name);
         } else {
-            const std::uint32_t first = std::max(days.first.julianDay(), firstDay());
-            const std::uint32_t last = std::min(days.last.julianDay(), lastDay());
-            for (std::uint32_t day = first; day <= last; ++day)
-                setOff(day);
+            const std::uint32_t first = std::max(days.first.julianDay(), first_);
+            const std::uint32_t last = std::min(days.last.julianDay(), last_);
+            if (first <= last)
+                setBits(off_, first - first_, last - first_ + 1);
         }
     }
 }
 
-void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
+void WorkCalendar::placeSubstitutes(Substitutes& substitutes) const
 {
     if (substitutes.days.empty())
         return;
@@ -256,10 +345,10 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
     // The first free day at or after each day of the range (one past the
     // range for none), found by following `next` and shortening the path:
     // many days off in a row cost once, not once for every day moved past them.
-    const std::uint32_t days = rangeDays();
+    const std::uint32_t days = tableDays();
     std::vector<std::uint32_t> next(days + 1);
     for (std::uint32_t i = 0; i < days; ++i) {
-        const std::uint32_t day = firstDay() + i;
+        const std::uint32_t day = first_ + i;
         next[i] = rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day) ? i + 1 : i;
     }
     next[days] = days;
@@ -274,15 +363,15 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
     for (const auto& [from, names] : substitutes.days) {
         // Before the range only the weekend is known: a day moved from there stays there.
         std::uint32_t start = from + 1;
-        while (start < firstDay() && rules_.isWeekend(TDate::fromJulianDay(start)))
+        while (start < first_ && rules_.isWeekend(TDate::fromJulianDay(start)))
             ++start;
-        if (start < firstDay() || start > lastDay())
+        if (start < first_ || start > last_)
             continue;
-        start -= firstDay();
+        start -= first_;
         const std::uint32_t free = firstFree(start);
         if (free == days)
             continue;   // no working day is left in the range
-        const std::uint32_t day = firstDay() + free;
+        const std::uint32_t day = first_ + free;
         setOff(day);
         next[free] = free + 1;
         for (std::uint32_t name : substitutes.names[names])
@@ -290,11 +379,82 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes)
     }
 }
 
+void WorkCalendar::placeRecurring() const
+{
+    std::vector<Word> starts;
+    for (HolidayRules::RecurringDays& event : rules_.recurring) {
+        // The bits begin early enough for a time that began before the range to reach into it.
+        const std::uint32_t base = std::max(event.start.julianDay(), first_ > event.length ? first_ - event.length + 1 : 0);
+        if (base > last_)
+            continue;
+        starts.assign((last_ - base + wordBits) / wordBits, 0);
+        for (Recurrence& rule : event.rules) {
+            std::uint32_t lastStart = event.start.julianDay();
+            // Without a COUNT, the years before the table's are not looked at.
+            const bool toTheEnd = last_ == lastDay();
+            forEachRecurrenceYear(rule, event.start, TDate::fromJulianDay(last_), [&](std::uint16_t year, const YearBits& days) {
+                const std::uint32_t newYear = dateconv::toJulianDay(1, 1, year);
+                orInto(starts, days, std::int64_t{newYear} - base);
+                for (std::size_t w = days.size(); rule.count && w-- > 0;)
+                    if (days[w]) {
+                        lastStart = std::max(lastStart, newYear + static_cast<std::uint32_t>(w * wordBits + 63 - std::countl_zero(days[w])));
+                        break;
+                    }
+                return true;
+            }, dateconv::toCivil(base).year);
+            // Its COUNT as the day it ends, so that naming a day need not count from the start.
+            if (rule.count && toTheEnd) {
+                rule.until = TDate::fromJulianDay(lastStart);
+                rule.count.reset();
+            }
+        }
+        const std::uint32_t size = static_cast<std::uint32_t>(starts.size() * wordBits);
+        for (TDate day : event.added)
+            if (day.julianDay() >= base && day.julianDay() - base < size)
+                starts[(day.julianDay() - base) / wordBits] |= Word{1} << ((day.julianDay() - base) % wordBits);
+        for (TDate day : event.removed)
+            if (day.julianDay() >= base && day.julianDay() - base < size)
+                starts[(day.julianDay() - base) / wordBits] &= ~(Word{1} << ((day.julianDay() - base) % wordBits));
+        spread(starts, event.length);
+        orInto(off_, starts, std::int64_t{base} - first_);
+    }
+}
+
+bool WorkCalendar::beginsWithin(const HolidayRules::RecurringDays& event, std::uint32_t first, std::uint32_t last)
+{
+    if (last < event.start.julianDay())
+        return false;
+    const auto removed = [&](std::uint32_t day) {
+        return std::binary_search(event.removed.begin(), event.removed.end(), TDate::fromJulianDay(day));
+    };
+    for (TDate day : event.added)
+        if (day.julianDay() >= first && day.julianDay() <= last && !removed(day.julianDay()))
+            return true;
+    bool found = false;
+    for (const Recurrence& rule : event.rules)
+        forEachRecurrenceYear(
+            rule, event.start, TDate::fromJulianDay(last),
+            [&](std::uint16_t year, const YearBits& days) {
+                const std::uint32_t newYear = dateconv::toJulianDay(1, 1, year);
+                for (std::size_t w = 0; w < days.size() && !found; ++w)
+                    for (Word word = days[w]; word && !found; word &= word - 1) {
+                        const std::uint32_t day = newYear + static_cast<std::uint32_t>(w * wordBits) + static_cast<std::uint32_t>(std::countr_zero(word));
+                        found = day >= first && day <= last && !removed(day);
+                    }
+                return !found;
+            },
+            dateconv::toCivil(std::max(first, event.start.julianDay())).year);
+    return found;
+}
+
 bool WorkCalendar::isWorkingDay(TDate date) const
 {
-    if (!inRange(date.julianDay()) || works_.empty())
+    if (!inRange(date.julianDay()))
         return !rules_.isWeekend(date);
-    const std::uint32_t i = date.julianDay() - firstDay();
+    need(date.julianDay(), date.julianDay());
+    if (works_.empty())
+        return !rules_.isWeekend(date);
+    const std::uint32_t i = date.julianDay() - first_;
     return (works_[i / wordBits] >> (i % wordBits)) & 1u;
 }
 
@@ -305,13 +465,13 @@ bool WorkCalendar::isHoliday(TDate date) const
 
 std::uint32_t WorkCalendar::rank(std::uint32_t julianDay) const
 {
-    if (julianDay < firstDay())
+    if (julianDay < first_)
         return 0;
-    if (julianDay > lastDay())
+    if (julianDay > last_)
         return totalWorking_;
     if (works_.empty())
-        return workingUpTo(weekWorking_, julianDay) - workingUpTo(weekWorking_, firstDay() - 1);
-    const std::uint32_t i = julianDay - firstDay();
+        return workingUpTo(weekWorking_, julianDay) - workingUpTo(weekWorking_, first_ - 1);
+    const std::uint32_t i = julianDay - first_;
     const int bits = static_cast<int>(i % wordBits) + 1;
     const Word upTo = bits == wordBits ? ~Word{0} : (Word{1} << bits) - 1;
     return worksBefore_[i / wordBits] + static_cast<std::uint32_t>(std::popcount(works_[i / wordBits] & upTo));
@@ -322,7 +482,7 @@ std::uint32_t WorkCalendar::select(std::uint32_t n) const
     if (works_.empty()) {
         // The mth working day from Julian day 0 is in week (m - 1) / perWeek,
         // on the weekday with (m - 1) % perWeek working days before it.
-        const std::uint32_t m = n + workingUpTo(weekWorking_, firstDay() - 1), perWeek = weekWorking_[7];
+        const std::uint32_t m = n + workingUpTo(weekWorking_, first_ - 1), perWeek = weekWorking_[7];
         const auto before = static_cast<std::uint8_t>((m - 1) % perWeek);
         const auto through = std::upper_bound(weekWorking_.begin() + 1, weekWorking_.end(), before);
         return (m - 1) / perWeek * 7 + static_cast<std::uint32_t>(through - weekWorking_.begin() - 1);
@@ -333,12 +493,13 @@ std::uint32_t WorkCalendar::select(std::uint32_t n) const
     Word bits = works_[w];
     for (std::uint32_t skip = n - worksBefore_[w] - 1; skip > 0; --skip)
         bits &= bits - 1;
-    return firstDay() + static_cast<std::uint32_t>(w * wordBits) + static_cast<std::uint32_t>(std::countr_zero(bits));
+    return first_ + static_cast<std::uint32_t>(w * wordBits) + static_cast<std::uint32_t>(std::countr_zero(bits));
 }
 
 std::uint32_t WorkCalendar::workingDaysBetween(TDate a, TDate b) const
 {
     const std::uint32_t from = std::min(a.julianDay(), b.julianDay()), to = std::max(a.julianDay(), b.julianDay());
+    need(from, to);
     return rank(to) - rank(from);
 }
 
@@ -346,13 +507,24 @@ Result<TDate> WorkCalendar::stepWorkingDays(TDate date, std::uint32_t count, Dir
 {
     if (count == 0)
         return date;
+    need(date.julianDay() - 1, date.julianDay());
+    // A step that leaves the years laid out is taken again over the whole range.
+    const auto beyond = [this](std::uint32_t day) { return laid_ != Laid::whole && (day < trustedFirst_ || day > trustedLast_); };
     if (direction == Direction::forward) {
         const std::uint64_t n = std::uint64_t{rank(date.julianDay())} + count;
+        if (laid_ != Laid::whole && (n > totalWorking_ || beyond(select(static_cast<std::uint32_t>(n))))) {
+            need(firstDay(), lastDay());
+            return stepWorkingDays(date, count, direction);
+        }
         if (n > totalWorking_)
             return std::unexpected(Refusal::afterLatest);
         return TDate::fromJulianDay(select(static_cast<std::uint32_t>(n)));
     }
     const std::uint32_t before = rank(date.julianDay() - 1);
+    if (laid_ != Laid::whole && (before < count || beyond(select(before - count + 1)))) {
+        need(firstDay(), lastDay());
+        return stepWorkingDays(date, count, direction);
+    }
     if (before < count)
         return std::unexpected(Refusal::beforeEarliest);
     return TDate::fromJulianDay(select(before - count + 1));
@@ -360,6 +532,8 @@ Result<TDate> WorkCalendar::stepWorkingDays(TDate date, std::uint32_t count, Dir
 
 std::vector<std::string> WorkCalendar::namesOn(TDate date) const
 {
+    if (inRange(date.julianDay()))
+        need(date.julianDay(), date.julianDay());
     std::vector<std::string> names;
     const auto nameOf = [this](std::uint32_t name) { return rules_.names[name]; };
     for (int year = date.year() - yearsAround; year <= date.year() + yearsAround; ++year) {
@@ -387,6 +561,10 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
         else if (at->move == HolidayRules::Move::observed && observedDay(at->first) == date)
             appendOnce(names, nameOf(at->name) + " (observed)");
     }
+    for (const HolidayRules::RecurringDays& event : rules_.recurring)
+        if (event.name != HolidayRules::noName
+            && beginsWithin(event, date.julianDay() >= event.length ? date.julianDay() - event.length + 1 : 0, date.julianDay()))
+            appendOnce(names, nameOf(event.name));
     const auto moved = std::equal_range(movedNames_.begin(), movedNames_.end(), MovedName{date.julianDay(), 0},
                                         [](const MovedName& a, const MovedName& b) { return a.julianDay < b.julianDay; });
     for (auto at = moved.first; at != moved.second; ++at)

@@ -16,7 +16,11 @@
 //
 // Rules that give only a weekend need no table: their working days repeat
 // every week, and counting and stepping are worked out from the week. Other
-// rules are laid out once over earliestDate .. latestDate, one bit a day:
+// rules are laid out over earliestDate .. latestDate, one bit a day (laid out
+// as asked: at the first question that reaches beyond the years around the
+// first one; a first question within a few years lays out only those days
+// and a year on either side, enough for every day moved into them unless a
+// whole year in a row is off):
 // building costs the distinct rules times the years (identical rules count
 // once, and every yearly day of the month and yearly range is one mask of
 // the year's days), and the table takes about 150 KB. Either way counting
@@ -32,7 +36,10 @@
 
 class WorkCalendar {
 public:
-    explicit WorkCalendar(HolidayRules rules = {});
+    // whole: laid out at once (the window, which builds it on a worker);
+    // asAsked: when and as far as the questions need (one command line).
+    enum class Layout { whole, asAsked };
+    explicit WorkCalendar(HolidayRules rules = {}, Layout layout = Layout::whole);
 
     bool isWorkingDay(TDate date) const;
     // A day off by the rules that is not a weekend day: what the window marks.
@@ -57,11 +64,18 @@ private:
         std::vector<std::pair<std::uint32_t, std::uint32_t>> days;
         std::vector<std::vector<std::uint32_t>> names;
     };
-    void layOutDays();
-    void placeYearlyRules(Substitutes& substitutes);
-    void placeDays(Substitutes& substitutes);
-    void placeSubstitutes(Substitutes& substitutes);
-    void setOff(std::uint32_t julianDay);
+    // The table covers the days from .. to (Julian days), laid out now if it does not.
+    void need(std::uint32_t from, std::uint32_t to) const;
+    void layOutDays(std::uint32_t first, std::uint32_t last) const;
+    void placeYearlyRules(Substitutes& substitutes) const;
+    void placeDays(Substitutes& substitutes) const;
+    void placeSubstitutes(Substitutes& substitutes) const;
+    void placeRecurring() const;
+    std::uint32_t tableDays() const { return last_ - first_ + 1; }
+    bool inTable(std::uint32_t julianDay) const { return julianDay >= first_ && julianDay <= last_; }
+    // Whether the recurring event begins a time on a day in first .. last (Julian days).
+    static bool beginsWithin(const HolidayRules::RecurringDays& event, std::uint32_t first, std::uint32_t last);
+    void setOff(std::uint32_t julianDay) const;
     bool isOff(std::uint32_t julianDay) const;
 
     // Working days from the start of the range up to and including the day
@@ -70,21 +84,27 @@ private:
     // The nth working day of the range, n from 1.
     std::uint32_t select(std::uint32_t n) const;
 
-    HolidayRules rules_;
+    // The table is laid out by the questions, which are const: what it holds is mutable.
+    mutable HolidayRules rules_;
     // Working weekdays of a week before each weekday, Monday = 0 (the last: the week's).
     std::array<std::uint8_t, 8> weekWorking_{};
+    enum class Laid { none, years, whole };
+    mutable Laid laid_ = Laid::none;
+    // The table's days, and those whose answers it gives as the whole range's would.
+    mutable std::uint32_t first_ = earliestDate.julianDay(), last_ = latestDate.julianDay();
+    mutable std::uint32_t trustedFirst_ = first_, trustedLast_ = last_;
     // The table, empty when the rules give only a weekend.
-    std::vector<Word> off_;       // bit per day of the range: a day off by the rules, while laying out
-    std::vector<Word> works_;     // bit per day: a working day
-    std::vector<std::uint32_t> worksBefore_;   // working days in the words before each word
-    std::uint32_t totalWorking_ = 0;
+    mutable std::vector<Word> off_;       // bit per day of the table: a day off by the rules, while laying out
+    mutable std::vector<Word> works_;     // bit per day: a working day
+    mutable std::vector<std::uint32_t> worksBefore_;   // working days in the words before each word
+    mutable std::uint32_t totalWorking_ = 0;
     // Days off that a substitute rule with a name moved, ascending.
     struct MovedName {
         std::uint32_t julianDay;
         std::uint32_t name;
         friend auto operator<=>(const MovedName&, const MovedName&) = default;
     };
-    std::vector<MovedName> movedNames_;
+    mutable std::vector<MovedName> movedNames_;
     std::vector<HolidayRules::YearlyRule> namedRules_;   // each once
     std::vector<HolidayRules::DayRange> namedDays_;      // by their first day
     std::uint32_t longestNamedDays_ = 0;                 // last - first of the longest

@@ -20,7 +20,8 @@ QString PenvoryDlg::longDateText(TDate date)
 void PenvoryDlg::showDaysBetween(const QString& text)
 {
     daysBetweenText.setWindowText(text);
-    setHint(daysBetweenText, QString::fromStdString(daysBetweenHint(model, holidays.current(), holidays.problem())));
+    const std::string problem = holidays.problem() ? holidayErrorText(*holidays.problem()) : std::string();
+    setHint(daysBetweenText, QString::fromStdString(daysBetweenHint(model, holidays.current(), problem)));
 }
 
 void PenvoryDlg::setUpGridToolTips()

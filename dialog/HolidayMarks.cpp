@@ -1,40 +1,41 @@
-// The user's holiday files in the window: read again whenever one of them
-// changes, at once while they are small, on a thread of their own when they
-// are large, so that the window never waits on them; then the grids' marks,
-// the days' names and the readout's working days follow.
+// The user's holiday files in the window: read on a worker, never on the
+// window's thread, whatever their size, so that neither the first paint nor
+// a change waits for them; the file watch says when to look again, and the
+// worker tells whether any file has changed since it was read. Then the
+// grids' marks, the days' names and the readout's working days follow.
 #include "dialog/PenvoryDlg.h"
-
-namespace {
-// Files up to this size are read in a few milliseconds (bench/README.md).
-constexpr std::int64_t holidayBytesReadAtOnce = 256 * 1024;
-}
 
 void PenvoryDlg::followHolidayFiles()
 {
-    if (holidaysLoading || !holidays.changed())
-        return;
-    if (holidays.bytesToRead() <= holidayBytesReadAtOnce) {
-        holidays.calendar();
-        holidaysRead();
-        return;
-    }
-    holidaysLoading = true;
-    const std::weak_ptr<PenvoryDlg*> dialog = self;
     QWidget* window = widget();
     if (!window)
         return;
-    runInBackground(*window, [dialog, path = holidays.path()]() -> std::function<void()> {
-        auto load = std::make_shared<HolidayLoad>(loadHolidays(path, WhenMissing::useDefaults));
-        auto calendar = HolidaySource::calendarOf(*load);
+    if (holidaysLoading) {
+        holidaysAgain = true;   // looked at again once this reading is done
+        return;
+    }
+    holidaysLoading = true;
+    holidaysAgain = false;
+    const std::weak_ptr<PenvoryDlg*> dialog = self;
+    runInBackground(*window, [dialog, path = holidays.path(), seen = holidays.filesSeen()]() -> std::function<void()> {
+        std::shared_ptr<HolidayLoad> load;
+        std::shared_ptr<const WorkCalendar> calendar;
+        if (!seen || HolidaySource::changedSince(*seen)) {
+            load = std::make_shared<HolidayLoad>(loadHolidays(path, WhenMissing::useDefaults));
+            calendar = HolidaySource::calendarOf(*load);
+        }
         return [dialog, load, calendar] {
             const std::shared_ptr<PenvoryDlg*> alive = dialog.lock();
             if (!alive)
                 return;
             PenvoryDlg& d = **alive;
-            d.holidays.take(std::move(*load), calendar);
             d.holidaysLoading = false;
-            d.holidaysRead();
-            d.followHolidayFiles();   // changed again while it was read
+            if (load) {
+                d.holidays.take(std::move(*load), calendar);
+                d.holidaysRead();
+            }
+            if (d.holidaysAgain)
+                d.followHolidayFiles();
         };
     });
 }

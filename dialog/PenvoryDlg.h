@@ -45,6 +45,7 @@ public:
     bool paneHasSelectedDay(int pane) const { return model.panes[pane].selectedDay.has_value(); }
     TDate monthStartOf(int pane) const { return model.panes[pane].monthStart; }
     bool toggleStartWithIsOn() const { return model.calculator.toggleStartWith; }
+    bool readingHolidays() const { return holidaysLoading; }   // the worker has not yet answered
 
     // The day the left calendar shows selected at start instead of today,
     // written YYYY-MM-DD (`tarvin show DATE`). False, and today kept, when
@@ -123,8 +124,8 @@ private:
     void setUpGridToolTips();
     QString cellToolTipAt(TPoint point) const;   // the day's details, or empty off the days
 
-    // The user's holiday files (HolidayMarks.cpp): read again when one changes,
-    // their days off marked in the grids.
+    // The user's holiday files (HolidayMarks.cpp): read on a worker at the
+    // start and when the watch sees a change, their days off marked in the grids.
     void followHolidayFiles();
     void followTheClock();
     void holidaysRead();
@@ -181,6 +182,7 @@ private:
     // two seconds, so that today moves within a few.
     QTimer clockWatch;
     bool holidaysLoading = false;
+    bool holidaysAgain = false;   // a change seen while the files were read
     // Held by the work that reads large holiday files, so that its end finds no dialog once it is gone.
     std::shared_ptr<PenvoryDlg*> self = std::make_shared<PenvoryDlg*>(this);
 

@@ -11,7 +11,6 @@ void PenvoryDlg::present(const WindowMove& move)
 {
     if (move.changesNothing(model))
         return;
-    followHolidayFiles();
     if (move.beep)
         messageBeep();
     TEdit* typedInto = editOf(move.pane, move.typedInto);

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth x11-utils libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
   python3-dateutil faketime
-  libical-dev python3-icalendar python3-numpy
+  python3-icalendar python3-recurring-ical-events python3-numpy hyperfine time
   libicu-dev python3-lunardate python3-convertdate python3-holidays
   openbox xdotool
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-dbus libglib2.0-bin

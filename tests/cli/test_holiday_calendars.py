@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """The built program's holiday calendars against references that are not its
 code: iCalendar files written with python3-icalendar, read back with it and
-expanded with dateutil.rrule; working days counted with numpy.is_busday,
+expanded with dateutil.rrule, and real-world-shaped exports (calendars/: empty
+values, X- and unknown properties, VTIMEZONE blocks, CRLF and folded lines)
+expanded both so and with python3-recurring-ical-events; the large files of
+holiday_fixtures.py (a DURATION of 9999 weeks, 300 daily rules, 500 yearly
+ones, COUNT=1000000, BYSETPOS, 16 MiB of single days, 32 includes); working days counted with numpy.is_busday,
 busday_count and busday_offset; observed and substitute days worked out here
 by hand for a federal and a British calendar over the whole range; weekends
 alone as numpy's week masks; Orthodox Easter from dateutil.easter. Then the
 holiday files that must be refused at once: a named pipe, /dev/zero under a
-memory limit, a read error, a file too large, a loop of includes.
+memory limit, a read error, a file too large, a loop of includes, includes
+too deep, a file that is not rules (never quoted), a calendar's faults each
+with its line.
 
     test_holiday_calendars.py PROGRAM
 
@@ -24,15 +30,20 @@ import tempfile
 try:
     import icalendar
     import numpy as np
+    import recurring_ical_events
     from dateutil.easter import easter, EASTER_ORTHODOX, EASTER_WESTERN
     from dateutil.relativedelta import relativedelta, MO, TH
     from dateutil.rrule import rrulestr, rruleset
 except ImportError as missing:
-    print(f"{missing.name} is missing: python3-icalendar, python3-numpy and python3-dateutil "
+    print(f"{missing.name} is missing: python3-icalendar, python3-recurring-ical-events, python3-numpy and python3-dateutil "
           "(tools/deps.sh installs them)", file=sys.stderr)
     sys.exit(77)
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import holiday_fixtures  # noqa: E402
+
 PROGRAM = sys.argv[1]
+CALENDARS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "calendars")
 EARLIEST = dt.date(1752, 9, 14)
 LATEST = dt.date(3999, 12, 31)
 DAY = dt.timedelta(days=1)
@@ -57,42 +68,52 @@ def expect(what, got, expected):
         failures.append(f"{what}:\n  got      {got!r}\n  expected {expected!r}")
 
 
-def all_days():
-    days = np.arange(np.datetime64(EARLIEST), np.datetime64(LATEST) + 1)
-    return days
-
-
-def check_every_day(what, path, holidays, weekmask="1111100"):
-    """Every day of the range, working or not, and counts and steps between
-    random days, against numpy's business days with the given holidays."""
-    hol = np.array(sorted(h for h in holidays if EARLIEST <= h <= LATEST), dtype="datetime64[D]")
-    days = all_days()
-    working = np.is_busday(days, weekmask=weekmask, holidays=hol)
-    # One working day or none between each day and the next.
-    pairs = "".join(f"{a} {b}\n" for a, b in zip(days[:-1], days[1:]))
-    status, out, err = run(["between", "--workdays", "--holidays", path], pairs)
-    expected = "".join("1\n" if w else "0\n" for w in working[1:])
-    if (status, err) != (0, "") or out != expected:
-        wrong = [str(days[i + 1]) for i, (g, e) in enumerate(zip(out.splitlines(), expected.splitlines())) if g != e][:8]
-        failures.append(f"{what}: status {status}, {err.strip()!r}; days that differ: {wrong}")
-        return
+def check_every_day(what, path, holidays, weekmask="1111100", every_day=True, steps=True, window=(EARLIEST, LATEST)):
+    """Every day of the range (or, for a large file, each year's count of
+    working days), and counts and steps between random days, against numpy's
+    business days with the given holidays. Where the holidays are known only
+    within a window, only the window is asked about."""
+    first, last = window
+    hol = np.array(sorted(h for h in holidays if first <= h <= last), dtype="datetime64[D]")
+    if every_day:
+        days = np.arange(np.datetime64(first), np.datetime64(last) + 1)
+        working = np.is_busday(days, weekmask=weekmask, holidays=hol)
+        # One working day or none between each day and the next.
+        pairs = "".join(f"{a} {b}\n" for a, b in zip(days[:-1], days[1:]))
+        status, out, err = run(["between", "--workdays", "--holidays", path], pairs)
+        expected = "".join("1\n" if w else "0\n" for w in working[1:])
+        if (status, err) != (0, "") or out != expected:
+            wrong = [str(days[i + 1]) for i, (g, e) in enumerate(zip(out.splitlines(), expected.splitlines())) if g != e][:8]
+            failures.append(f"{what}: status {status}, {err.strip()!r}; days that differ: {wrong}")
+            return
+    else:
+        ends = [first] + [dt.date(y, 12, 31) for y in range(first.year, last.year)] + [last]
+        lo, hi = np.array(ends[:-1], dtype="datetime64[D]"), np.array(ends[1:], dtype="datetime64[D]")
+        counts = np.busday_count(lo + 1, hi + 1, weekmask=weekmask, holidays=hol)
+        status, out, err = run(["between", "--workdays", "--holidays", path], "".join(f"{x} {y}\n" for x, y in zip(lo, hi)))
+        expect(f"{what}: each year's working days", (status, out), (0, "".join(f"{c}\n" for c in counts)))
     # Counts between random days: the working days after the earlier, up to the later.
-    a = np.array([np.datetime64(EARLIEST + dt.timedelta(days=rng.randrange(820808))) for _ in range(400)])
-    b = np.array([x + rng.randrange(-4000, 4000) for x in a]).clip(np.datetime64(EARLIEST), np.datetime64(LATEST))
+    span = (last - first).days
+    a = np.array([np.datetime64(first + dt.timedelta(days=rng.randrange(span + 1))) for _ in range(400)])
+    b = np.array([x + rng.randrange(-4000, 4000) for x in a]).clip(np.datetime64(first), np.datetime64(last))
     lo, hi = np.minimum(a, b), np.maximum(a, b)
     counts = np.busday_count(lo + 1, hi + 1, weekmask=weekmask, holidays=hol)
     status, out, err = run(["between", "--workdays", "--holidays", path], "".join(f"{x} {y}\n" for x, y in zip(a, b)))
     expect(f"{what}: counts", (status, out), (0, "".join(f"{c}\n" for c in counts)))
+    if not steps:
+        return
     # Steps: forward from a day not working rolls back first, backward rolls forward.
-    starts = np.array([np.datetime64(dt.date(1800, 1, 1) + dt.timedelta(days=rng.randrange(700000))) for _ in range(300)])
-    steps = np.array([rng.randrange(1, 3000) for _ in starts])
+    starts = np.array([np.datetime64(max(first, dt.date(1800, 1, 1)) + dt.timedelta(days=rng.randrange(min(span, 700000))))
+                       for _ in range(300)])
+    steps = np.array([rng.randrange(1, 3000 if span > 20000 else 20) for _ in starts])
     later = np.busday_offset(starts, steps, roll="backward", weekmask=weekmask, holidays=hol)
     earlier = np.busday_offset(starts, -steps, roll="forward", weekmask=weekmask, holidays=hol)
-    lines = "".join(f"{d} {n}\n" for d, n in zip(starts, steps))
+    keep = (later <= np.datetime64(last)) & (earlier >= np.datetime64(first))
+    lines = "".join(f"{d} {n}\n" for d, n in zip(starts[keep], steps[keep]))
     expect(f"{what}: add --workdays", run(["add", "--workdays", "--holidays", path], lines)[:2],
-           (0, "".join(f"{d}\n" for d in later)))
+           (0, "".join(f"{d}\n" for d in later[keep])))
     expect(f"{what}: subtract --workdays", run(["subtract", "--workdays", "--holidays", path], lines)[:2],
-           (0, "".join(f"{d}\n" for d in earlier)))
+           (0, "".join(f"{d}\n" for d in earlier[keep])))
 
 
 def write(path, text):
@@ -147,8 +168,9 @@ def national_calendar():
     return calendar
 
 
-def expand(calendar_bytes):
-    """The days off of a calendar, read back with icalendar and expanded with dateutil."""
+def expand(calendar_bytes, window=(dt.date(1700, 1, 1), dt.date(3999, 12, 31))):
+    """The days off of a calendar, read back with icalendar and expanded with
+    dateutil, the times that begin within the window."""
     days = set()
     replaced = {}
     events = [c for c in icalendar.Calendar.from_ical(calendar_bytes).walk("VEVENT")]
@@ -173,6 +195,10 @@ def expand(calendar_bytes):
             rules = rruleset()
             rules.rdate(dtstart)
             for rule in (e["RRULE"] if isinstance(e.get("RRULE"), list) else [e["RRULE"]]) if "RRULE" in e else []:
+                # An all-day event's UNTIL at a time of day (as some exports write it) ends on that day.
+                rule = icalendar.vRecur(rule)
+                if "UNTIL" in rule:
+                    rule["UNTIL"] = [u.date() if isinstance(u, dt.datetime) else u for u in rule["UNTIL"]]
                 rules.rrule(rrulestr(rule.to_ical().decode(), dtstart=dtstart))
             for name, add in (("RDATE", rules.rdate), ("EXDATE", rules.exdate)):
                 values = e.get(name, [])
@@ -181,7 +207,8 @@ def expand(calendar_bytes):
                         add(dt.datetime.combine(d.dt, dt.time()))
             for d in replaced.get(str(e["UID"]), []):
                 rules.exdate(dt.datetime.combine(d, dt.time()))
-            starts = {d.date() for d in rules.between(dt.datetime(1700, 1, 1), dt.datetime(3999, 12, 31), inc=True)}
+            begin, end = (dt.datetime.combine(d, dt.time()) for d in window)
+            starts = {d.date() for d in rules.between(begin, end, inc=True)}
         for s in starts:
             days.update(s + dt.timedelta(days=i) for i in range(length))
     return days
@@ -205,7 +232,8 @@ def icalendar_cases(folder):
 
     # Calendars that cannot be read are refused with their name and the reason.
     bad = {
-        "truncated.ics": ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\n", "truncated"),
+        "truncated.ics": ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\n",
+                          "line 3: BEGIN:VEVENT has no END:VEVENT"),
         "bad-date.ics": ("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:2025013X\r\nEND:VEVENT\r\n"
                          "END:VCALENDAR\r\n", "DTSTART is not a date"),
         "bad-month.ics": ("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20251340\r\nEND:VEVENT\r\n"
@@ -216,8 +244,107 @@ def icalendar_cases(folder):
     for name, (text, reason) in bad.items():
         path = write(os.path.join(folder, name), text)
         status, out, err = run(["between", "--workdays", "--holidays", path, "2026-01-01", "2026-02-01"])
-        expect(f"a calendar that cannot be read: {name}", (status, out, path in err, reason in err or "cannot be read" in err),
-               (2, "", True, True))
+        expect(f"a calendar that cannot be read: {name}", (status, out, path in err, reason in err), (2, "", True, True))
+
+
+def recurring_days(calendar_bytes):
+    """The days off of a calendar as python3-recurring-ical-events expands it."""
+    days = set()
+    calendar = icalendar.Calendar.from_ical(calendar_bytes)
+    for e in recurring_ical_events.of(calendar).between(dt.date(1700, 1, 1), dt.date(4000, 1, 1)):
+        start = e.decoded("DTSTART")
+        if isinstance(start, dt.datetime) or str(e.get("STATUS", "")).upper() == "CANCELLED":
+            continue
+        end = e.decoded("DTEND") if "DTEND" in e else start + e.decoded("DURATION") if "DURATION" in e else start + DAY
+        days.update(start + dt.timedelta(days=i) for i in range(max((end - start).days, 1)))
+    return days
+
+
+def real_export_cases():
+    """Exports shaped as calendar programs and governments write them: both
+    references agree on their days, and so does the program."""
+    for name in sorted(os.listdir(CALENDARS)):
+        path = os.path.join(CALENDARS, name)
+        with open(path, "rb") as f:
+            data = f.read()
+        by_dateutil, by_recurring = expand(data), recurring_days(data)
+        expect(f"{name}: the references agree", sorted(by_dateutil ^ by_recurring)[:8], [])
+        check_every_day(name, path, by_dateutil)
+
+
+def first_event_only(calendar_bytes):
+    calendar = icalendar.Calendar.from_ical(calendar_bytes)
+    alone = icalendar.Calendar()
+    alone.add_component(calendar.walk("VEVENT")[0])
+    return alone.to_ical()
+
+
+def large_file_cases(folder):
+    """The files whose days the program once listed one by one, against the
+    references; where those cannot finish, against the days the file was
+    written from."""
+    files = holiday_fixtures.write_fixtures(folder)
+    for name in ["duration.ics", "bysetpos.ics"]:
+        with open(files[name], "rb") as f:
+            check_every_day(name, files[name], expand(f.read()), every_day=False)
+    # Every day from the start is off: no step can be taken, only counted.
+    with open(files["count.ics"], "rb") as f:
+        check_every_day("count.ics", files["count.ics"], expand(f.read()), every_day=False, steps=False)
+    # Each of the 300 daily events is every day from its start: the earliest gives them all.
+    with open(files["daily-300.ics"], "rb") as f:
+        check_every_day("daily-300.ics", files["daily-300.ics"], expand(first_event_only(f.read())), every_day=False, steps=False)
+    # dateutil takes most of a minute for 500 rules over the whole range: a century of them.
+    window = (dt.date(1990, 1, 1), dt.date(2089, 12, 31))
+    with open(files["yearly-500.ics"], "rb") as f:
+        check_every_day("yearly-500.ics", files["yearly-500.ics"], expand(f.read(), window), window=window)
+    for name in ["largest.ics", "include-32"]:
+        check_every_day(name, files[name], holiday_fixtures.fixture_days(name), every_day=False)
+    status, out, err = run(["between", "--workdays", "--holidays", files["include-33"], "2026-01-01", "2026-02-01"])
+    expect("33 includes deep", (status, err.strip()),
+           (2, f"tarvin: the holiday rules cannot be used: {folder}/include-32, line 2: "
+               f"the include of {folder}/include-33 goes more than 32 includes deep"))
+
+
+def file_fault_cases(folder):
+    """Faults named with their file, their line and what is wrong; a file that
+    is not rules never quoted."""
+    secret = write(os.path.join(folder, "shadow"), "root:$y$j9T$notforyoureyes:19000:0:99999:7:::\nbin:*:19000::::::\n")
+    rules = write(os.path.join(folder, "includes-shadow"), "--12-25\ninclude shadow\n")
+    cases = [
+        ("a file that is not rules", rules, f"{secret}, line 1: neither holiday rules nor an iCalendar file"),
+        ("a VEVENT without its END",
+         write(os.path.join(folder, "no-end.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+               "DTSTART;VALUE=DATE:20260101\r\nEND:VCALENDAR\r\n"),
+         "line 5: END:VCALENDAR where END:VEVENT was due"),
+        ("a NUL byte", write(os.path.join(folder, "nul.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:a\0b\r\n"),
+         "line 3: a NUL byte: not a text file"),
+        ("a DURATION that is none", write(os.path.join(folder, "duration.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n"
+                                          "DTSTART;VALUE=DATE:20260101\r\nDURATION:P1Y\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"),
+         "line 4: DURATION is not a length of time: \"P1Y\""),
+        ("an RRULE more often than daily", write(os.path.join(folder, "hourly.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n"
+                                                 "DTSTART;VALUE=DATE:20260101\r\nRRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n"
+                                                 "END:VCALENDAR\r\n"),
+         "line 4: an RRULE more often than daily does not fit a day off"),
+    ]
+    for what, path, reason in cases:
+        status, out, err = run(["between", "--workdays", "--holidays", path, "2026-01-01", "2026-02-01"])
+        expect(what, (status, out, "notforyoureyes" in err, reason in err, path in err or secret in err), (2, "", False, True, True))
+    # The file itself, where it can be read: none of its first line shows.
+    if os.access("/etc/shadow", os.R_OK):
+        with open("/etc/shadow") as f:
+            first = f.readline().strip()
+        path = write(os.path.join(folder, "includes-etc-shadow"), "include /etc/shadow\n")
+        status, out, err = run(["between", "--workdays", "--holidays", path, "2026-01-01", "2026-02-01"])
+        expect("include /etc/shadow", (status, first in err, "/etc/shadow, line 1" in err), (2, False, True))
+    # Values the program does not use, empty or unknown, refuse nothing; a
+    # fault in a timed event or a VTODO refuses nothing either.
+    lenient = write(os.path.join(folder, "lenient.ics"),
+                    "BEGIN:VCALENDAR\r\nX-WR-CALDESC:\r\nBEGIN:VEVENT\r\nUID:a\r\nDESCRIPTION:\r\nLOCATION:\r\n"
+                    "FOO-BAR:baz\r\nDTSTART;VALUE=DATE:20260105\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+                    "DTSTART:20260106T100000Z\r\nDTEND:2026010X\r\nbroken line\r\nEND:VEVENT\r\nBEGIN:VTODO\r\n"
+                    "DTSTART;VALUE=DATE:2026013X\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+    expect("values not used refuse nothing", run(["between", "--workdays", "--holidays", lenient, "2026-01-04", "2026-01-09"]),
+           (0, "4\n", ""))   # Monday 5 January off
 
 
 # ---- observed and substitute, by hand ----
@@ -339,7 +466,7 @@ def refusal_cases(folder):
     write(b, "# back again\n\ninclude loop-a\n")
     status, out, err = run(["between", "--workdays", "--holidays", a, "2026-01-01", "2026-02-01"])
     expect("a loop of includes", (status, err.strip()),
-           (2, f"tarvin: the holiday rules cannot be used: {a}, line 2: {b}, line 3: "
+           (2, f"tarvin: the holiday rules cannot be used: {b}, line 3: "
                f"the include of {folder}/loop-a makes a loop: that file is being read"))
     missing = write(os.path.join(folder, "missing-include"), "include nowhere.ics\n")
     status, out, err = run(["between", "--workdays", "--holidays", missing, "2026-01-01", "2026-02-01"])
@@ -368,6 +495,9 @@ def main():
     british_cases(folder)
     easter_and_range_cases(folder)
     icalendar_cases(folder)
+    real_export_cases()
+    large_file_cases(folder)
+    file_fault_cases(folder)
     weekend_cases(folder)
     if failures:
         print("\n".join(failures))

@@ -6,6 +6,7 @@
 #include "core/DateForms.h"
 #include "core/HolidayFile.h"
 #include "core/HolidaySource.h"
+#include "core/ICalendar.h"
 #include "core/WorkCalendar.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(WorkCalendar, namesItsDays)
                                           "2026-12-24 # Christmas Eve\n--12-24 # Christmas Eve\n"
                                           "--12-24  # Christmas Eve\n");
     const auto loaded = loadHolidayRules(rules, WhenMissing::refuse);
-    ASSERT_TRUE(loaded) << loaded.error().text;
+    ASSERT_TRUE(loaded) << holidayErrorText(loaded.error());
     const WorkCalendar days(*loaded);
     EXPECT_EQ(joined(days.namesOn(d("2026-07-04"))), "Independence Day");
     EXPECT_EQ(joined(days.namesOn(d("2026-12-23"))), "");   // a meeting is not a day off
@@ -152,4 +153,77 @@ TEST(WorkCalendar, identicalRulesCountOnce)
         EXPECT_EQ(manyDays.workingDaysBetween(earliestDate, day), onceDays.workingDaysBetween(earliestDate, day));
     // A substitute given twice still moves one day.
     EXPECT_EQ(manyDays.workingDaysBetween(d("2026-12-23"), d("2026-12-31")), 4u);   // 24, 29, 30, 31: Monday 28 is the one
+}
+
+// A calendar's faults, each told with the line it is on and what is wrong;
+// what the program does not use refuses nothing.
+TEST(ICalendar, faultsNameTheirLine)
+{
+    const std::string head = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";   // lines 1 and 2
+    const std::string tail = "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string error;   // empty: read, and 5 January 2026 a day off unless the event is timed
+    } cases[] = {
+        {"empty values", head + "DESCRIPTION:\r\nLOCATION:\r\nX-WR-CALDESC:\r\nDTSTART;VALUE=DATE:20260105\r\n" + tail, ""},
+        {"unknown property", head + "FOO-BAR:baz\r\nDTSTART;VALUE=DATE:20260105\r\n" + tail, ""},
+        {"a timed event's broken end", head + "DTSTART:20260105T100000Z\r\nDTEND:2026X\r\n" + tail, ""},
+        {"folded date", head + "DTSTART;VALUE=DATE:2026\r\n 0105\r\n" + tail, ""},
+        {"bad start", head + "UID:a\r\nDTSTART;VALUE=DATE:2025013X\r\n" + tail, "line 4: DTSTART is not a date: \"2025013X\""},
+        {"no end of the event", "BEGIN:VCALENDAR\r\n\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260105\r\n",
+         "line 3: BEGIN:VEVENT has no END:VEVENT"},
+        {"the wrong end", head + "DTSTART;VALUE=DATE:20260105\r\nEND:VCALENDAR\r\n", "line 4: END:VCALENDAR where END:VEVENT was due"},
+        {"no calendar", "BEGIN:VEVENT\r\n" + tail, "line 1: not an iCalendar file: no BEGIN:VCALENDAR"},
+        {"a line without a colon", head + "DTSTART;VALUE=DATE:20260105\r\nbroken\r\n" + tail,
+         "line 4: not an iCalendar line: no colon after the property's name"},
+        {"a NUL byte", head + std::string("SUMMARY:a\0b\r\n", 13) + tail, "line 3: a NUL byte: not a text file"},
+        {"bad duration", head + "DTSTART;VALUE=DATE:20260105\r\nDURATION:P2Y\r\n" + tail,
+         "line 4: DURATION is not a length of time: \"P2Y\""},
+        {"rule part", head + "DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=YEARLY;BYEASTER=1\r\n" + tail,
+         "line 4: an RRULE's \"BYEASTER=1\" is not read"},
+        {"numbered weekday of a week", head + "DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=WEEKLY;BYDAY=2MO\r\n" + tail,
+         "line 4: an RRULE's \"BYDAY=2MO\" is out of range"},
+        {"bad exception", head + "DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=DAILY\r\nEXDATE;VALUE=DATE:20260106,2026017\r\n" + tail,
+         "line 5: EXDATE is not a date: \"2026017\""},
+    };
+    for (const auto& c : cases) {
+        HolidayRules rules;
+        const Result<void, HolidayFileError> read = readICalendar(c.text, rules);
+        EXPECT_EQ(read ? std::string() : holidayErrorText(read.error()), c.error) << c.name;
+        if (read) {
+            const bool timed = c.text.find("T100000Z") != std::string::npos;
+            EXPECT_EQ(WorkCalendar(rules).isHoliday(d("2026-01-05")), !timed) << c.name;
+        }
+    }
+}
+
+// A rule's days a year at a time, checked where COUNT, UNTIL, EXDATE, RDATE
+// and a length meet: the days of the last times and the day after them.
+TEST(ICalendar, recurringDaysEndWhereTheRuleDoes)
+{
+    const auto calendar = [](const std::string& event) {
+        HolidayRules rules;
+        const std::string text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n" + event + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        EXPECT_TRUE(readICalendar(text, rules));
+        return WorkCalendar(rules);
+    };
+    // Every other Monday from 5 January 2026, three times, each two days long, the second taken out.
+    const WorkCalendar fortnights = calendar("DTSTART;VALUE=DATE:20260105\r\nDURATION:P2D\r\n"
+                                             "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=3\r\nEXDATE;VALUE=DATE:20260119\r\n"
+                                             "RDATE;VALUE=DATE:20260128\r\nSUMMARY:Fortnight\r\n");
+    for (auto [day, off] : {std::pair{"2026-01-05", true}, {"2026-01-06", true}, {"2026-01-07", false}, {"2026-01-19", false},
+                            {"2026-01-20", false}, {"2026-01-28", true}, {"2026-01-29", true}, {"2026-02-02", true},
+                            {"2026-02-03", true}, {"2026-02-16", false}})
+        EXPECT_EQ(fortnights.isHoliday(d(day)), off) << day;
+    EXPECT_EQ(joined(fortnights.namesOn(d("2026-02-03"))), "Fortnight");
+    EXPECT_EQ(joined(fortnights.namesOn(d("2026-02-16"))), "");
+    // A time begun before the range reaches into it: 210 000 days from 1 January 1700 end on 17 December 2274.
+    const WorkCalendar longLeave = calendar("DTSTART;VALUE=DATE:17000101\r\nDURATION:P30000W\r\nRRULE:FREQ=YEARLY;COUNT=1\r\n");
+    EXPECT_EQ(longLeave.workingDaysBetween(earliestDate, d("2274-12-17")), 0u);
+    EXPECT_FALSE(longLeave.isHoliday(d("2274-12-18")));   // a Wednesday
+    // A COUNT far past the range ends with it.
+    const WorkCalendar daily = calendar("DTSTART;VALUE=DATE:18000101\r\nRRULE:FREQ=DAILY;COUNT=1000000\r\n");
+    EXPECT_EQ(daily.workingDaysBetween(d("1800-01-01"), latestDate), 0u);
+    EXPECT_GT(daily.workingDaysBetween(earliestDate, d("1800-01-01")), 0u);
 }

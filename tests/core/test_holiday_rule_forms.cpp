@@ -15,8 +15,8 @@ TDate dateOf(const char* text) { return *readDate(text); }
 
 WorkCalendar calendarOf(const char* text)
 {
-    Result<HolidayRules, HolidayRulesError> rules = readHolidayRules(text);
-    EXPECT_TRUE(rules.has_value()) << text << (rules ? "" : ": " + rules.error().message);
+    Result<HolidayRules, HolidayFileError> rules = readHolidayRules(text);
+    EXPECT_TRUE(rules.has_value()) << text << (rules ? "" : ": " + holidayErrorText(rules.error()));
     return WorkCalendar(rules.value_or(HolidayRules{}));
 }
 
@@ -55,10 +55,10 @@ TEST(SolarTermRules, RefusedWithTheirLine)
     };
     for (const Bad& bad : {Bad{"--01-01\nmarch-equinox\n", "not a time zone"}, Bad{"march-equinox Asia/Tokio\n", "unknown time zone \"Asia/Tokio\""},
                            Bad{"qingming +8 weekly\n", "not a rule"}, Bad{"september-equinox +25:00\n", "not a time zone"}}) {
-        const Result<HolidayRules, HolidayRulesError> rules = readHolidayRules(bad.text);
+        const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(bad.text);
         ASSERT_FALSE(rules.has_value()) << bad.text;
         EXPECT_EQ(rules.error().line, std::string(bad.text).starts_with("--") ? 2 : 1) << bad.text;
-        EXPECT_NE(rules.error().message.find(bad.says), std::string::npos) << rules.error().message;
+        EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
     }
 }
 

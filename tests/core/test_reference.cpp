@@ -52,7 +52,7 @@ struct Cases {
         if (!slot) {
             auto rules = loadHolidayRules((folder / name).string(), WhenMissing::refuse);
             if (!rules) {
-                ADD_FAILURE() << "rule set " << name << " refused: " << rules.error().text;
+                ADD_FAILURE() << "rule set " << name << " refused: " << holidayErrorText(rules.error());
                 rules = HolidayRules{};
             }
             slot = std::make_unique<WorkCalendar>(*rules);
@@ -108,7 +108,7 @@ struct Cases {
             int expectedLine;
             in >> name >> expectedLine;
             auto rules = loadHolidayRules((folder / name).string(), WhenMissing::refuse);
-            const std::string& text = rules ? std::string() : rules.error().text;
+            const std::string text = rules ? std::string() : holidayErrorText(rules.error());
             expectSame(rules ? std::string("accepted") : text.substr(0, text.find(':')),
                          (folder / name).string() + ", line " + std::to_string(expectedLine), line);
         } else {

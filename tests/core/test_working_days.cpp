@@ -29,10 +29,10 @@ std::string textOf(const Result<TDate>& date)
     return date.error() == Refusal::afterLatest ? "after the latest" : date.error() == Refusal::beforeEarliest ? "before the earliest" : "refused";
 }
 
-std::string errorOf(const char* text)
+std::string errorOf(std::string_view text)
 {
     const auto rules = readHolidayRules(text);
-    return rules ? "accepted" : std::to_string(rules.error().line) + ": " + rules.error().message;
+    return rules ? "accepted" : holidayErrorText(rules.error()).substr(std::string_view("line ").size());
 }
 
 }
@@ -153,10 +153,19 @@ TEST(HolidayRules, aBadLineIsNamed)
     EXPECT_EQ(errorOf("--02-30"), "1: not a month and day in the form --MM-DD: \"--02-30\"");
     EXPECT_EQ(errorOf("easter + 1"), "1: write easter, easter+N or easter-N alone on its line");
     EXPECT_EQ(errorOf("easter+-1"), "1: write easter, easter+N or easter-N: \"easter+-1\"");
-    EXPECT_EQ(errorOf("christmas"), "1: not a rule: \"christmas\"");
-    EXPECT_EQ(errorOf("holiday on 2026-12-24"), "1: not a rule: \"holiday on 2026-12-24\"");
+    // A first line that is no rule is not quoted: the file may be anything.
+    EXPECT_EQ(errorOf("christmas"), "1: neither holiday rules nor an iCalendar file");
+    EXPECT_EQ(errorOf("# mine\nroot:$y$j9T$secret:19000:0:99999:7:::\n"), "2: neither holiday rules nor an iCalendar file");
+    EXPECT_EQ(errorOf("12345678\n"), "1: neither holiday rules nor an iCalendar file");
+    EXPECT_EQ(errorOf("--12-25\nholiday on 2026-12-24"), "2: not a rule: \"holiday on 2026-12-24\"");
+    EXPECT_EQ(errorOf(std::string_view("--12-25\n\0", 9)), "2: a NUL byte: not a text file");
     EXPECT_EQ(errorOf("weekend sat\nweekend sun"), "2: the weekend is given twice");
-    EXPECT_EQ(errorOf("2026-12-24 2026-12-25"), "1: not a rule: \"2026-12-24 2026-12-25\"");
+    EXPECT_EQ(errorOf("--12-25\n2026-12-24 2026-12-25"), "2: not a rule: \"2026-12-24 2026-12-25\"");
+    // The shipped calendars' lines refuse as any other line does.
+    EXPECT_EQ(errorOf("--12-25\ncountry"), "2: write one code after country, as in: country DE-BY");
+    EXPECT_EQ(errorOf("--12-25\ncountry DE-BY"), "2: country is read only in a file");
+    EXPECT_EQ(errorOf("known-until 2027 2028"), "1: write one year after known-until, as in: known-until 2027");
+    EXPECT_EQ(errorOf("--12-25\nknown-until 4000"), "2: write one year after known-until, as in: known-until 2027");
     EXPECT_EQ(errorOf("\xEF\xBB\xBF--12-25\n  # only a comment\n"), "accepted");
     EXPECT_EQ(errorOf(""), "accepted");
 }
@@ -191,7 +200,7 @@ TEST(HolidayFile, isFoundReadAndFollowed)
 
     std::ofstream(path) << "weekend fri sat\n--12-25\nwork 2026-10-30\n1 mon 7\n";
     const auto bad = loadHolidayRules(path, WhenMissing::useDefaults);
-    EXPECT_EQ(bad.error().text,
+    EXPECT_EQ(holidayErrorText(bad.error()),
              path + ", line 4: the week must be 1 to 5, or -1 to -5 counted from the month's end: \"7\"");
     std::ofstream(path) << "weekend fri sat\n--12-25\nwork 2026-10-30\n";
     const auto good = loadHolidayRules(path, WhenMissing::refuse);
@@ -202,13 +211,53 @@ TEST(HolidayFile, isFoundReadAndFollowed)
     HolidaySource source(path);
     EXPECT_TRUE(!source.current().isWorkingDay(d("2026-12-26")));   // a Saturday, before any reading
     EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-26")));   // and by default
-    EXPECT_EQ(source.problem(), "");
+    EXPECT_FALSE(source.problem());
     std::ofstream(path) << "weekend sun\n--12-25\n";
     EXPECT_TRUE(source.calendar().isWorkingDay(d("2026-12-26")));
     EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-25")));
     std::ofstream(path) << "weekend sun\n--12-25\neaster+x\n";
     EXPECT_TRUE(!source.calendar().isWorkingDay(d("2026-12-26")));   // back to the defaults
-    EXPECT_EQ(source.problem(), path + ", line 3: write easter, easter+N or easter-N: \"easter+x\"");
+    ASSERT_TRUE(source.problem());
+    EXPECT_EQ(holidayErrorText(*source.problem()), path + ", line 3: write easter, easter+N or easter-N: \"easter+x\"");
     std::filesystem::remove_all(folder);
 }
 
+
+// A calendar laid out as asked answers as one laid out whole: a first
+// question of a few years lays out only those days and a year on either side,
+// and a later question beyond them, or a step that leaves them, lays out the rest.
+TEST(WorkCalendar, laidOutAsAskedAnswersAsTheWhole)
+{
+    const auto rules = readHolidayRules("weekend fri sat\n--12-25 substitute\n--12-26 substitute\n--01-01 observed\n"
+                                        "easter-2\neaster+1\n11 thu 4 substitute\n--12-30..--01-02\n2026-12-24\n"
+                                        "2027-W01-4 substitute\nwork 2026-10-09\n");
+    ASSERT_TRUE(rules);
+    const WorkCalendar whole(*rules);
+    // First questions on the days that rules before them move days onto:
+    // Christmas 2027 on a Friday and Boxing Day on a Saturday (weekend fri
+    // sat) go to Sunday 26 and Monday 27; New Year's Day 2028, a Saturday,
+    // is observed on Friday 31 December.
+    for (const char* day : {"2027-12-26", "2027-12-27", "2027-12-28", "2027-12-31", "2028-01-03"}) {
+        const WorkCalendar asked(*rules, WorkCalendar::Layout::asAsked);
+        ASSERT_EQ(asked.isWorkingDay(d(day)), whole.isWorkingDay(d(day))) << day;
+        const WorkCalendar counted(*rules, WorkCalendar::Layout::asAsked);
+        ASSERT_EQ(counted.workingDaysBetween(d(day), d("2028-01-05")), whole.workingDaysBetween(d(day), d("2028-01-05"))) << day;
+    }
+    std::mt19937 random(1752);
+    for (int round = 0; round < 200; ++round) {
+        const WorkCalendar asked(*rules, WorkCalendar::Layout::asAsked);
+        const std::uint32_t range = latestDate.julianDay() - earliestDate.julianDay();
+        const TDate a = TDate::fromJulianDay(earliestDate.julianDay() + random() % (range + 1));
+        const TDate b = TDate::fromJulianDay(std::clamp<std::int64_t>(std::int64_t{a.julianDay()} + random() % 3000 - 1500,
+                                                                       earliestDate.julianDay(), latestDate.julianDay()));
+        // The first question within a few years, then a step, then a question anywhere.
+        ASSERT_EQ(asked.workingDaysBetween(a, b), whole.workingDaysBetween(a, b)) << isoDateText(a) << " " << isoDateText(b);
+        const std::uint32_t steps = random() % 2 ? random() % 20 : random() % 5000;
+        for (auto direction : {WorkCalendar::Direction::forward, WorkCalendar::Direction::backward})
+            ASSERT_EQ(textOf(asked.stepWorkingDays(b, steps, direction)), textOf(whole.stepWorkingDays(b, steps, direction)))
+                << isoDateText(b) << " " << steps;
+        ASSERT_EQ(asked.isWorkingDay(a), whole.isWorkingDay(a));
+        const TDate c = TDate::fromJulianDay(earliestDate.julianDay() + random() % (range + 1));
+        ASSERT_EQ(asked.workingDaysBetween(earliestDate, c), whole.workingDaysBetween(earliestDate, c)) << isoDateText(c);
+    }
+}

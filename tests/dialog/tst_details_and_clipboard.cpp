@@ -134,12 +134,10 @@ void TstDetailsAndClipboard::readoutHintFollowsTheReadout()
     f.clickDay(0, 18);
     QVERIFY(readout->toolTip().startsWith(QStringLiteral("4 days (5 counting both ends)") + dot + QStringLiteral("0 weeks, 4 days")));
     QVERIFY(readout->toolTip().endsWith(dot + QStringLiteral("2 working days")));
-    // The file edited while the window is open counts at the next change.
+    // The file edited while the window is open counts once the watch has seen it.
     writeHolidays("weekend sun\n");
-    f.clickDay(0, 19);
-    QVERIFY(readout->toolTip().endsWith(dot + QStringLiteral("2 working days")));   // Monday and Tuesday
     f.clickDay(0, 17);
-    QVERIFY(readout->toolTip().endsWith(dot + QStringLiteral("4 working days")));   // Friday and Saturday too
+    QTRY_VERIFY(readout->toolTip().endsWith(dot + QStringLiteral("4 working days")));   // Friday and Saturday too
     // No readout, no hint.
     f.replaceText(C::LeftDayOfYear, QString());
     QCOMPARE(f.text(C::DaysBetween), QString());

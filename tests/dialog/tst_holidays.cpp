@@ -53,6 +53,7 @@ private slots:
     void noFileNoMarks();
     void marksFollowTheFiles();
     void aLargeFileIsReadAside();
+    void theWindowNeverWaitsForAFile();
 
 private:
     std::string path() const { return config.filePath(QStringLiteral("tarvin/holidays")).toStdString(); }
@@ -207,8 +208,8 @@ void TstHolidays::marksFollowTheFiles()
     QVERIFY(!cellOf(f, 28).isDayOff);
 }
 
-// Larger than the window reads at once: read on a thread of its own, the
-// marks and the readout's working days following when it is done.
+// A large file, read on the worker: the marks and the readout's working
+// days follow when it is done.
 void TstHolidays::aLargeFileIsReadAside()
 {
     std::string text;
@@ -220,6 +221,20 @@ void TstHolidays::aLargeFileIsReadAside()
     QVERIFY(cellOf(f, 25).isDayOff);
     f.clickDay(0, 28);
     QVERIFY(f.control(PenvoryControl::DaysBetween)->toolTip().endsWith(dot + QStringLiteral("2 working days")));
+    QCOMPARE(toolTipOf(f, 24), QStringLiteral("Thursday") + dot + QStringLiteral("Christmas Eve") + dot + QStringLiteral("2026-W52-4")
+                                   + dot + QStringLiteral("day 358 of the year"));
+}
+
+// Even a small file is read on the worker: the window is set up and shown
+// with no marks, and they follow once the worker has answered.
+void TstHolidays::theWindowNeverWaitsForAFile()
+{
+    write(path(), "2026-12-24 # Christmas Eve\n");
+    DialogFixture f({22, 12, 2026}, true, {}, false);
+    QVERIFY(f.dialog->readingHolidays());
+    QVERIFY(!cellOf(f, 24).isDayOff);
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf(f, 24).isDayOff, 10000);   // the worker's answer, posted back
+    QVERIFY(!f.dialog->readingHolidays());
     QCOMPARE(toolTipOf(f, 24), QStringLiteral("Thursday") + dot + QStringLiteral("Christmas Eve") + dot + QStringLiteral("2026-W52-4")
                                    + dot + QStringLiteral("day 358 of the year"));
 }

@@ -32,8 +32,10 @@ struct DialogFixture {
     const CivilDate today;
     bool startedOn = false;   // what startOn answered
 
-    // startOn: the day the left calendar starts on instead of today (YYYY-MM-DD), if any.
-    explicit DialogFixture(CivilDate today, bool show = true, std::string_view startOn = {}) : today(today)
+    // startOn: the day the left calendar starts on instead of today (YYYY-MM-DD), if any;
+    // waitForHolidays: begin once the holiday files have been read.
+    explicit DialogFixture(CivilDate today, bool show = true, std::string_view startOn = {}, bool waitForHolidays = true)
+        : today(today)
     {
         insertFaceStandIns();   // as the program does first
         setFixedToday(today);
@@ -45,6 +47,9 @@ struct DialogFixture {
         if (!startOn.empty())
             startedOn = dialog->startOn(startOn);
         dialog->create();
+        // The holiday files are read on a worker: most tests begin once it has answered.
+        if (waitForHolidays && !QTest::qWaitFor([this] { return !dialog->readingHolidays(); }, 10000))
+            qWarning("the holiday files were not read within 10 s");
         if (show) {
             dialog->widget()->show();
             (void)QTest::qWaitForWindowExposed(dialog->widget());
