@@ -230,9 +230,14 @@ void TstHolidays::aLargeFileIsReadAside()
 void TstHolidays::theWindowNeverWaitsForAFile()
 {
     write(path(), "2026-12-24 # Christmas Eve\n");
-    DialogFixture f({22, 12, 2026}, true, {}, false);
+    // Made and painted before any event is handled, so before the worker's
+    // answer can arrive, however quickly it reads the file.
+    DialogFixture f({22, 12, 2026}, false, {}, false);
     QVERIFY(f.dialog->readingHolidays());
+    QVERIFY(!f.dialog->widget()->grab().isNull());
     QVERIFY(!cellOf(f, 24).isDayOff);
+    f.dialog->widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog->widget()));
     QTRY_VERIFY_WITH_TIMEOUT(cellOf(f, 24).isDayOff, 10000);   // the worker's answer, posted back
     QVERIFY(!f.dialog->readingHolidays());
     QCOMPARE(toolTipOf(f, 24), QStringLiteral("Thursday") + dot + QStringLiteral("Christmas Eve") + dot + QStringLiteral("2026-W52-4")
