@@ -4,8 +4,9 @@
 
 _tarvin_countries()
 {
-    local dir
-    for dir in "${XDG_DATA_HOME:-$HOME/.local/share}" ${XDG_DATA_DIRS:-/usr/local/share:/usr/share}; do
+    local dir dirs
+    IFS=: read -ra dirs <<< "${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+    for dir in "${XDG_DATA_HOME:-$HOME/.local/share}" "${dirs[@]}"; do
         [[ -d $dir/tarvin/holidays ]] || continue
         local file
         for file in "$dir"/tarvin/holidays/*; do

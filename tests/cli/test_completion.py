@@ -66,7 +66,9 @@ class Completion(unittest.TestCase):
         os.makedirs(os.path.join(cls.data, "tarvin", "holidays"))
         for name in ("de.ics", "us.ics"):
             open(os.path.join(cls.data, "tarvin", "holidays", name), "w").close()
-        cls.env = dict(os.environ, HOME=cls.work, XDG_DATA_HOME=cls.data, XDG_DATA_DIRS=os.path.join(cls.work, "none"),
+        # The second of the system's data folders, as the desktop lists them with colons.
+        cls.env = dict(os.environ, HOME=cls.work, XDG_DATA_HOME=os.path.join(cls.work, "none"),
+                       XDG_DATA_DIRS=os.path.join(cls.work, "none") + ":" + cls.data,
                        XDG_CONFIG_HOME=os.path.join(cls.work, "config"),
                        # fish loads the completion of a command that is on the PATH.
                        PATH=os.path.join(PREFIX, "bin") + os.pathsep + os.environ["PATH"])
@@ -144,7 +146,7 @@ _files() { compadd -- *(N) }
         self.check("fish", complete)
 
     def test_no_countries_without_their_folder(self):
-        env = dict(self.env, XDG_DATA_HOME=os.path.join(self.work, "none"))
+        env = dict(self.env, XDG_DATA_DIRS=os.path.join(self.work, "none"))
         words = ["tarvin", "add", "--country", ""]
         if shutil.which("fish"):
             folder = os.path.join(PREFIX, "share", "fish", "vendor_completions.d")
