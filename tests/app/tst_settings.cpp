@@ -280,7 +280,12 @@ void TstSettings::oneSaveIsWholeAtEveryStop()
         ::_exit(1);   // the stop was never reached
     }
     int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
+    const bool ended = QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 30000);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        (void)::waitpid(child, &status, 0);
+        QFAIL("the saving process did not end within 30 s of its stop");
+    }
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     if (isNew)
