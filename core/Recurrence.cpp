@@ -50,9 +50,15 @@ public:
         const CivilDate day = dateconv::toCivil(julianDay);
         if (!rule_.byMonth.empty() && !contains(rule_.byMonth, day.month))
             return false;
+        return matchesInMonth(julianDay, day, static_cast<int>(julianDay - dateconv::toJulianDay(1, 1, day.year)) + 1);
+    }
+
+    // The rest of matches, for a day of a month that the rule names (any month
+    // when it names none), whose date and day of the year are known already.
+    bool matchesInMonth(std::uint32_t julianDay, CivilDate day, int dayOfYear) const
+    {
         const int monthLength = daysInMonthOf(day.month, day.year);
         const int yearLength = TDate::isLeapYear(day.year) ? 366 : 365;
-        const int dayOfYear = static_cast<int>(julianDay - dateconv::toJulianDay(1, 1, day.year)) + 1;
         if (!rule_.byYearDay.empty() && !hasPlace(rule_.byYearDay, dayOfYear, yearLength))
             return false;
         if (!rule_.byMonthDay.empty() && !hasPlace(rule_.byMonthDay, day.day, monthLength))
@@ -79,13 +85,18 @@ public:
         if (length > 31 && !rule_.byMonth.empty()) {
             // A year: only the months the rule names can hold its days.
             const std::uint16_t year = dateconv::toCivil(first).year;
+            const std::uint32_t newYear = dateconv::toJulianDay(1, 1, year);
             for (std::uint16_t month = 1; month <= 12; ++month) {
                 if (!contains(rule_.byMonth, month))
                     continue;
                 const std::uint32_t monthStart = dateconv::toJulianDay(1, month, year);
-                for (std::uint32_t day = monthStart; day < monthStart + daysInMonthOf(month, year); ++day)
-                    if (day >= first && day < first + static_cast<std::uint32_t>(length) && matches(day))
+                const int monthLength = daysInMonthOf(month, year);
+                for (std::uint16_t dayOfMonth = 1; dayOfMonth <= monthLength; ++dayOfMonth) {
+                    const std::uint32_t day = monthStart + dayOfMonth - 1u;
+                    if (day >= first && day < first + static_cast<std::uint32_t>(length)
+                        && matchesInMonth(day, {dayOfMonth, month, year}, static_cast<int>(day - newYear) + 1))
                         days.push_back(static_cast<int>(day - first));
+                }
             }
         } else {
             for (int offset = 0; offset < length; ++offset)
