@@ -150,6 +150,19 @@ void TEdit::bind(QWidget* widget)
     edit->onRefused = [] { messageBeep(); };
 }
 
+void TEdit::setWindowText(const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    const bool wholeSelected = edit && edit->hasSelectedText() && edit->selectedText() == edit->text();
+    if (!wholeSelected) {
+        TControl::setWindowText(text);
+        return;
+    }
+    setSelectionUntold(0, 0);
+    TControl::setWindowText(text);
+    setSelectionUntold(0, -1);
+}
+
 void TEdit::setSelection(int start, int end)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget())) {

@@ -113,6 +113,10 @@ public:
     TEdit(ControlOwner& owner, ControlId id, int textLength, EditFilter filter)
         : TControl(owner, id), textLength_(textLength), filter_(filter) {}
     void bind(QWidget* widget) override;
+    // A text written over one that is wholly selected stays selected, and no
+    // change of the selection is told: Qt's line edit drops the selection,
+    // which a screen reader hears as "Text unselected".
+    void setWindowText(const QString& text);
     void setSelection(int start, int end);     // EM_SETSEL; end -1 or past the text: to its end
     // The same, untold to screen readers: for a selection the program makes
     // beside an answer that it announces, which the listener needs first.

@@ -74,7 +74,9 @@ class Session:
         self.announcements = []
         self.in_status_bar = []
         self.focused = []   # (role name, name, description) of each object that took the focus
+        self.selections = []   # (name, selections left) of each edit whose selection changed
         pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self._on_selection, "object:text-selection-changed")
         pyatspi.Registry.registerEventListener(self._on_focused, "object:state-changed:focused")
 
     def _on_showing(self, event):
@@ -90,6 +92,12 @@ class Session:
         try:
             if event.detail1:
                 self.focused.append((event.source.getRoleName(), event.source.name, event.source.description))
+        except Exception:  # the source may be gone already
+            pass
+
+    def _on_selection(self, event):
+        try:
+            self.selections.append((event.source.name, event.source.queryText().getNSelections()))
         except Exception:  # the source may be gone already
             pass
 
@@ -464,6 +472,25 @@ def main():
         told = [a for a in session.announcements[heard:] if a.startswith("Left calendar: ")]
         check(told == [said], "the typed day is said once: %r" % told)
         check(text_of(doy) == "%03d" % day_off.timetuple().tm_yday, "the field holds what was typed: %r" % text_of(doy))
+
+        # Up in a year whose text is selected writes the new year over it; the
+        # selection stays, untold, where Qt's line edit would drop it and a
+        # screen reader say "Text unselected".
+        year_edit = find(frame, "text", "Year, left calendar")
+        year_edit.queryComponent().grabFocus()
+        check(session.wait(lambda: year_edit.getState().contains(pyatspi.STATE_FOCUSED)), "the left Year has the focus")
+        keys("ctrl+a")
+        session.wait(lambda: year_edit.queryText().getNSelections() == 1)
+        year_before = text_of(year_edit)
+        selected = len(session.selections)
+        keys("Up")
+        check(session.wait(lambda: text_of(year_edit) == str(int(year_before) + 1)),
+              "Up writes the next year: %r after %r" % (text_of(year_edit), year_before))
+        session.pump()
+        check(session.selections[selected:] == [], "no selection change is told: %r" % session.selections[selected:])
+        whole = year_edit.queryText().getSelection(0) if year_edit.queryText().getNSelections() == 1 else None
+        check(whole == (0, len(text_of(year_edit))), "the new year stays selected: %r" % (whole,))
+        keys("Down")
 
         # Mnemonics are the controls' key bindings: a button's own, a group box's for what it leads to.
         for role, name, binding in [("push button", "Today, left calendar", "Alt+T"),
