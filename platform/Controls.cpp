@@ -175,16 +175,11 @@ void TEdit::setSelection(int start, int end)
 
 void TEdit::setSelectionUntold(int start, int end)
 {
-    auto* edit = qobject_cast<QLineEdit*>(widget());
+    auto* edit = qobject_cast<EditWidget*>(widget());
     if (!edit)
         return;
-    // The line edit tells a selection as its inner text control reports it.
-    QObject* control = nullptr;
-    for (QObject* child : edit->children())
-        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
-            control = child;
     {
-        const QSignalBlocker untold(control);
+        const QSignalBlocker untold(edit->lineControl());
         setSelection(start, end);
     }
     edit->update();

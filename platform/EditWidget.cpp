@@ -63,6 +63,22 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
     setValidator(checksEveryInsertion_ ? digits_ : nullptr);
 }
 
+QObject* EditWidget::lineControl() const
+{
+    for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            return child;
+    return nullptr;
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event)
+{
+    // Tab selects the text, untold: a screen reader says the value with the
+    // focus, and again as a selection if it hears one.
+    const QSignalBlocker untold(lineControl());
+    QLineEdit::focusInEvent(event);
+}
+
 void EditWidget::focusOutEvent(QFocusEvent* event)
 {
     // The selection stays, as the desktop's edits keep it: Qt's line edit

@@ -17,6 +17,9 @@ public:
     explicit EditWidget(QWidget* parent);
     void filterDigits(bool everyInsertion);
     bool textPassesFilter() const;
+    // Qt's inner text control, which tells screen readers of each selection
+    // and caret move: blocked, they go untold.
+    QObject* lineControl() const;
     std::function<void()> onInvalidLeave;
     std::function<void()> onRefused;
 
@@ -27,6 +30,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -491,6 +491,20 @@ def main():
         whole = year_edit.queryText().getSelection(0) if year_edit.queryText().getNSelections() == 1 else None
         check(whole == (0, len(text_of(year_edit))), "the new year stays selected: %r" % (whole,))
         keys("Down")
+        # Tab into an edit selects its text without telling it apart: the
+        # focus says the value, and a selection told after it said it again.
+        year_edit.queryText().setCaretOffset(0)
+        session.wait(lambda: year_edit.queryText().getNSelections() == 0)
+        keys("Tab")
+        check(session.wait(lambda: not year_edit.getState().contains(pyatspi.STATE_FOCUSED)), "Tab leaves the left Year")
+        selected = len(session.selections)
+        keys("shift+Tab")
+        check(session.wait(lambda: year_edit.getState().contains(pyatspi.STATE_FOCUSED)
+                           and year_edit.queryText().getNSelections() == 1),
+              "Shift+Tab comes back to the left Year, its text selected")
+        session.pump()
+        told = [s for s in session.selections[selected:] if s[0] == "Year, left calendar"]
+        check(told == [], "entering the Year tells no selection change: %r" % told)
 
         # Mnemonics are the controls' key bindings: a button's own, a group box's for what it leads to.
         for role, name, binding in [("push button", "Today, left calendar", "Alt+T"),
