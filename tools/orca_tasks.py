@@ -228,6 +228,16 @@ def run(pid, tasks_file):
     key("Escape")
     settle(1)
 
+    window.focus("push button", "Today, left calendar")
+    task("a mnemonic: Alt+Y to the Day of Year", r"Day of Year \(julian day\), left calendar")
+    key("alt+y")
+    settle()
+    task("F10 opens the menu bar", r"File")
+    key("F10")
+    settle()
+    key("Escape", "Escape")
+    settle(1)
+
     task("Help", r"Tarvin help", r"Help page")
     key("F1")
     settle(3)
