@@ -19,7 +19,7 @@ void PenvoryDlg::setUpCopyAndPaste()
 {
     addCopyMenu(daysBetweenText, [this] { return daysBetweenText.windowText(); });
     for (int pane : {0, 1})
-        addCopyMenu(monthTitle[pane], [this, pane] { return selectedDateText(pane); });
+        addCopyMenu(panes[pane].monthTitle, [this, pane] { return selectedDateText(pane); });
     onClipboardKey(*this, ClipboardKey::copy, [this] { onCopyKey(); });
     onClipboardKey(*this, ClipboardKey::paste, [this] { onPasteKey(); });
 }

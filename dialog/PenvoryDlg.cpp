@@ -50,13 +50,26 @@ void fillDayList(TComboBox& list, int count)
     list.resetStrings(allDays.mid(0, count));
 }
 
+PenvoryDlg::Pane::Pane(ControlOwner& dialog, int pane)
+    : gridPlaceholder(dialog, paneControls[pane].grid),
+      monthTitle(dialog, paneControls[pane].title),
+      prevMonthButton(dialog, paneControls[pane].prevMonth),
+      nextMonthButton(dialog, paneControls[pane].nextMonth),
+      monthList(dialog, paneControls[pane].monthList),
+      dayList(dialog, paneControls[pane].dayList),
+      yearEdit(dialog, paneControls[pane].year, yearDigits + 1, EditFilter::typedDigits),
+      dayOfYearEdit(dialog, paneControls[pane].dayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits),
+      startWithButton(dialog, pane == 0 ? C::StartWithLeft : C::StartWithRight)
+{
+}
+
 PenvoryDlg::PenvoryDlg(TWindow* parent)
     : TDialog(parent, ::dialogTemplate("penvory")), calendarLocale(calendarLocaleOf(TimeLocale::user()))
 {
     installAccessibility();
     for (int pane : {0, 1})
         for (int column = 0; column < MonthGrid::columns; ++column)
-            weekdayHeading[pane][column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
+            panes[pane].weekdayHeading[column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
     buildResponseTable();
     addAccessibleTable(gridTables[0]);
     addAccessibleTable(gridTables[1]);
@@ -85,17 +98,17 @@ void PenvoryDlg::buildResponseTable()
         r.onCommand(ids.today, [this, pane] { present(paneButtonPressed(model, pane, PaneButton::today)); });
         r.onCommand(ids.nextMonth, [this, pane] { present(paneButtonPressed(model, pane, PaneButton::nextMonth)); });
         r.on(Notification::SelChange, ids.monthList,
-             [this, pane] { present(monthChosen(model, pane, monthList[pane].selIndex() + 1)); });
+             [this, pane] { present(monthChosen(model, pane, panes[pane].monthList.selIndex() + 1)); });
         r.on(Notification::SelChange, ids.dayList,
-             [this, pane] { present(dayChosen(model, pane, dayList[pane].selIndex() + 1)); });
+             [this, pane] { present(dayChosen(model, pane, panes[pane].dayList.selIndex() + 1)); });
         // The dialog's own writing of the edits is no typing.
         r.on(Notification::EditChange, ids.year, [this, pane] {
             if (!updatingEdits)
-                present(yearTyped(model, pane, yearEdit[pane].windowText().toStdU16String()));
+                present(yearTyped(model, pane, panes[pane].yearEdit.windowText().toStdU16String()));
         });
         r.on(Notification::EditChange, ids.dayOfYear, [this, pane] {
             if (!updatingEdits)
-                present(dayOfYearTyped(model, pane, dayOfYearEdit[pane].windowText().toStdU16String()));
+                present(dayOfYearTyped(model, pane, panes[pane].dayOfYearEdit.windowText().toStdU16String()));
         });
     }
     r.on(Notification::EditChange, C::DayCount,
@@ -114,8 +127,8 @@ void PenvoryDlg::bindRadioButtons()
                     present(choose(model));
             });
     };
-    onChecked(startWithButton[0], [](const WindowState& s) { return startSideChosen(s, StartSide::left); });
-    onChecked(startWithButton[1], [](const WindowState& s) { return startSideChosen(s, StartSide::right); });
+    onChecked(panes[0].startWithButton, [](const WindowState& s) { return startSideChosen(s, StartSide::left); });
+    onChecked(panes[1].startWithButton, [](const WindowState& s) { return startSideChosen(s, StartSide::right); });
     onChecked(plusButton, [](const WindowState& s) { return directionChosen(s, Direction::plus); });
     onChecked(minusButton, [](const WindowState& s) { return directionChosen(s, Direction::minus); });
 }
@@ -136,14 +149,14 @@ void PenvoryDlg::setupWindow()
 {
     setUpWeekdayHeadings();
     followHolidayFiles();
-    for (int pane : {0, 1}) {
+    for (Pane& pane : panes) {
         // The grid goes where its placeholder was, at the grid's own size;
         // the placeholder stays round it as the grid's keyboard stop.
-        const TRect grid = gridArea(gridPlaceholder[pane].windowRect());
-        panes[pane].gridRect = grid;
+        const TRect grid = gridArea(pane.gridPlaceholder.windowRect());
+        pane.gridRect = grid;
         constexpr int mark = PaintedAreaWidget::markWidth;
-        gridPlaceholder[pane].moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
-        fillMonthList(monthList[pane]);
+        pane.gridPlaceholder.moveWindow({grid.left - mark, grid.top - mark, grid.right + mark, grid.bottom + mark});
+        fillMonthList(pane.monthList);
     }
     present(shownAgain(model));
     statusText.enableWindow(false);
@@ -164,7 +177,7 @@ void PenvoryDlg::setUpWeekdayHeadings()
     for (int pane : {0, 1})
         for (int column = 0; column < MonthGrid::columns; ++column) {
             const int weekday = locale.weekdayOfColumn(column);
-            weekdayHeading[pane][column]->setText(locale.dayLetter(weekday), locale.dayName(weekday));
+            panes[pane].weekdayHeading[column]->setText(locale.dayLetter(weekday), locale.dayName(weekday));
         }
 }
 
@@ -216,7 +229,7 @@ void PenvoryDlg::onAbout()
 void PenvoryDlg::evPaint(TDC& dc, const TRect& rect)
 {
     // Every list of the template drops down.
-    for (TComboBox* list : {&monthList[0], &dayList[0], &monthList[1], &dayList[1]})
+    for (TComboBox* list : {&panes[0].monthList, &panes[0].dayList, &panes[1].monthList, &panes[1].dayList})
         list->closeDropDown();
     paint(dc, rect);
 }

@@ -142,21 +142,28 @@ private:
     // identifier; the year's arrows report through evVScroll and the group
     // boxes only frame, so neither needs an object.
     using C = PenvoryControl;
-    TStatic gridPlaceholder[2]{{*this, C::LeftGrid}, {*this, C::RightGrid}};
-    TStatic monthTitle[2]{{*this, C::LeftTitle}, {*this, C::RightTitle}};
-    std::unique_ptr<TStatic> weekdayHeading[2][7];   // above each grid's columns, left to right
-    RepeatButton prevMonthButton[2]{{*this, C::LeftPrevMonth}, {*this, C::RightPrevMonth}};
-    RepeatButton nextMonthButton[2]{{*this, C::LeftNextMonth}, {*this, C::RightNextMonth}};
-    TComboBox monthList[2]{{*this, C::LeftMonthList}, {*this, C::RightMonthList}};
-    TComboBox dayList[2]{{*this, C::LeftDayList}, {*this, C::RightDayList}};
-    // Each edit's text length counts the terminator.
-    TEdit yearEdit[2]{{*this, C::LeftYear, yearDigits + 1, EditFilter::typedDigits},
-                      {*this, C::RightYear, yearDigits + 1, EditFilter::typedDigits}};
-    TEdit dayOfYearEdit[2]{{*this, C::LeftDayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits},
-                           {*this, C::RightDayOfYear, dayOfYearDigits + 1, EditFilter::typedDigits}};
+    // One calendar: its controls, the view of it last shown, and its grid
+    // and where that lies.
+    struct Pane {
+        Pane(ControlOwner& dialog, int pane);
+        TStatic gridPlaceholder;
+        TStatic monthTitle;
+        std::unique_ptr<TStatic> weekdayHeading[7];   // above the grid's columns, left to right
+        RepeatButton prevMonthButton;
+        RepeatButton nextMonthButton;
+        TComboBox monthList;
+        TComboBox dayList;
+        // Each edit's text length counts the terminator.
+        TEdit yearEdit;
+        TEdit dayOfYearEdit;
+        TRadioButton startWithButton;
+        PaneView view;
+        TRect gridRect;
+        std::unique_ptr<MonthGrid> grid;
+    };
+    Pane panes[2]{{*this, 0}, {*this, 1}};
     TStatic daysBetweenText{*this, C::DaysBetween};
     TStatic statusText{*this, C::TodayText};
-    TRadioButton startWithButton[2]{{*this, C::StartWithLeft}, {*this, C::StartWithRight}};
     TRadioButton plusButton{*this, C::Plus};
     TRadioButton minusButton{*this, C::Minus};
     TEdit daysEdit{*this, C::DayCount, dayCountDigits + 1, EditFilter::digitsOnly};
@@ -166,14 +173,6 @@ private:
     // followed from then on: followTheClock).
     WindowState model = windowOn(TDate::today(), todayInRange().has_value());
     const CalendarLocale calendarLocale;   // the week and words the panes are shown in
-    // One calendar as drawn: the view of it last shown, and its grid and
-    // where that lies.
-    struct Pane {
-        PaneView view;
-        TRect gridRect;
-        std::unique_ptr<MonthGrid> grid;
-    };
-    Pane panes[2];
 
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
     HolidaySource holidays{defaultHolidayPath()};

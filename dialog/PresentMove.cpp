@@ -45,8 +45,8 @@ void PenvoryDlg::tellWhenTypingPauses(const Announcement& announcement)
 TEdit* PenvoryDlg::editOf(int pane, PaneEdit edit)
 {
     switch (edit) {
-    case PaneEdit::year: return &yearEdit[pane];
-    case PaneEdit::dayOfYear: return &dayOfYearEdit[pane];
+    case PaneEdit::year: return &panes[pane].yearEdit;
+    case PaneEdit::dayOfYear: return &panes[pane].dayOfYearEdit;
     case PaneEdit::none: break;
     }
     return nullptr;
@@ -72,18 +72,18 @@ void PenvoryDlg::writePane(int pane, const PaneView& view, const TEdit* typedInt
     if (!p.grid || p.grid->marks() != view.cells) {
         p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells);
         invalidateRect(p.gridRect);
-        tellFocusedCell(gridPlaceholder[pane].widget());
+        tellFocusedCell(p.gridPlaceholder.widget());
     }
-    if (const QString title = QString::fromStdString(view.title); monthTitle[pane].windowText() != title)
-        monthTitle[pane].setWindowText(title);
-    if (monthList[pane].selIndex() != view.monthIndex)
-        monthList[pane].setSelIndex(view.monthIndex);
-    if (dayList[pane].count() != view.dayCount)
-        fillDayList(dayList[pane], view.dayCount);
-    if (dayList[pane].selIndex() != view.dayIndex)
-        dayList[pane].setSelIndex(view.dayIndex);
-    writeEdit(yearEdit[pane], view.yearText, typedInto);
-    writeEdit(dayOfYearEdit[pane], view.dayOfYearText, typedInto);
+    if (const QString title = QString::fromStdString(view.title); p.monthTitle.windowText() != title)
+        p.monthTitle.setWindowText(title);
+    if (p.monthList.selIndex() != view.monthIndex)
+        p.monthList.setSelIndex(view.monthIndex);
+    if (p.dayList.count() != view.dayCount)
+        fillDayList(p.dayList, view.dayCount);
+    if (p.dayList.selIndex() != view.dayIndex)
+        p.dayList.setSelIndex(view.dayIndex);
+    writeEdit(p.yearEdit, view.yearText, typedInto);
+    writeEdit(p.dayOfYearEdit, view.dayOfYearText, typedInto);
 }
 
 // Writes an edit's text without the checks that typing it runs; the edit
@@ -103,7 +103,7 @@ void PenvoryDlg::writeEdit(TEdit& edit, const std::string& text, const TEdit* ty
 void PenvoryDlg::writeCalculator(const WindowView& view)
 {
     if (view.startSide != StartSide::none)
-        if (TRadioButton& side = startWithButton[view.startSide == StartSide::right ? 1 : 0]; !side.isChecked())
+        if (TRadioButton& side = panes[view.startSide == StartSide::right ? 1 : 0].startWithButton; !side.isChecked())
             side.setChecked(true);
     if (view.direction != Direction::none)
         if (TRadioButton& way = view.direction == Direction::minus ? minusButton : plusButton; !way.isChecked())
@@ -133,7 +133,7 @@ void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
     const RefusalMessage message = refusalMessage(refusal);
     messageBox(this, QString::fromUtf8(message.text), QString::fromUtf8(_("Error")), message.icon, QString::fromUtf8(message.spoken));
     switch (message.focus) {
-    case RefusalFocus::startWithLeft: startWithButton[0].setFocus(); break;
+    case RefusalFocus::startWithLeft: panes[0].startWithButton.setFocus(); break;
     case RefusalFocus::plus: plusButton.setFocus(); break;
     case RefusalFocus::dayCount: daysEdit.setFocus(); break;
     case RefusalFocus::typedTextSelected:
