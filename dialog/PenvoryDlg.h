@@ -104,10 +104,6 @@ private:
     void tellWhenTypingPauses(const Announcement& announcement);
     QTimer typingPause;
     Announcement typedAnnouncement;
-    // Tells a screen reader what the pane shows now: which calendar, its
-    // selected day and the days between; `after` follows them.
-    void announcePane(int pane, const QString& after = QString());
-    static QString calendarName(int pane);   // "Left calendar"
 
     // Commands of the dialog itself.
     void onHelp();

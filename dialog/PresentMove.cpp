@@ -147,23 +147,9 @@ void PenvoryDlg::refuse(Refusal refusal, TEdit* typedInto)
 
 void PenvoryDlg::tell(const Announcement& announcement)
 {
-    switch (announcement.kind) {
-    case Announcement::Kind::none: break;
-    case Announcement::Kind::pane:
-        announcePane(announcement.pane, announcement.startsWithNow == StartSide::none ? QString()
-                                        : QString::fromUtf8(announcement.startsWithNow == StartSide::left
-                                                                ? _("Start with the left calendar.")
-                                                                : _("Start with the right calendar.")));
-        break;
-    case Announcement::Kind::noDaySelected:
-        announce(widget(), calendarName(announcement.pane) + QStringLiteral(": no day selected"));
-        break;
-    case Announcement::Kind::noDateOnClipboard:
-        announce(widget(), QString::fromUtf8(_("The clipboard holds no date")));
-        break;
-    case Announcement::Kind::toggleStartWith:
-        announce(widget(), QString::fromUtf8(model.calculator.toggleStartWith ? _("Toggle 'Start With' After Calculation: on")
-                                                                               : _("Toggle 'Start With' After Calculation: off")));
-        break;
-    }
+    const std::optional<TDate> date = selectedDate(model.panes[announcement.pane]);
+    const std::string longDate = date ? longDateText(*date).toStdString() : std::string();
+    if (const std::string text = announcementText(model, announcement, calendarLocale, holidays.current(), longDate);
+        !text.empty())
+        announce(widget(), QString::fromStdString(text));
 }

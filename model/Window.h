@@ -60,7 +60,7 @@ WindowState windowOn(TDate today, bool clockInRange);
 // it selected) while the rest of the window is written.
 enum class PaneEdit { none, year, dayOfYear };
 
-// What a screen reader is told after a move, worded by the dialog.
+// What a screen reader is told after a move, worded by announcementText.
 struct Announcement {
     enum class Kind {
         none,
@@ -172,3 +172,22 @@ std::string dayOffText(TDate date, const WorkCalendar& workdays);
 // ways, with the working days of `workdays`, and why the holiday file was not
 // used if it was not; empty while a pane has no selected day.
 std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem);
+
+// ---- what a screen reader hears ----
+
+// A day's cell: its text and its description. `details` are the day's
+// (detailsOfDay); today's and a day before the first Gregorian day say so
+// first: {"25, today", "today · Friday · …"}.
+struct SpokenCell {
+    std::string text;
+    std::string description;
+
+    friend bool operator==(const SpokenCell&, const SpokenCell&) = default;
+};
+SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details);
+
+// The sentence an announcement says: "Left calendar: Friday, December 25,
+// 2026, Christmas Day. 4 days between." `longDate` is the pane's selected
+// day in the locale's long form (unused without one); empty for Kind::none.
+std::string announcementText(const WindowState& state, const Announcement& announcement, const CalendarLocale& locale,
+                             const WorkCalendar& workdays, std::string_view longDate);

@@ -1,5 +1,6 @@
 #include "model/Window.h"
 
+#include "core/DateArithmetic.h"
 #include "core/DateForms.h"
 #include "core/Span.h"
 #include "core/SpanText.h"
@@ -66,4 +67,67 @@ std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workda
         hint += "\n" + withValue(_("The holiday file was not used: %1. Working days are counted with Saturday and Sunday off."),
                                  holidayProblem);
     return hint;
+}
+
+// What a screen reader hears of the window, worded here so that the dialog
+// only passes it on.
+namespace {
+std::string calendarName(int pane) { return pane == leftPane ? _("Left calendar") : _("Right calendar"); }
+
+// Which calendar, the whole date with its weekday (or the month without a
+// selected day), the days between, and what follows a calculation.
+std::string paneSentence(const WindowState& state, const Announcement& announcement, const CalendarLocale& locale,
+                         const WorkCalendar& workdays, std::string_view longDate)
+{
+    const int pane = announcement.pane;
+    // Translators: which calendar, then what it shows ("Left calendar: Friday, December 25, 2026.").
+    std::string message = withValue(_("%1: "), calendarName(pane));
+    if (const std::optional<TDate> date = selectedDate(state.panes[pane])) {
+        message += longDate;
+        // A day off is said as the grid marks it: "…, Christmas Day." or "…, day off."
+        if (const std::string off = dayOffText(*date, workdays); !off.empty())
+            message += ", " + off;
+        message += '.';
+    } else {
+        const CivilDate shown = state.panes[pane].monthStart.civil();
+        message += withValue(_("%1, no day selected."), locale.title(shown.month, shown.year));
+    }
+    const std::optional<TDate> left = selectedDate(state.panes[leftPane]), right = selectedDate(state.panes[rightPane]);
+    if (left && right) {
+        const std::uint32_t between = daysBetween(*left, *right);
+        message += ' ' + withValue(ngettext("%1 day between.", "%1 days between.", between), std::to_string(between));
+    }
+    if (announcement.startsWithNow != StartSide::none)
+        message += std::string(" ")
+                   + (announcement.startsWithNow == StartSide::left ? _("Start with the left calendar.")
+                                                                    : _("Start with the right calendar."));
+    return message;
+}
+}
+
+SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details)
+{
+    SpokenCell told{std::to_string(day), std::string(details)};
+    if (isToday) {
+        told.text += _(", today");
+        told.description = _("today") + std::string(dot) + told.description;
+    } else if (beforeFirstGregorian) {
+        told.description = _("before the first Gregorian day") + std::string(dot) + told.description;
+    }
+    return told;
+}
+
+std::string announcementText(const WindowState& state, const Announcement& announcement, const CalendarLocale& locale,
+                             const WorkCalendar& workdays, std::string_view longDate)
+{
+    switch (announcement.kind) {
+    case Announcement::Kind::none: return {};
+    case Announcement::Kind::pane: return paneSentence(state, announcement, locale, workdays, longDate);
+    case Announcement::Kind::noDaySelected: return calendarName(announcement.pane) + ": no day selected";
+    case Announcement::Kind::noDateOnClipboard: return _("The clipboard holds no date");
+    case Announcement::Kind::toggleStartWith:
+        return state.calculator.toggleStartWith ? _("Toggle 'Start With' After Calculation: on")
+                                                : _("Toggle 'Start With' After Calculation: off");
+    }
+    return {};
 }

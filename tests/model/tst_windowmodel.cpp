@@ -49,6 +49,8 @@ const WindowState calculator = with([](WindowState& s) {
 
 Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(WindowMove)
+Q_DECLARE_METATYPE(Announcement)
+Q_DECLARE_METATYPE(WindowState)
 
 class TstWindowModel : public QObject {
     Q_OBJECT
@@ -61,6 +63,10 @@ private slots:
     void detailsOfDays_data();
     void detailsOfDays();
     void theReadoutsHint();
+    void spokenCells_data();
+    void spokenCells();
+    void announcements_data();
+    void announcements();
 };
 
 void TstWindowModel::moves_data()
@@ -322,6 +328,85 @@ void TstWindowModel::theReadoutsHint()
             != std::string::npos);
     state.panes[0].selectedDay.reset();
     QCOMPARE(daysBetweenHint(state, christmas(), "ignored"), std::string());
+}
+
+// A day's cell as a screen reader hears it: today is said after the day
+// and before its details; a day before the first Gregorian day says why it
+// cannot be chosen; today wins over that.
+void TstWindowModel::spokenCells_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("isToday");
+    QTest::addColumn<bool>("beforeGregorian");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+    const QString details = QStringLiteral("Friday \u00B7 2026-W52-5");
+    QTest::newRow("a plain day") << 24 << false << false << QStringLiteral("24") << details;
+    QTest::newRow("today") << 25 << true << false << QStringLiteral("25, today") << QStringLiteral("today \u00B7 ") + details;
+    QTest::newRow("before the first Gregorian day")
+        << 3 << false << true << QStringLiteral("3") << QStringLiteral("before the first Gregorian day \u00B7 ") + details;
+    QTest::newRow("today before it") << 3 << true << true << QStringLiteral("3, today") << QStringLiteral("today \u00B7 ") + details;
+}
+
+void TstWindowModel::spokenCells()
+{
+    QFETCH(int, day);
+    QFETCH(bool, isToday);
+    QFETCH(bool, beforeGregorian);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+    const SpokenCell told = spokenCell(day, isToday, beforeGregorian, "Friday \u00B7 2026-W52-5");
+    QCOMPARE(QString::fromStdString(told.text), text);
+    QCOMPARE(QString::fromStdString(told.description), description);
+}
+
+// The sentence each announcement says: which calendar, the day in the long
+// form the dialog gives (or the month, in the locale's words, without a
+// day), its day off, the days between in the right number, and the side a
+// calculation starts with now.
+void TstWindowModel::announcements_data()
+{
+    QTest::addColumn<WindowState>("state");
+    QTest::addColumn<Announcement>("announcement");
+    QTest::addColumn<QString>("sentence");
+    using K = Announcement::Kind;
+    const WindowState christmasLeft = with([](WindowState& s) { s.panes = {paneOn(TDate(25, 12, 2026)), paneOn(TDate(29, 12, 2026))}; });
+    const WindowState oneApart = with([](WindowState& s) { s.panes = {paneOn(TDate(25, 12, 2026)), paneOn(TDate(26, 12, 2026))}; });
+    const WindowState noDay = with([](WindowState& s) { s.panes[1].selectedDay.reset(); }, christmasLeft);
+    const WindowState toggled = with([](WindowState& s) { s.calculator.toggleStartWith = true; });
+    QTest::newRow("a day off, days between") << christmasLeft << Announcement{K::pane, leftPane}
+                                             << QStringLiteral("Left calendar: long form of 25, Christmas Day. 4 days between.");
+    QTest::newRow("one day between") << oneApart << Announcement{K::pane, leftPane}
+                                     << QStringLiteral("Left calendar: long form of 25, Christmas Day. 1 day between.");
+    QTest::newRow("no day in the right pane") << noDay << Announcement{K::pane, rightPane}
+                                              << QStringLiteral("Right calendar: Dezember 2026, no day selected.");
+    QTest::newRow("no days between without a day") << noDay << Announcement{K::pane, leftPane}
+                                                    << QStringLiteral("Left calendar: long form of 25, Christmas Day.");
+    QTest::newRow("after a calculation") << christmasLeft << Announcement{K::pane, rightPane, StartSide::right}
+                                         << QStringLiteral("Right calendar: long form of 29. 4 days between. Start with the right calendar.");
+    QTest::newRow("no day selected") << start << Announcement{K::noDaySelected, rightPane}
+                                     << QStringLiteral("Right calendar: no day selected");
+    QTest::newRow("no date on the clipboard") << start << Announcement{K::noDateOnClipboard, leftPane}
+                                              << QStringLiteral("The clipboard holds no date");
+    QTest::newRow("toggle on") << toggled << Announcement{K::toggleStartWith}
+                               << QStringLiteral("Toggle 'Start With' After Calculation: on");
+    QTest::newRow("toggle off") << start << Announcement{K::toggleStartWith}
+                                << QStringLiteral("Toggle 'Start With' After Calculation: off");
+    QTest::newRow("nothing") << start << Announcement{} << QString();
+}
+
+void TstWindowModel::announcements()
+{
+    QFETCH(WindowState, state);
+    QFETCH(Announcement, announcement);
+    QFETCH(QString, sentence);
+    // The month is named in the locale's words; the day's long form is the dialog's.
+    CalendarLocale german = CalendarLocale::english();
+    german.monthNames[11] = "Dezember";
+    german.titleSeparator = " ";
+    // The selected day's long form, as the dialog's locale writes it: here only a text to pass on.
+    const std::string longDate = "long form of " + std::to_string(state.panes[announcement.pane].selectedDay.value_or(0));
+    QCOMPARE(QString::fromStdString(announcementText(state, announcement, german, christmas(), longDate)), sentence);
 }
 
 QTEST_APPLESS_MAIN(TstWindowModel)
