@@ -27,11 +27,11 @@ std::unique_ptr<PenvoryFrame> PenvoryApp::makeFrame(std::unique_ptr<TDialog> dia
 
 PenvoryApp::~PenvoryApp() = default;
 
-bool PenvoryApp::showOnStart(const std::string& isoDate)
+void PenvoryApp::showOnStart(TDate date)
 {
     if (!dialog_)
         dialog_ = std::make_unique<PenvoryDlg>(nullptr);
-    return dialog_->startOn(isoDate);
+    dialog_->startOn(date);
 }
 
 void PenvoryApp::initMainWindow()

@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "app/PenvoryFrame.h"
+#include "date/TDate.h"
 
 #include <memory>
 #include <string>
@@ -16,9 +17,8 @@ public:
     PenvoryApp(int& argc, char** argv, SettingsFiles settings);
     ~PenvoryApp() override;
 
-    // The day the left calendar shows selected at start, written YYYY-MM-DD;
-    // false when the text names no day the window can show.
-    bool showOnStart(const std::string& isoDate);
+    // The day the left calendar shows selected at start.
+    void showOnStart(TDate date);
 
 protected:
     void initMainWindow() override;

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 
+#include "core/DateForms.h"
 #include "core/Translate.h"
 
 namespace {
@@ -36,8 +37,10 @@ int main(int argc, char** argv)
     PenvoryApp app(argc, argv, settingsFiles());
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() >= 2 && arguments[0] == QLatin1String("show")) {
-        if (!app.showOnStart(arguments[1].toStdString()))
+        const Result<TDate> date = readDate(arguments[1].toStdString());
+        if (!date)
             return refuseArgument(_("not a date the window can show:"), arguments[1]);
+        app.showOnStart(*date);
         arguments.remove(0, 2);
     }
     if (!arguments.isEmpty())

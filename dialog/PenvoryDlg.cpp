@@ -199,13 +199,7 @@ void PenvoryDlg::followTheClock()
         present(todayChanged(model, TDate::today(), todayInRange().has_value()));
 }
 
-bool PenvoryDlg::startOn(std::string_view isoDate)
-{
-    const Result<TDate> date = readDate(isoDate);
-    if (date)
-        startDate = *date;
-    return date.has_value();
-}
+void PenvoryDlg::startOn(TDate date) { startDate = date; }
 
 // ---- commands ----
 

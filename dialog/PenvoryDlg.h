@@ -47,10 +47,9 @@ public:
     bool toggleStartWithIsOn() const { return model.calculator.toggleStartWith; }
     bool readingHolidays() const { return holidaysLoading; }   // the worker has not yet answered
 
-    // The day the left calendar shows selected at start instead of today,
-    // written YYYY-MM-DD (`tarvin show DATE`). False, and today kept, when
-    // the text names no day of the range.
-    bool startOn(std::string_view isoDate);
+    // The day the left calendar shows selected at start instead of today
+    // (`tarvin show DATE`, read by the window's program).
+    void startOn(TDate date);
 
 protected:
     void setupWindow() override;

@@ -2,6 +2,7 @@
 // A real main dialog on the offscreen platform, built on a fixed today, with
 // every message box recorded and answered at once.
 
+#include "core/DateForms.h"
 #include "date/TodaySource.h"
 #include "dialog/PenvoryDlg.h"
 #include "platform/MessageBox.h"
@@ -30,7 +31,7 @@ struct DialogFixture {
     std::vector<MessageBoxRequest> boxes;
     int beeps = 0;
     const CivilDate today;
-    bool startedOn = false;   // what startOn answered
+    bool startedOn = false;   // whether startOn named a day the window can show
 
     // startOn: the day the left calendar starts on instead of today (YYYY-MM-DD), if any;
     // waitForHolidays: begin once the holiday files have been read.
@@ -44,8 +45,11 @@ struct DialogFixture {
         });
         setBeepHandler([this] { ++beeps; });
         dialog = std::make_unique<PenvoryDlg>(nullptr);
-        if (!startOn.empty())
-            startedOn = dialog->startOn(startOn);
+        // Read as the window's program reads `show DATE`.
+        if (const Result<TDate> date = readDate(startOn); !startOn.empty() && date) {
+            dialog->startOn(*date);
+            startedOn = true;
+        }
         dialog->create();
         // The holiday files are read on a worker: most tests begin once it has answered.
         if (waitForHolidays && !QTest::qWaitFor([this] { return !dialog->readingHolidays(); }, 10000))
