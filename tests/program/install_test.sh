@@ -3,6 +3,7 @@
 # into a prefix of its own, and checks what lands there: exactly the program's
 # files, each valid, and the installed program working for a normal user.
 set -euo pipefail
+source "$(dirname "$0")/window_start_lib.sh"
 build=$1
 id=org.tarvin.Tarvin
 work=$(mktemp -d)
@@ -125,15 +126,7 @@ run tarvin --help | grep -q '^Usage: tarvin' || fail "tarvin --help"
 # The window on Qt's offscreen platform, ended as a desktop ends it.
 "${environment[@]}" "${as_user[@]}" tarvin -platform offscreen 2>"$work/stderr" &   # not a function: $! is the program
 pid=$!
-catches_term() {   # the window's program runs, and SIGTERM (15) has a handler of its own
-  local mask
-  [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == */tarvin-window ]] || return 1
-  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null) || return 1
-  [[ -n $mask ]] && (( (16#$mask >> 14) & 1 ))
-}
-started=false
-for _ in $(seq 200); do catches_term && started=true && break; sleep 0.05; done
-$started || { cat "$work/stderr"; fail "the installed program did not start"; }
+await_term_handler "$pid" 10 "the installed program" "$work/stderr"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

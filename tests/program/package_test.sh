@@ -8,6 +8,7 @@
 #
 #   package_test.sh BUILD-DIR HARDENED(ON|OFF)
 set -euo pipefail
+source "$(dirname "$0")/window_start_lib.sh"
 build=$1
 hardened=$2
 command -v lintian >/dev/null || { echo "SKIP: lintian is missing (tools/deps.sh installs it)"; exit 77; }
@@ -41,15 +42,7 @@ mkdir -p "$work/home"
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
   "$work/root/usr/bin/tarvin" -platform offscreen 2>"$work/stderr" &
 pid=$!
-catches_term() {   # the window's program runs, and SIGTERM (15) has a handler of its own
-  local mask
-  [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == */tarvin-window ]] || return 1
-  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null) || return 1
-  [[ -n $mask ]] && (( (16#$mask >> 14) & 1 ))
-}
-started=false
-for _ in $(seq 400); do catches_term && started=true && break; sleep 0.05; done
-$started || { cat "$work/stderr"; fail "the packaged program did not start within 20 s (its window's program with its SIGTERM handler)"; }
+await_term_handler "$pid" 20 "the packaged program" "$work/stderr"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
