@@ -2,6 +2,7 @@
 
 #include "core/DateMessages.h"
 #include "core/HolidayLimits.h"
+#include "date/TDate.h"
 
 #include "core/Translate.h"
 
@@ -84,6 +85,13 @@ std::string reason(const HolidayFileError& e)
     case HolidayProblem::notAMonth: return formatted(_("not a month 1 to 12: %s"), {quoted(found)});
     case HolidayProblem::weekOutOfRange:
         return formatted(_("the week must be 1 to 5, or -1 to -5 counted from the month's end: %s"), {quoted(found)});
+    case HolidayProblem::notAYear:
+        return formatted(_("from and until take a year from %s to %s: %s"),
+                         {std::to_string(earliestDate.year()), std::to_string(latestDate.year()), quoted(found)});
+    case HolidayProblem::yearsBackward: return formatted(_("the years end before they begin: %s"), {quoted(found)});
+    case HolidayProblem::yearsOnADate:
+        return formatted(_("from and until go with a rule of every year, not with a date: %s"), {quoted(found)});
+    case HolidayProblem::workMoved: return formatted(_("a working day does not move: %s"), {quoted(found)});
     case HolidayProblem::noCalendar: return _("not an iCalendar file: no BEGIN:VCALENDAR");
     case HolidayProblem::unclosedComponent: return formatted(_("BEGIN:%s has no END:%s"), {e.detail, e.detail});
     case HolidayProblem::unexpectedEnd:

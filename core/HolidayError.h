@@ -53,6 +53,10 @@ enum class HolidayProblem {
     easterOffsetTooLarge,
     notAMonth,
     weekOutOfRange,
+    notAYear,            // from or until without a year in the range; found: the line
+    yearsBackward,       // until before from; found: the line
+    yearsOnADate,        // from or until after a date or a range of dates; found: the line
+    workMoved,           // observed or substitute after work; found: the line
 
     // An iCalendar file; found is the value, detail the property or component.
     noCalendar,          // no BEGIN:VCALENDAR

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -98,9 +99,20 @@ struct LineReader {
         return std::nullopt;
     }
 
-    bool read(const std::vector<std::string_view>& allWords)
+    // A day of a rule as read, before what follows it is applied.
+    using Day = std::variant<HolidayRules::YearlyRule, HolidayRules::YearlyRange, HolidayRules::DayRange>;
+    using Words = std::span<const std::string_view>;
+
+    // What may follow a day: observed, or substitute and the weekdays it
+    // moves from; then the years it holds.
+    struct Tail {
+        HolidayRules::Move move = HolidayRules::Move::none;
+        std::uint8_t movesFrom = 0;
+        HolidayRules::Years years = {};
+    };
+
+    bool read(const std::vector<std::string_view>& words)
     {
-        std::vector<std::string_view> words = allWords;
         const std::string_view first = words[0];
         if (sameWord(first, "weekend"))
             return readWeekend(words);
@@ -110,73 +122,180 @@ struct LineReader {
             return readCountry(words);
         if (sameWord(first, "known-until"))
             return readKnownUntil(words);
-        if (sameWord(first, "work")) {
-            if (words.size() != 2)
-                return fail(HolidayProblem::workTakesOneDate);
-            const std::optional<TDate> date = readDate(words[1]);
-            if (date)
-                rules.workDays.push_back(*date);
-            return date.has_value();
+        if (sameWord(first, "between-holidays"))
+            return readBetweenHolidays(words);
+        const bool work = sameWord(first, "work");
+        const Words rule = Words(words).subspan(work ? 1 : 0);
+        if (work && rule.empty())
+            return fail(HolidayProblem::workTakesOneDate);
+        const std::size_t tailAt = static_cast<std::size_t>(std::find_if(rule.begin(), rule.end(), isTailWord) - rule.begin());
+        std::optional<Day> day = readDay(rule.first(tailAt));
+        Tail tail;
+        if (!day || !readTail(rule.subspan(tailAt), tail))
+            return false;
+        return work ? addWork(std::move(*day), tail) : add(std::move(*day), tail);
+    }
+
+    static bool isTailWord(std::string_view word)
+    {
+        return sameWord(word, "observed") || sameWord(word, "substitute") || isYearsWord(word);
+    }
+    static bool isYearsWord(std::string_view word) { return sameWord(word, "from") || sameWord(word, "until"); }
+
+    // [observed | substitute [WEEKDAY...]] [from YEAR] [until YEAR]
+    bool readTail(Words words, Tail& tail)
+    {
+        std::size_t i = 0;
+        if (i < words.size() && sameWord(words[i], "observed")) {
+            tail.move = HolidayRules::Move::observed;
+            ++i;
+        } else if (i < words.size() && sameWord(words[i], "substitute")) {
+            tail.move = HolidayRules::Move::substitute;
+            for (++i; i < words.size() && !isYearsWord(words[i]); ++i) {
+                const std::optional<std::uint16_t> weekday = weekdayOf(words[i]);
+                if (!weekday)
+                    return fail(HolidayProblem::unknownWeekday, words[i]);
+                tail.movesFrom = static_cast<std::uint8_t>(tail.movesFrom | (1u << *weekday));
+            }
         }
+        bool fromGiven = false, untilGiven = false;
+        for (; i < words.size(); i += 2) {
+            const bool from = sameWord(words[i], "from");
+            bool& given = from ? fromGiven : untilGiven;
+            if (!isYearsWord(words[i]) || given)
+                return fail(HolidayProblem::notARule, line);
+            given = true;
+            const std::optional<std::uint16_t> year = i + 1 < words.size() ? yearOf(words[i + 1]) : std::nullopt;
+            if (!year)
+                return fail(HolidayProblem::notAYear, line);
+            (from ? tail.years.first : tail.years.last) = *year;
+        }
+        if (tail.years.first > tail.years.last)
+            return fail(HolidayProblem::yearsBackward, line);
+        return true;
+    }
+
+    static std::optional<std::uint16_t> yearOf(std::string_view word)
+    {
+        const std::optional<long long> year = isDigit(word[0]) ? integerOf(word) : std::nullopt;
+        if (!year || *year < earliestDate.year() || *year > latestDate.year())
+            return std::nullopt;
+        return static_cast<std::uint16_t>(*year);
+    }
+
+    bool add(Day day, const Tail& tail)
+    {
+        if (auto* rule = std::get_if<HolidayRules::YearlyRule>(&day)) {
+            rule->move = tail.move;
+            rule->movesFrom = tail.movesFrom;
+            rule->years = tail.years;
+            rules.yearlyRules.push_back(std::move(*rule));
+            return true;
+        }
+        if (tail.move != HolidayRules::Move::none && !std::holds_alternative<HolidayRules::DayRange>(day))
+            return fail(HolidayProblem::movedRange, line);
+        if (auto* range = std::get_if<HolidayRules::YearlyRange>(&day)) {
+            range->years = tail.years;
+            rules.yearlyRanges.push_back(*range);
+            return true;
+        }
+        auto& days = std::get<HolidayRules::DayRange>(day);
+        if (tail.move != HolidayRules::Move::none && days.first != days.last)
+            return fail(HolidayProblem::movedRange, line);
+        if (!tail.years.every())
+            return fail(HolidayProblem::yearsOnADate, line);
+        days.move = tail.move;
+        days.movesFrom = tail.movesFrom;
+        rules.days.push_back(days);
+        return true;
+    }
+
+    // work DAY [from YEAR] [until YEAR]: a working day once, or every year.
+    bool addWork(Day day, const Tail& tail)
+    {
+        if (tail.move != HolidayRules::Move::none)
+            return fail(HolidayProblem::workMoved, line);
+        if (auto* rule = std::get_if<HolidayRules::YearlyRule>(&day)) {
+            rule->years = tail.years;
+            rules.workRules.push_back(std::move(*rule));
+            return true;
+        }
+        if (auto* range = std::get_if<HolidayRules::YearlyRange>(&day)) {
+            range->years = tail.years;
+            rules.workRanges.push_back(*range);
+            return true;
+        }
+        const auto& days = std::get<HolidayRules::DayRange>(day);
+        if (days.first != days.last)
+            return fail(HolidayProblem::workTakesOneDate);
+        if (!tail.years.every())
+            return fail(HolidayProblem::yearsOnADate, line);
+        rules.workDays.push_back(days.first);
+        return true;
+    }
+
+    // between-holidays [weekends] [from YEAR] [until YEAR]
+    bool readBetweenHolidays(const std::vector<std::string_view>& words)
+    {
+        const bool weekends = words.size() > 1 && sameWord(words[1], "weekends");
+        Tail tail;
+        if (!readTail(Words(words).subspan(weekends ? 2 : 1), tail))
+            return false;
+        if (tail.move != HolidayRules::Move::none)
+            return fail(HolidayProblem::notARule, line);
+        rules.betweenHolidays.push_back({weekends, tail.years, name});
+        return true;
+    }
+
+    // The day a rule's words give, or why they give none.
+    std::optional<Day> readDay(Words words)
+    {
+        if (words.empty()) {
+            fail(HolidayProblem::notARule, line);
+            return std::nullopt;
+        }
+        const std::string_view first = words[0];
         for (const auto& [word, term] : solarTermWords)
             if (sameWord(first, word))
                 return readSolarTerm(words, term);
-        HolidayRules::Move move = HolidayRules::Move::none;
-        if (words.size() == 2 || words.size() == 4) {
-            if (sameWord(words.back(), "observed"))
-                move = HolidayRules::Move::observed;
-            else if (sameWord(words.back(), "substitute"))
-                move = HolidayRules::Move::substitute;
-            if (move != HolidayRules::Move::none)
-                words.pop_back();
-        }
         if (words.size() == 3 && isDigit(first[0]))
-            return readNthWeekday(words, move);
+            return readNthWeekday(words);
         const std::string_view easter = startsWithWord(first, orthodoxEasterWord) ? orthodoxEasterWord
                                         : startsWithWord(first, easterWord)       ? easterWord
                                                                                   : std::string_view();
         if (!easter.empty() && words.size() != 1)
-            return fail(HolidayProblem::easterAlone, easter);
+            return fail(HolidayProblem::easterAlone, easter), std::nullopt;
         if (words.size() != 1)
-            return fail(HolidayProblem::notARule, line);
-        if (startsWithWord(first, orthodoxEasterWord))
-            return readEaster(first, orthodoxEasterWord, move);
-        if (startsWithWord(first, easterWord))
-            return readEaster(first, easterWord, move);
-        if (const std::size_t mark = first.find(rangeMark); mark != std::string_view::npos) {
-            if (move != HolidayRules::Move::none)
-                return fail(HolidayProblem::movedRange, line);
+            return fail(HolidayProblem::notARule, line), std::nullopt;
+        if (!easter.empty())
+            return readEaster(first, easter);
+        if (const std::size_t mark = first.find(rangeMark); mark != std::string_view::npos)
             return readRange(first.substr(0, mark), first.substr(mark + rangeMark.size()));
-        }
         if (first.starts_with("--")) {
             const std::optional<HolidayRules::Yearly> yearly = readYearly(first);
-            if (yearly)
-                rules.yearlyRules.push_back({*yearly, move, name});
-            return yearly.has_value();
+            if (!yearly)
+                return std::nullopt;
+            return yearlyRule(*yearly);
         }
         if (!isDigit(first[0]))
-            return fail(HolidayProblem::notARule, first);
+            return fail(HolidayProblem::notARule, first), std::nullopt;
         const std::optional<TDate> date = readDate(first);
-        if (date)
-            rules.days.push_back({*date, *date, move, name});
-        return date.has_value();
+        if (!date)
+            return std::nullopt;
+        return HolidayRules::DayRange{*date, *date, HolidayRules::Move::none, name};
     }
 
-    // TERM ZONE [observed|substitute]
-    bool readSolarTerm(const std::vector<std::string_view>& words, SolarTerm term)
+    Day yearlyRule(HolidayRules::YearlyDate date) const { return HolidayRules::YearlyRule{std::move(date), HolidayRules::Move::none, name}; }
+
+    // TERM ZONE
+    std::optional<Day> readSolarTerm(Words words, SolarTerm term)
     {
-        HolidayRules::Move move = HolidayRules::Move::none;
-        if (words.size() == 3 && sameWord(words[2], "observed"))
-            move = HolidayRules::Move::observed;
-        else if (words.size() == 3 && sameWord(words[2], "substitute"))
-            move = HolidayRules::Move::substitute;
-        else if (words.size() > 2)
-            return fail(HolidayProblem::solarTermNotARule, line);
+        if (words.size() > 2)
+            return fail(HolidayProblem::solarTermNotARule, line), std::nullopt;
         Result<TimeZone, std::string> zone = readTimeZone(words.size() > 1 ? words[1] : std::string_view());
         if (!zone)
-            return fail(HolidayProblem::notATimeZone, words.size() > 1 ? words[1] : std::string_view(), zone.error());
-        rules.yearlyRules.push_back({HolidayRules::SolarTermDay{term, std::move(*zone)}, move, name});
-        return true;
+            return fail(HolidayProblem::notATimeZone, words.size() > 1 ? words[1] : std::string_view(), zone.error()), std::nullopt;
+        return yearlyRule(HolidayRules::SolarTermDay{term, std::move(*zone)});
     }
 
     bool readWeekend(const std::vector<std::string_view>& words)
@@ -257,59 +376,54 @@ struct LineReader {
         return HolidayRules::Yearly{month, day};
     }
 
-    bool readRange(std::string_view from, std::string_view to)
+    std::optional<Day> readRange(std::string_view from, std::string_view to)
     {
         if (from.starts_with("--") && to.starts_with("--")) {
             const std::optional<HolidayRules::Yearly> first = readYearly(from);
             const std::optional<HolidayRules::Yearly> last = first ? readYearly(to) : std::nullopt;
-            if (last)
-                rules.yearlyRanges.push_back({*first, *last, name});
-            return last.has_value();
+            if (!last)
+                return std::nullopt;
+            return HolidayRules::YearlyRange{*first, *last, name};
         }
         if (from.starts_with("--") || to.starts_with("--"))
-            return fail(HolidayProblem::mixedRange, std::string(from) + std::string(rangeMark) + std::string(to));
+            return fail(HolidayProblem::mixedRange, std::string(from) + std::string(rangeMark) + std::string(to)), std::nullopt;
         const std::optional<TDate> first = readDate(from);
         const std::optional<TDate> last = first ? readDate(to) : std::nullopt;
         if (!last)
-            return false;
+            return std::nullopt;
         if (*last < *first)
-            return fail(HolidayProblem::backwardRange, std::string(from) + std::string(rangeMark) + std::string(to));
-        rules.days.push_back({*first, *last, HolidayRules::Move::none, name});
-        return true;
+            return fail(HolidayProblem::backwardRange, std::string(from) + std::string(rangeMark) + std::string(to)), std::nullopt;
+        return HolidayRules::DayRange{*first, *last, HolidayRules::Move::none, name};
     }
 
-    bool readEaster(std::string_view word, std::string_view keyword, HolidayRules::Move move)
+    std::optional<Day> readEaster(std::string_view word, std::string_view keyword)
     {
         const std::string_view offsetText = word.substr(keyword.size());
         std::optional<long long> offset = 0;
         if (!offsetText.empty())
             offset = offsetText[0] == '+' || offsetText[0] == '-' ? integerOf(offsetText) : std::nullopt;
         if (!offset)
-            return fail(HolidayProblem::notAnEasterForm, word, keyword);
+            return fail(HolidayProblem::notAnEasterForm, word, keyword), std::nullopt;
         if (*offset < -easterOffsetLimit || *offset > easterOffsetLimit)
-            return fail(HolidayProblem::easterOffsetTooLarge, word);
+            return fail(HolidayProblem::easterOffsetTooLarge, word), std::nullopt;
         const int days = static_cast<int>(*offset);
         if (keyword == orthodoxEasterWord)
-            rules.yearlyRules.push_back({HolidayRules::FromOrthodoxEaster{days}, move, name});
-        else
-            rules.yearlyRules.push_back({HolidayRules::FromEaster{days}, move, name});
-        return true;
+            return yearlyRule(HolidayRules::FromOrthodoxEaster{days});
+        return yearlyRule(HolidayRules::FromEaster{days});
     }
 
-    bool readNthWeekday(const std::vector<std::string_view>& words, HolidayRules::Move move)
+    std::optional<Day> readNthWeekday(Words words)
     {
         const std::optional<long long> month = integerOf(words[0]);
         if (!month || *month < 1 || *month > 12)
-            return fail(HolidayProblem::notAMonth, words[0]);
+            return fail(HolidayProblem::notAMonth, words[0]), std::nullopt;
         const std::optional<std::uint16_t> weekday = weekdayOf(words[1]);
         if (!weekday)
-            return fail(HolidayProblem::unknownWeekday, words[1]);
+            return fail(HolidayProblem::unknownWeekday, words[1]), std::nullopt;
         const std::optional<long long> nth = integerOf(words[2]);
         if (!nth || *nth == 0 || *nth < -5 || *nth > 5)
-            return fail(HolidayProblem::weekOutOfRange, words[2]);
-        rules.yearlyRules.push_back(
-            {HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, static_cast<int>(*nth)}, move, name});
-        return true;
+            return fail(HolidayProblem::weekOutOfRange, words[2]), std::nullopt;
+        return yearlyRule(HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, static_cast<int>(*nth)});
     }
 };
 

@@ -72,15 +72,27 @@ struct HolidayRules {
     };
     using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday, SolarTermDay>;
 
+    // The years a yearly rule holds, both included.
+    struct Years {
+        std::uint16_t first = 0, last = 0xFFFF;
+        bool contains(int year) const { return year >= first && year <= last; }
+        bool every() const { return first == 0 && last == 0xFFFF; }
+        auto operator<=>(const Years&) const = default;
+    };
+
     struct YearlyRule {
         YearlyDate date;
         Move move = Move::none;
         std::uint32_t name = noName;   // index into names
+        std::uint8_t movesFrom = 0;    // weekday bits a substitute moves from; 0: the weekend
+        Years years = {};
     };
-    // Every day from first to last each year; last before first crosses the year's end.
+    // Every day from first to last each year; last before first crosses the
+    // year's end (its year is the one it begins in).
     struct YearlyRange {
         Yearly first, last;
         std::uint32_t name = noName;
+        Years years = {};
     };
     // Every day from first to last once (one day: first == last); only a
     // single day moves.
@@ -88,6 +100,15 @@ struct HolidayRules {
         TDate first, last;
         Move move = Move::none;
         std::uint32_t name = noName;
+        std::uint8_t movesFrom = 0;    // as a yearly rule's
+    };
+    // A working day between two days off becomes a day off; weekends: a
+    // weekend day counts as off on either side.
+    struct BetweenHolidays {
+        bool weekends = false;
+        Years years = {};
+        std::uint32_t name = noName;
+        auto operator<=>(const BetweenHolidays&) const = default;
     };
 
     // An iCalendar event with an RRULE: its days are worked out a year at a
@@ -107,11 +128,16 @@ struct HolidayRules {
     std::vector<DayRange> days;
     std::vector<RecurringDays> recurring;
     std::vector<TDate> workDays;
+    std::vector<YearlyRule> workRules;        // yearly working days (never moved)
+    std::vector<YearlyRange> workRanges;
+    std::vector<BetweenHolidays> betweenHolidays;
     std::vector<std::string> names;
     int knownUntil = 0;   // the last year the announced days are known (0: every year's are)
     std::unordered_map<std::string, std::uint32_t> nameIndexes;   // names[i] -> i
 
     bool isWeekend(TDate date) const { return (weekendMask >> date.weekday()) & 1u; }
+    // Whether a day off on the date moves by a substitute with these weekday bits.
+    bool movesFrom(std::uint8_t weekdays, TDate date) const { return ((weekdays ? weekdays : weekendMask) >> date.weekday()) & 1u; }
     // The index of a name in names, added when new; noName for an empty name.
     std::uint32_t nameIndex(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,46 @@ int placeInLeapYear(HolidayRules::Yearly day)
     return before[day.month - 1] + day.day - 1;
 }
 
+// The Julian day of a place in a year; none for 29 February of a common year.
+std::optional<std::uint32_t> dayAtPlace(std::uint16_t year, int place)
+{
+    const std::uint32_t newYear = TDate(1, 1, year).julianDay();
+    if (TDate::isLeapYear(year) || place < leapDayPlace)
+        return newYear + static_cast<std::uint32_t>(place);
+    if (place > leapDayPlace)
+        return newYear + static_cast<std::uint32_t>(place - 1);
+    return std::nullopt;
+}
+
+// Each day of a yearly range in the year it begins in, the days after its
+// crossing of the year's end in the next.
+template<typename Each>
+void forEachDayOfRange(const HolidayRules::YearlyRange& range, std::uint16_t year, Each each)
+{
+    const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
+    for (int place = first;; place = (place + 1) % 366) {
+        if (place == 0 && first != 0)
+            ++year;
+        if (const std::optional<std::uint32_t> day = dayAtPlace(year, place))
+            each(*day);
+        if (place == last)
+            break;
+    }
+}
+
+// Whether the yearly range holds the date, and in the years it is given for.
+bool rangeHolds(const HolidayRules::YearlyRange& range, TDate date)
+{
+    const int place = placeInLeapYear({date.month(), date.dayOfMonth()});
+    const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
+    if (first <= last)
+        return place >= first && place <= last && range.years.contains(date.year());
+    return (place >= first && range.years.contains(date.year())) || (place <= last && range.years.contains(date.year() - 1));
+}
+
+// Where a yearly rule puts its day: rules alike in this are placed once.
+auto placement(const HolidayRules::YearlyRule& rule) { return std::tie(rule.date, rule.move, rule.movesFrom, rule.years); }
+
 // A day on a Saturday goes to the Friday before, on a Sunday to the Monday after.
 TDate observedDay(TDate day)
 {
@@ -37,7 +78,7 @@ TDate observedDay(TDate day)
 bool givesOnlyWeekend(const HolidayRules& rules)
 {
     return rules.yearlyRules.empty() && rules.yearlyRanges.empty() && rules.days.empty() && rules.recurring.empty()
-           && rules.workDays.empty();
+           && rules.workDays.empty() && rules.workRules.empty() && rules.workRanges.empty() && rules.betweenHolidays.empty();
 }
 
 // Working days among the Julian days 0 .. julianDay (day 0 is a Monday).
@@ -147,13 +188,9 @@ WorkCalendar::WorkCalendar(HolidayRules rules, Layout layout) : rules_(std::move
     for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
         if (rule.name != HolidayRules::noName)
             namedRules_.push_back(rule);
-    std::sort(namedRules_.begin(), namedRules_.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.date, a.move, a.name) < std::tie(b.date, b.move, b.name);
-    });
-    namedRules_.erase(std::unique(namedRules_.begin(), namedRules_.end(),
-                                  [](const auto& a, const auto& b) {
-                                      return std::tie(a.date, a.move, a.name) == std::tie(b.date, b.move, b.name);
-                                  }),
+    const auto named = [](const HolidayRules::YearlyRule& rule) { return std::tuple_cat(placement(rule), std::tie(rule.name)); };
+    std::sort(namedRules_.begin(), namedRules_.end(), [&](const auto& a, const auto& b) { return named(a) < named(b); });
+    namedRules_.erase(std::unique(namedRules_.begin(), namedRules_.end(), [&](const auto& a, const auto& b) { return named(a) == named(b); }),
                       namedRules_.end());
     for (const HolidayRules::DayRange& days : rules_.days)
         if (days.name != HolidayRules::noName) {
@@ -189,19 +226,16 @@ void WorkCalendar::layOutDays(std::uint32_t first, std::uint32_t last) const
     last_ = last;
     totalWorking_ = 0;
     movedNames_.clear();
+    betweenNames_.clear();
     off_.assign((tableDays() + wordBits - 1) / wordBits, 0);
+    placeWorkDays();
     Substitutes substitutes;
     placeYearlyRules(substitutes);
     placeDays(substitutes);
     placeRecurring();
     placeSubstitutes(substitutes);
-
-    std::vector<Word> work(off_.size());
-    for (TDate day : rules_.workDays)
-        if (inTable(day.julianDay())) {
-            const std::uint32_t i = day.julianDay() - first_;
-            work[i / wordBits] |= Word{1} << (i % wordBits);
-        }
+    placeBetweenHolidays();
+    const std::vector<Word> work = std::exchange(worked_, {});
     // The weekend repeats every seven days: one mask for each weekday a word can start on.
     std::array<Word, 7> weekendFrom{};
     for (std::uint32_t start = 0; start < 7; ++start)
@@ -238,14 +272,54 @@ bool WorkCalendar::isOff(std::uint32_t julianDay) const
     return inTable(julianDay) && ((off_[i / wordBits] >> (i % wordBits)) & 1u);
 }
 
+bool WorkCalendar::isWorked(std::uint32_t julianDay) const
+{
+    const std::uint32_t i = julianDay - first_;
+    return inTable(julianDay) && ((worked_[i / wordBits] >> (i % wordBits)) & 1u);
+}
+
+void WorkCalendar::placeWorkDays() const
+{
+    worked_.assign(off_.size(), 0);
+    const auto setWorked = [this](std::uint32_t julianDay) {
+        if (!inTable(julianDay))
+            return;
+        const std::uint32_t i = julianDay - first_;
+        worked_[i / wordBits] |= Word{1} << (i % wordBits);
+    };
+    for (TDate day : rules_.workDays)
+        setWorked(day.julianDay());
+    if (rules_.workRules.empty() && rules_.workRanges.empty())
+        return;
+    const int firstYear = dateconv::toCivil(first_).year, lastYear = dateconv::toCivil(last_).year;
+    for (int year = firstYear - yearsAround; year <= lastYear + yearsAround; ++year) {
+        const auto y = static_cast<std::uint16_t>(year);
+        const YearDays days{y};
+        for (const HolidayRules::YearlyRule& rule : rules_.workRules)
+            if (const TDate day = days.dayOf(rule.date); rule.years.contains(year) && day.isValid())
+                setWorked(day.julianDay());
+        for (const HolidayRules::YearlyRange& range : rules_.workRanges)
+            if (range.years.contains(year))
+                forEachDayOfRange(range, y, setWorked);
+    }
+}
+
 void WorkCalendar::placeYearlyRules(Substitutes& substitutes) const
 {
     // Every unmoved day of the month and yearly range is one mask of the year's days.
     std::array<bool, 366> inMask{};
+    const auto masked = [](const HolidayRules::YearlyRule& rule) {
+        return std::holds_alternative<HolidayRules::Yearly>(rule.date) && rule.move == HolidayRules::Move::none && rule.years.every();
+    };
     for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
-        if (const auto* yearly = std::get_if<HolidayRules::Yearly>(&rule.date); yearly && rule.move == HolidayRules::Move::none)
-            inMask[static_cast<std::size_t>(placeInLeapYear(*yearly))] = true;
+        if (masked(rule))
+            inMask[static_cast<std::size_t>(placeInLeapYear(std::get<HolidayRules::Yearly>(rule.date)))] = true;
+    std::vector<HolidayRules::YearlyRange> rangesOfYears;
     for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges) {
+        if (!range.years.every()) {
+            rangesOfYears.push_back(range);
+            continue;
+        }
         const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
         for (int place = first;; place = (place + 1) % 366) {
             inMask[static_cast<std::size_t>(place)] = true;
@@ -260,47 +334,49 @@ void WorkCalendar::placeYearlyRules(Substitutes& substitutes) const
 
     // The other rules, each once; a substitute keeps the names it is given.
     struct Other {
-        HolidayRules::YearlyDate date;
-        HolidayRules::Move move;
+        HolidayRules::YearlyRule rule;
         std::uint32_t names;   // index into substitutes.names
     };
-    std::vector<std::tuple<HolidayRules::YearlyDate, HolidayRules::Move, std::uint32_t>> rules;
+    std::vector<HolidayRules::YearlyRule> rules;
     for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
-        if (!std::holds_alternative<HolidayRules::Yearly>(rule.date) || rule.move != HolidayRules::Move::none)
-            rules.emplace_back(rule.date, rule.move, rule.name);
-    std::sort(rules.begin(), rules.end());
-    rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
+        if (!masked(rule))
+            rules.push_back(rule);
+    const auto named = [](const HolidayRules::YearlyRule& rule) { return std::tuple_cat(placement(rule), std::tie(rule.name)); };
+    std::sort(rules.begin(), rules.end(), [&](const auto& a, const auto& b) { return named(a) < named(b); });
+    rules.erase(std::unique(rules.begin(), rules.end(), [&](const auto& a, const auto& b) { return named(a) == named(b); }), rules.end());
     std::vector<Other> others;
-    for (const auto& [date, move, name] : rules) {
-        if (others.empty() || others.back().date != date || others.back().move != move) {
-            others.push_back({date, move, static_cast<std::uint32_t>(substitutes.names.size())});
+    for (const HolidayRules::YearlyRule& rule : rules) {
+        if (others.empty() || placement(others.back().rule) != placement(rule)) {
+            others.push_back({rule, static_cast<std::uint32_t>(substitutes.names.size())});
             substitutes.names.emplace_back();
         }
-        if (name != HolidayRules::noName)
-            substitutes.names.back().push_back(name);
+        if (rule.name != HolidayRules::noName)
+            substitutes.names.back().push_back(rule.name);
     }
 
     const int firstYear = dateconv::toCivil(first_).year, lastYear = dateconv::toCivil(last_).year;
     for (int year = firstYear - yearsAround; year <= lastYear + yearsAround; ++year) {
         const auto y = static_cast<std::uint16_t>(year);
-        const std::uint32_t newYear = TDate(1, 1, y).julianDay();
-        const bool leap = TDate::isLeapYear(y);
-        for (int place : places) {
-            if (leap || place < leapDayPlace)
-                setOff(newYear + static_cast<std::uint32_t>(place));
-            else if (place > leapDayPlace)
-                setOff(newYear + static_cast<std::uint32_t>(place - 1));
-        }
+        for (int place : places)
+            if (const std::optional<std::uint32_t> day = dayAtPlace(y, place))
+                setOff(*day);
+        for (const HolidayRules::YearlyRange& range : rangesOfYears)
+            if (range.years.contains(year))
+                forEachDayOfRange(range, y, [this](std::uint32_t day) { setOff(day); });
         if (others.empty())
             continue;
         const YearDays days{y};
         for (const Other& other : others) {
-            const TDate day = days.dayOf(other.date);
+            const HolidayRules::YearlyRule& rule = other.rule;
+            const TDate day = rule.years.contains(year) ? days.dayOf(rule.date) : TDate(0, 0, 0);
             if (!day.isValid())
                 continue;
-            if (other.move == HolidayRules::Move::observed)
+            // A working day on the rule's own day cancels it, and its move with it.
+            if (rule.move != HolidayRules::Move::none && isWorked(day.julianDay()))
+                continue;
+            if (rule.move == HolidayRules::Move::observed)
                 setOff(observedDay(day).julianDay());
-            else if (other.move == HolidayRules::Move::substitute && rules_.isWeekend(day))
+            else if (rule.move == HolidayRules::Move::substitute && rules_.movesFrom(rule.movesFrom, day))
                 substitutes.days.emplace_back(day.julianDay(), other.names);
             else
                 setOff(day.julianDay());
@@ -311,16 +387,18 @@ void WorkCalendar::placeYearlyRules(Substitutes& substitutes) const
 void WorkCalendar::placeDays(Substitutes& substitutes) const
 {
     // Each once; the names of one day that substitutes stay together, so that it moves once.
-    const auto key = [](const HolidayRules::DayRange& d) { return std::tuple(d.first, d.last, d.move, d.name); };
+    const auto key = [](const HolidayRules::DayRange& d) { return std::tuple(d.first, d.last, d.move, d.movesFrom, d.name); };
     std::sort(rules_.days.begin(), rules_.days.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
     rules_.days.erase(std::unique(rules_.days.begin(), rules_.days.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
                       rules_.days.end());
     const HolidayRules::DayRange* lastMoved = nullptr;
     for (const HolidayRules::DayRange& days : rules_.days) {
+        if (days.move != HolidayRules::Move::none && isWorked(days.first.julianDay()))
+            continue;   // cancelled by a working day, and not moved
         if (days.move == HolidayRules::Move::observed) {
             setOff(observedDay(days.first).julianDay());
-        } else if (days.move == HolidayRules::Move::substitute && rules_.isWeekend(days.first)) {
-            if (!lastMoved || lastMoved->first != days.first) {
+        } else if (days.move == HolidayRules::Move::substitute && rules_.movesFrom(days.movesFrom, days.first)) {
+            if (!lastMoved || lastMoved->first != days.first || lastMoved->movesFrom != days.movesFrom) {
                 substitutes.days.emplace_back(days.first.julianDay(), static_cast<std::uint32_t>(substitutes.names.size()));
                 substitutes.names.emplace_back();
             }
@@ -349,7 +427,7 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes) const
     std::vector<std::uint32_t> next(days + 1);
     for (std::uint32_t i = 0; i < days; ++i) {
         const std::uint32_t day = first_ + i;
-        next[i] = rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day) ? i + 1 : i;
+        next[i] = rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day) || isWorked(day) ? i + 1 : i;
     }
     next[days] = days;
     const auto firstFree = [&](std::uint32_t i) {
@@ -376,6 +454,32 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes) const
         next[free] = free + 1;
         for (std::uint32_t name : substitutes.names[names])
             movedNames_.push_back({day, name});
+    }
+}
+
+void WorkCalendar::placeBetweenHolidays() const
+{
+    if (rules_.betweenHolidays.empty())
+        return;
+    std::sort(rules_.betweenHolidays.begin(), rules_.betweenHolidays.end());
+    rules_.betweenHolidays.erase(std::unique(rules_.betweenHolidays.begin(), rules_.betweenHolidays.end()), rules_.betweenHolidays.end());
+    // Days made here do not make more: each side is looked at as the moves left it.
+    const std::vector<Word> settled = off_;
+    const auto offBy = [&](std::uint32_t julianDay, bool weekends) {
+        const std::uint32_t i = julianDay - first_;
+        return !isWorked(julianDay)
+               && (((settled[i / wordBits] >> (i % wordBits)) & 1u) || (weekends && rules_.isWeekend(TDate::fromJulianDay(julianDay))));
+    };
+    for (std::uint32_t day = first_ + 1; day < last_; ++day) {
+        const TDate date = TDate::fromJulianDay(day);
+        if (rules_.isWeekend(date) || isOff(day) || isWorked(day))
+            continue;
+        for (const HolidayRules::BetweenHolidays& rule : rules_.betweenHolidays)
+            if (offBy(day - 1, rule.weekends) && offBy(day + 1, rule.weekends) && rule.years.contains(date.year())) {
+                setOff(day);
+                if (rule.name != HolidayRules::noName)
+                    betweenNames_.push_back({day, rule.name});
+            }
     }
 }
 
@@ -539,20 +643,16 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
     for (int year = date.year() - yearsAround; year <= date.year() + yearsAround; ++year) {
         const YearDays days{static_cast<std::uint16_t>(year)};
         for (const HolidayRules::YearlyRule& rule : namedRules_) {
-            const TDate day = days.dayOf(rule.date);
+            const TDate day = rule.years.contains(year) ? days.dayOf(rule.date) : TDate(0, 0, 0);
             if (day == date)
                 appendOnce(names, nameOf(rule.name));
             else if (rule.move == HolidayRules::Move::observed && day.isValid() && observedDay(day) == date)
                 appendOnce(names, nameOf(rule.name) + " (observed)");
         }
     }
-    const int place = placeInLeapYear({date.month(), date.dayOfMonth()});
-    for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges) {
-        const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
-        const bool inside = first <= last ? place >= first && place <= last : place >= first || place <= last;
-        if (inside && range.name != HolidayRules::noName)
+    for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges)
+        if (range.name != HolidayRules::noName && rangeHolds(range, date))
             appendOnce(names, nameOf(range.name));
-    }
     const auto from = std::lower_bound(namedDays_.begin(), namedDays_.end(), date.julianDay() - longestNamedDays_ - 1,
                                        [](const HolidayRules::DayRange& days, std::uint32_t day) { return days.first.julianDay() < day; });
     for (auto at = from; at != namedDays_.end() && at->first.julianDay() <= date.julianDay() + 1; ++at) {
@@ -569,5 +669,9 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
                                         [](const MovedName& a, const MovedName& b) { return a.julianDay < b.julianDay; });
     for (auto at = moved.first; at != moved.second; ++at)
         appendOnce(names, nameOf(at->name) + " (substitute day)");
+    const auto between = std::equal_range(betweenNames_.begin(), betweenNames_.end(), MovedName{date.julianDay(), 0},
+                                          [](const MovedName& a, const MovedName& b) { return a.julianDay < b.julianDay; });
+    for (auto at = between.first; at != between.second; ++at)
+        appendOnce(names, nameOf(at->name));
     return names;
 }

@@ -70,6 +70,8 @@ private:
     void placeYearlyRules(Substitutes& substitutes) const;
     void placeDays(Substitutes& substitutes) const;
     void placeSubstitutes(Substitutes& substitutes) const;
+    void placeWorkDays() const;
+    void placeBetweenHolidays() const;
     void placeRecurring() const;
     std::uint32_t tableDays() const { return last_ - first_ + 1; }
     bool inTable(std::uint32_t julianDay) const { return julianDay >= first_ && julianDay <= last_; }
@@ -77,6 +79,7 @@ private:
     static bool beginsWithin(const HolidayRules::RecurringDays& event, std::uint32_t first, std::uint32_t last);
     void setOff(std::uint32_t julianDay) const;
     bool isOff(std::uint32_t julianDay) const;
+    bool isWorked(std::uint32_t julianDay) const;   // named a working day, while laying out
 
     // Working days from the start of the range up to and including the day
     // (0 for a day before the range).
@@ -95,6 +98,7 @@ private:
     mutable std::uint32_t trustedFirst_ = first_, trustedLast_ = last_;
     // The table, empty when the rules give only a weekend.
     mutable std::vector<Word> off_;       // bit per day of the table: a day off by the rules, while laying out
+    mutable std::vector<Word> worked_;    // bit per day: named a working day, while laying out
     mutable std::vector<Word> works_;     // bit per day: a working day
     mutable std::vector<std::uint32_t> worksBefore_;   // working days in the words before each word
     mutable std::uint32_t totalWorking_ = 0;
@@ -105,6 +109,7 @@ private:
         friend auto operator<=>(const MovedName&, const MovedName&) = default;
     };
     mutable std::vector<MovedName> movedNames_;
+    mutable std::vector<MovedName> betweenNames_;   // days off made between two days off, with their rules' names
     std::vector<HolidayRules::YearlyRule> namedRules_;   // each once
     std::vector<HolidayRules::DayRange> namedDays_;      // by their first day
     std::uint32_t longestNamedDays_ = 0;                 // last - first of the longest

@@ -1,5 +1,6 @@
-// The rules' forms for the equinoxes and Qingming, read from a file's text
-// and laid out as working days.
+// The rules' forms beyond a plain day: the equinoxes and Qingming, years on
+// a rule, yearly working days, substitutes from chosen weekdays and days
+// between two days off; read from a file's text and laid out as working days.
 
 #include "core/DateForms.h"
 #include "core/HolidayRules.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,201 @@ TEST(SolarTermRules, RefusedWithTheirLine)
         const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(bad.text);
         ASSERT_FALSE(rules.has_value()) << bad.text;
         EXPECT_EQ(rules.error().line, std::string(bad.text).starts_with("--") ? 2 : 1) << bad.text;
+        EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
+    }
+}
+
+
+// Rules, a day, and whether the day is off (not a working day).
+struct DayCase {
+    const char* rules;
+    const char* day;
+    bool off;
+};
+
+void expectDays(const std::vector<DayCase>& cases)
+{
+    for (const DayCase& c : cases) {
+        const WorkCalendar calendar = calendarOf(c.rules);
+        EXPECT_EQ(!calendar.isWorkingDay(dateOf(c.day)), c.off) << c.rules << "on " << c.day;
+        // A calendar laid out as asked, the day its first question, answers the same.
+        Result<HolidayRules, HolidayFileError> rules = readHolidayRules(c.rules);
+        const WorkCalendar asked(std::move(*rules), WorkCalendar::Layout::asAsked);
+        EXPECT_EQ(!asked.isWorkingDay(dateOf(c.day)), c.off) << c.rules << "on " << c.day << ", laid out as asked";
+    }
+}
+
+TEST(RuleYears, DaysOnlyInTheirYears)
+{
+    expectDays({
+        // 2020's 19 June, a Friday, is before the years: the rule gives nothing, not even its observed day.
+        {"--06-19 observed from 2021\n", "2020-06-19", false},
+        {"--06-19 observed from 2021\n", "2021-06-18", true},   // a Saturday, observed on the Friday
+        {"--06-19 observed from 2021\n", "2022-06-20", true},
+        // Respect for the Aged Day: a fixed day until 2002, the third Monday since 2003.
+        {"--09-15 until 2002\n9 mon 3 from 2003\n", "2000-09-15", true},
+        {"--09-15 until 2002\n9 mon 3 from 2003\n", "2002-09-16", false},
+        {"--09-15 until 2002\n9 mon 3 from 2003\n", "2003-09-15", true},
+        {"--09-15 until 2002\n9 mon 3 from 2003\n", "2004-09-15", false},
+        {"--09-15 until 2002\n9 mon 3 from 2003\n", "2004-09-20", true},
+        // Both years count.
+        {"easter+1 from 2010 until 2012\n", "2009-04-13", false},
+        {"easter+1 from 2010 until 2012\n", "2010-04-05", true},
+        {"easter+1 from 2010 until 2012\n", "2012-04-09", true},
+        {"easter+1 from 2010 until 2012\n", "2013-04-01", false},
+        {"--07-20..--08-02 from 2020 until 2024\n", "2019-07-22", false},
+        {"--07-20..--08-02 from 2020 until 2024\n", "2020-07-20", true},
+        {"--07-20..--08-02 from 2020 until 2024\n", "2024-08-02", true},
+        {"--07-20..--08-02 from 2020 until 2024\n", "2025-07-21", false},
+        // A range across the year's end is the year's it begins in.
+        {"--12-30..--01-02 from 2020 until 2020\n", "2020-12-30", true},
+        {"--12-30..--01-02 from 2020 until 2020\n", "2021-01-01", true},
+        {"--12-30..--01-02 from 2020 until 2020\n", "2020-01-01", false},
+        {"--12-30..--01-02 from 2020 until 2020\n", "2019-12-30", false},
+        {"--02-29 from 2024\n", "2024-02-29", true},
+        {"march-equinox Asia/Tokyo substitute sun from 2027\n", "2026-03-20", false},
+        {"march-equinox Asia/Tokyo substitute sun from 2027\n", "2027-03-22", true},   // the 21st, a Sunday
+    });
+}
+
+TEST(RuleYears, NamesOnlyInTheirYears)
+{
+    const WorkCalendar japan = calendarOf("--09-15 until 2002 # Respect for the Aged Day\n"
+                                          "9 mon 3 from 2003 # Respect for the Aged Day\n"
+                                          "--12-30..--01-03 until 2000 # New Year holidays\n");
+    EXPECT_EQ(japan.namesOn(dateOf("2002-09-15")), std::vector<std::string>{"Respect for the Aged Day"});
+    EXPECT_TRUE(japan.namesOn(dateOf("2003-09-16")).empty());
+    EXPECT_EQ(japan.namesOn(dateOf("2003-09-15")), std::vector<std::string>{"Respect for the Aged Day"});
+    EXPECT_EQ(japan.namesOn(dateOf("2001-01-03")), std::vector<std::string>{"New Year holidays"});
+    EXPECT_TRUE(japan.namesOn(dateOf("2001-12-30")).empty());
+}
+
+TEST(SubstituteWeekdays, OnlyTheGivenWeekdaysMove)
+{
+    // 11 February 2017 is a Saturday, 2018's a Sunday; Christmas 2021 a Saturday, Boxing Day a Sunday.
+    expectDays({
+        {"--02-11 substitute sun\n", "2018-02-12", true},
+        {"--02-11 substitute sun\n", "2017-02-13", false},
+        {"--02-11 substitute\n", "2017-02-13", true},
+        {"--02-11 substitute sat\n", "2017-02-13", true},
+        {"--02-11 substitute sat\n", "2018-02-12", false},
+        {"2018-02-11 substitute sun\n", "2018-02-12", true},
+        {"2017-02-11 substitute sun\n", "2017-02-13", false},
+        {"weekend fri sat\n--02-11 substitute sun\n", "2018-02-12", true},   // a working Sunday's holiday moves too
+        {"weekend fri sat\n--02-11 substitute sun\n", "2018-02-11", false},
+        {"--12-25 substitute sun\n--12-26 substitute sun\n", "2021-12-27", true},
+        {"--12-25 substitute sun\n--12-26 substitute sun\n", "2021-12-28", false},
+        {"--12-25 substitute\n--12-26 substitute\n", "2021-12-28", true},
+        {"--12-25 substitute sat sun\n--12-26 substitute sat sun\n", "2021-12-28", true},
+    });
+    const WorkCalendar japan = calendarOf("--02-11 substitute sun # National Foundation Day\n");
+    EXPECT_EQ(japan.namesOn(dateOf("2018-02-12")), std::vector<std::string>{"National Foundation Day (substitute day)"});
+    EXPECT_TRUE(japan.namesOn(dateOf("2017-02-13")).empty());
+}
+
+TEST(BetweenHolidays, AWorkingDayBetweenTwoDaysOff)
+{
+    // 2015: Respect for the Aged Day on Monday 21 September, the equinox on Wednesday 23.
+    const char* silverWeek = "9 mon 3\nseptember-equinox Asia/Tokyo\nbetween-holidays # Citizen's Holiday\n";
+    expectDays({
+        {silverWeek, "2015-09-22", true},
+        {"9 mon 3\nseptember-equinox Asia/Tokyo\nbetween-holidays from 2016\n", "2015-09-22", false},
+        {"9 mon 3\nseptember-equinox Asia/Tokyo\nbetween-holidays until 2015\n", "2015-09-22", true},
+        {"9 mon 3\nseptember-equinox Asia/Tokyo\n", "2015-09-22", false},
+        // 2016: the 19th and the 22nd, two days between them.
+        {silverWeek, "2016-09-20", false},
+        // Weekends count only when asked: Thursday 2 May 2024, then Friday, then the weekend.
+        {"--05-02\nbetween-holidays\n", "2024-05-03", false},
+        {"--05-02\nbetween-holidays weekends\n", "2024-05-03", true},
+        {"--05-02\nbetween-holidays weekends\n", "2024-05-01", false},
+        // A substitute is settled first: 3 May 2009, a Sunday, goes to Wednesday 6 past
+        // the 4th and 5th; Thursday 7 lies between it and Friday 8.
+        {"--05-03 substitute sun\n--05-04\n--05-05\n--05-08\nbetween-holidays\n", "2009-05-07", true},
+        // A working day is not made a day off, nor is a cancelled day off a side.
+        {"9 mon 3\nseptember-equinox Asia/Tokyo\nbetween-holidays\nwork 2015-09-22\n", "2015-09-22", false},
+        {"9 mon 3\nseptember-equinox Asia/Tokyo\nbetween-holidays\nwork 2015-09-21\n", "2015-09-22", false},
+    });
+    const WorkCalendar japan = calendarOf(silverWeek);
+    EXPECT_EQ(japan.namesOn(dateOf("2015-09-22")), std::vector<std::string>{"Citizen's Holiday"});
+    EXPECT_TRUE(japan.namesOn(dateOf("2016-09-20")).empty());
+    EXPECT_TRUE(japan.isHoliday(dateOf("2015-09-22")));
+}
+
+TEST(YearlyWorkDays, CancelADayOffEveryYearOfTheirs)
+{
+    expectDays({
+        {"--10-10\nwork --10-10 from 2025\n", "2024-10-10", true},
+        {"--10-10\nwork --10-10 from 2025\n", "2025-10-10", false},
+        {"work --10-10 from 2025\n", "2026-10-10", false},   // a Saturday, worked
+        {"work --10-10 from 2025\n", "2024-10-12", true},    // a Saturday before the years
+        {"1 mon 2\nwork 1 mon 2 until 1999\n", "1999-01-11", false},
+        {"1 mon 2\nwork 1 mon 2 until 1999\n", "2000-01-10", true},
+        {"--12-24..--12-31\nwork --12-27..--12-28 from 2021\n", "2021-12-28", false},
+        {"--12-24..--12-31\nwork --12-27..--12-28 from 2021\n", "2021-12-29", true},
+        {"easter+1\nwork easter+1 from 2000 until 2000\n", "2000-04-24", false},
+        // A day off on a working day does not move.
+        {"--02-11 substitute sun\nwork --02-11 from 2018\n", "2018-02-12", false},
+        {"--02-11 substitute sun\nwork 2018-02-11\n", "2018-02-12", false},
+        // A substitute moves past a working day, as past a day off.
+        {"--02-11 substitute sun\nwork 2018-02-12\n", "2018-02-12", false},
+        {"--02-11 substitute sun\nwork 2018-02-12\n", "2018-02-13", true},
+        // 3 May 2009 is a Sunday. A day off cancelled by a working day is moved past;
+        {"--05-03 substitute sun\n--05-04\n--05-05\nwork 2009-05-04\n", "2009-05-04", false},
+        {"--05-03 substitute sun\n--05-04\n--05-05\nwork 2009-05-04\n", "2009-05-06", true},
+        // one before its years is no day at all, and the substitute takes it.
+        {"--05-03 substitute sun\n--05-04 from 2010\n--05-05\n", "2009-05-04", true},
+        {"--05-03 substitute sun\n--05-04 from 2010\n--05-05\n", "2009-05-06", false},
+    });
+}
+
+TEST(RuleForms, LaidOutAsAskedAnswersAsTheWhole)
+{
+    const char* text = "weekend sat sun\n--09-15 substitute sun until 2002\n9 mon 3 from 2003\n"
+                       "september-equinox Asia/Tokyo substitute sun\n--05-03 substitute sun\n--05-04 from 2007\n--05-05 substitute sun\n"
+                       "between-holidays from 1988\nbetween-holidays weekends until 1990\nwork --05-05 from 2030 until 2031\n"
+                       "--12-29..--01-03 from 1990 until 2020\nwork 2018-09-24\n";
+    const WorkCalendar whole = calendarOf(text);
+    std::mt19937 random(1948);
+    for (int round = 0; round < 150; ++round) {
+        Result<HolidayRules, HolidayFileError> rules = readHolidayRules(text);
+        const WorkCalendar asked(std::move(*rules), WorkCalendar::Layout::asAsked);
+        const TDate a = TDate::fromJulianDay(dateOf("1980-01-01").julianDay() + random() % 22000);
+        const TDate b = TDate::fromJulianDay(a.julianDay() + random() % 800);
+        ASSERT_EQ(asked.workingDaysBetween(a, b), whole.workingDaysBetween(a, b)) << isoDateText(a) << " " << isoDateText(b);
+        ASSERT_EQ(asked.namesOn(b), whole.namesOn(b)) << isoDateText(b);
+    }
+}
+
+TEST(RuleForms, RefusedWithTheirLineAndWhy)
+{
+    struct Bad {
+        const char* line;
+        const char* says;
+    };
+    for (const Bad& bad : {
+             Bad{"2019-05-01 from 2019", "from and until go with a rule of every year, not with a date: \"2019-05-01 from 2019\""},
+             Bad{"2019-04-30..2019-05-02 until 2020", "from and until go with a rule of every year, not with a date"},
+             Bad{"work 2026-10-10 from 2026", "from and until go with a rule of every year, not with a date"},
+             Bad{"--09-15 from 2003 until 2002", "the years end before they begin: \"--09-15 from 2003 until 2002\""},
+             Bad{"--09-15 from 1700", "from and until take a year from 1752 to 3999: \"--09-15 from 1700\""},
+             Bad{"--09-15 until 4000", "from and until take a year from 1752 to 3999"},
+             Bad{"--09-15 until", "from and until take a year from 1752 to 3999"},
+             Bad{"--09-15 from +2003", "from and until take a year from 1752 to 3999"},
+             Bad{"--09-15 from 2003 from 2004", "not a rule: \"--09-15 from 2003 from 2004\""},
+             Bad{"--09-15 from 2003 substitute", "not a rule"},
+             Bad{"--02-11 substitute sunday", "unknown weekday \"sunday\""},
+             Bad{"--02-11 observed sun", "not a rule"},
+             Bad{"work --07-04 observed", "a working day does not move: \"work --07-04 observed\""},
+             Bad{"work 2026-10-10..2026-10-12", "write one date after work"},
+             Bad{"--07-20..--08-02 substitute from 2020", "observed and substitute go with one day, not with a range"},
+             Bad{"between-holidays weekend", "not a rule: \"between-holidays weekend\""},
+             Bad{"between-holidays substitute", "not a rule"},
+             Bad{"from 2020", "not a rule"},
+         }) {
+        const std::string text = std::string("--01-01\n") + bad.line + "\n";
+        const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(text);
+        ASSERT_FALSE(rules.has_value()) << bad.line;
+        EXPECT_EQ(holidayErrorText(rules.error()).substr(0, 8), "line 2: ") << bad.line;
         EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
     }
 }
