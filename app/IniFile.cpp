@@ -11,13 +11,25 @@
 
 namespace fs = std::filesystem;
 
+fs::path IniFile::readFrom() const
+{
+    std::error_code missing;
+    const bool own = fs::exists(path, missing) || startingValues.empty();
+    return own ? path : startingValues;
+}
+
 int IniFile::readInt(const QString& section, const QString& key, int defaultValue) const
 {
     if (path.empty())
         return defaultValue;
-    std::error_code missing;
-    const bool own = fs::exists(path, missing) || startingValues.empty();
-    return getPrivateProfileInt(section, key, defaultValue, own ? path : startingValues);
+    return getPrivateProfileInt(section, key, defaultValue, readFrom());
+}
+
+std::optional<QByteArray> IniFile::readString(const QString& section, const QString& key) const
+{
+    if (path.empty())
+        return std::nullopt;
+    return getPrivateProfileString(section, key, readFrom());
 }
 
 namespace {

@@ -26,11 +26,17 @@ public:
     virtual ~IniFile() = default;
 
     int readInt(const QString& section, const QString& key, int defaultValue) const;
+    // The value as written; nothing when the key is not there.
+    std::optional<QByteArray> readString(const QString& section, const QString& key) const;
     // Writes every entry in one save; the reason when it failed.
     std::error_code write(const std::vector<ProfileEntry>& entries) const;
 
     const std::filesystem::path path;
     const std::filesystem::path startingValues;
+
+private:
+    // The own file, or the starting values until there is one.
+    std::filesystem::path readFrom() const;
 };
 
 // The settings path beside the program file given: its folder and

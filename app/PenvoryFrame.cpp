@@ -3,6 +3,7 @@
 #include "access/Accessibility.h"
 #include "core/Translate.h"
 #include "access/Announcement.h"
+#include "dialog/PenvoryDlg.h"
 #include "platform/WindowSystem.h"
 #include "resources/ControlIds.h"
 
@@ -14,6 +15,7 @@
 namespace {
 const QString location = QStringLiteral("Location");
 const QString options = QStringLiteral("Options");
+const QString holidaysKey = QStringLiteral("holidays");
 
 // Positions stay within the signed 16 bits of the window system's
 // coordinates, so that no arithmetic on a stored number can overflow; a
@@ -48,8 +50,18 @@ PenvoryFrame::~PenvoryFrame() { destroyFrame(); }
 
 void PenvoryFrame::setupWindow()
 {
+    // Before the dialog is made, so that it reads the chosen holidays first.
+    loadHolidayChoice();
     TFrameWindow::setupWindow();
     loadSettings();
+}
+
+void PenvoryFrame::loadHolidayChoice()
+{
+    const std::optional<QByteArray> stored = iniFile.readString(options, holidaysKey);
+    holidaysKept_ = stored.has_value();
+    if (auto* dialog = dynamic_cast<PenvoryDlg*>(client()); dialog && stored)
+        dialog->useHolidays(holidayChoiceFrom(stored->toStdString()));
 }
 
 void PenvoryFrame::loadSettings()
@@ -65,9 +77,14 @@ void PenvoryFrame::loadSettings()
 void PenvoryFrame::saveSettings()
 {
     const TPoint last = lastPosition();
-    saveError_ = iniFile.write({{location, QStringLiteral("x"), decimal(screenCoordinate(last.x))},
-                                {location, QStringLiteral("y"), decimal(screenCoordinate(last.y))},
-                                {options, QStringLiteral("onTop"), decimal(alwaysOnTop ? 0 : 1)}});
+    std::vector<ProfileEntry> entries{{location, QStringLiteral("x"), decimal(screenCoordinate(last.x))},
+                                      {location, QStringLiteral("y"), decimal(screenCoordinate(last.y))},
+                                      {options, QStringLiteral("onTop"), decimal(alwaysOnTop ? 0 : 1)}};
+    // None is written only over a choice the file had: a file that never had one stays as it was.
+    if (const auto* dialog = dynamic_cast<const PenvoryDlg*>(client());
+        dialog && (holidaysKept_ || dialog->holidayChoice().kind != HolidayChoice::Kind::none))
+        entries.push_back({options, holidaysKey, QString::fromUtf8(settingOf(dialog->holidayChoice()))});
+    saveError_ = iniFile.write(entries);
     // Said on standard error, not in a box: the end may be a logout.
     if (saveError_ && iniFile.path.empty())
         std::fprintf(stderr, "tarvin: %s\n", _("could not save the settings: there is no home folder to keep them in"));

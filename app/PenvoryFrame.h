@@ -1,6 +1,7 @@
 #pragma once
 // The main frame: caption, icon and menu around the main dialog; it keeps
-// its position and its Always On Top state in the settings file.
+// its position, its Always On Top state and the main dialog's choice of
+// holidays in the settings file.
 
 #include "platform/Frame.h"
 #include "app/IniFile.h"
@@ -29,7 +30,9 @@ protected:
 
 private:
     void loadSettings();
+    void loadHolidayChoice();
     void saveSettings();
 
     std::error_code saveError_;
+    bool holidaysKept_ = false;   // the file has the key: it is written even for none
 };

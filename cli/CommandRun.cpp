@@ -1,6 +1,7 @@
 #include "cli/CommandRun.h"
 
 #include "cli/OperandLine.h"
+#include "core/CountryCalendars.h"
 #include "core/DateMessages.h"
 
 #include <cerrno>
@@ -211,12 +212,6 @@ int answerLines(Run& run, OperandLine& reader, int in)
     return run.status();
 }
 
-}
-
-std::string unknownYearsText(int knownUntil)
-{
-    return formatted(_("holidays announced for the years after %s are not known: the answer counts the days off that come every year"),
-                     {std::to_string(knownUntil)});
 }
 
 bool writeAll(int fd, std::string_view text)

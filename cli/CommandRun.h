@@ -20,8 +20,6 @@ enum ExitStatus {
 // known. The operands, when given, are as many as the command takes.
 int runCommand(const CommandArguments& arguments, const WorkCalendar* workdays, int knownUntil, int in, int out, int err);
 
-// The line that says a calendar's announced holidays after knownUntil are not known.
-std::string unknownYearsText(int knownUntil);
 
 // Writes all of text; false (errno set) when the stream refuses it.
 bool writeAll(int fd, std::string_view text);

@@ -123,3 +123,9 @@ Result<std::string, std::string> countryFile(std::string_view given)
     return std::unexpected(formatted(_("no calendar has the code %s (known: %s; tarvin holidays --list tells them all)"),
                                      {std::string(given), known}));
 }
+
+std::string unknownYearsText(int knownUntil)
+{
+    return formatted(_("holidays announced for the years after %s are not known: the answer counts the days off that come every year"),
+                     {std::to_string(knownUntil)});
+}

@@ -23,3 +23,6 @@ std::vector<CountryCalendar> countryCalendars();
 // the refusal, naming up to three known codes of the same country, or else
 // the closest by spelling.
 Result<std::string, std::string> countryFile(std::string_view code);
+
+// The line that says a calendar's announced holidays after knownUntil are not known.
+std::string unknownYearsText(int knownUntil);

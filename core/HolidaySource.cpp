@@ -40,9 +40,23 @@ const std::shared_ptr<const WorkCalendar>& HolidaySource::defaults()
     return calendar;
 }
 
+void HolidaySource::choose(HolidayChoice choice)
+{
+    choice_ = std::move(choice);
+    loaded_ = false;
+}
+
+void HolidaySource::take(ChosenHolidays chosen, std::shared_ptr<const WorkCalendar> calendar)
+{
+    calendarName_ = std::move(chosen.calendarName);
+    choiceProblem_ = std::move(chosen.problem);
+    take(std::move(chosen.load), std::move(calendar));
+}
+
 void HolidaySource::take(HolidayLoad load, std::shared_ptr<const WorkCalendar> calendar)
 {
     loaded_ = true;
+    knownUntil_ = load.rules ? load.rules->knownUntil : 0;
     hasFile_ = !load.files.empty() && load.files.front().stamp.exists;
     files_ = std::move(load.files);
     problem_ = load.rules ? std::nullopt : std::optional(load.rules.error());
@@ -52,9 +66,9 @@ void HolidaySource::take(HolidayLoad load, std::shared_ptr<const WorkCalendar> c
 const WorkCalendar& HolidaySource::calendar()
 {
     if (changed()) {
-        HolidayLoad load = loadHolidays(path_, WhenMissing::useDefaults);
-        std::shared_ptr<const WorkCalendar> calendar = calendarOf(load);
-        take(std::move(load), std::move(calendar));
+        ChosenHolidays chosen = loadChosenHolidays(choice_, path_);
+        std::shared_ptr<const WorkCalendar> calendar = calendarOf(chosen.load);
+        take(std::move(chosen), std::move(calendar));
     }
     return *calendar_;
 }

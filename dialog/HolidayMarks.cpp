@@ -1,9 +1,28 @@
-// The user's holiday files in the window: read on a worker, never on the
-// window's thread, whatever their size, so that neither the first paint nor
-// a change waits for them; the file watch says when to look again, and the
-// worker tells whether any file has changed since it was read. Then the
-// grids' marks, the days' names and the readout's working days follow.
+// The user's holiday files in the window, and the holidays chosen in
+// Options > Holidays...: read on a worker, never on the window's thread,
+// whatever their size, so that neither the first paint nor a change waits
+// for them; the file watch says when to look again, and the worker tells
+// whether any file has changed since it was read. Then the grids' marks, the
+// days' names and the readout's working days follow.
 #include "dialog/PenvoryDlg.h"
+
+#include "dialog/HolidayChooser.h"
+
+void PenvoryDlg::useHolidays(HolidayChoice choice)
+{
+    if (choice == holidays.choice())
+        return;
+    holidays.choose(std::move(choice));
+    followHolidayFiles();
+}
+
+// The calendars' list is read as the dialog opens: a dozen short headers.
+void PenvoryDlg::onHolidays()
+{
+    HolidayChooser chooser(widget(), holidays.choice(), countryCalendars(), holidays.choiceProblem());
+    if (chooser.exec() == QDialog::Accepted)
+        useHolidays(chooser.choice());
+}
 
 void PenvoryDlg::followHolidayFiles()
 {
@@ -17,20 +36,22 @@ void PenvoryDlg::followHolidayFiles()
     holidaysLoading = true;
     holidaysAgain = false;
     const std::weak_ptr<PenvoryDlg*> dialog = self;
-    runInBackground(*window, [dialog, path = holidays.path(), seen = holidays.filesSeen()]() -> std::function<void()> {
-        std::shared_ptr<HolidayLoad> load;
+    runInBackground(*window, [dialog, choice = holidays.choice(), path = holidays.path(),
+                              seen = holidays.filesSeen()]() -> std::function<void()> {
+        std::shared_ptr<ChosenHolidays> load;
         std::shared_ptr<const WorkCalendar> calendar;
         if (!seen || HolidaySource::changedSince(*seen)) {
-            load = std::make_shared<HolidayLoad>(loadHolidays(path, WhenMissing::useDefaults));
-            calendar = HolidaySource::calendarOf(*load);
+            load = std::make_shared<ChosenHolidays>(loadChosenHolidays(choice, path));
+            calendar = HolidaySource::calendarOf(load->load);
         }
-        return [dialog, load, calendar] {
+        return [dialog, choice, load, calendar] {
             const std::shared_ptr<PenvoryDlg*> alive = dialog.lock();
             if (!alive)
                 return;
             PenvoryDlg& d = **alive;
             d.holidaysLoading = false;
-            if (load) {
+            // A choice made while this reading ran is read again.
+            if (load && d.holidays.choice() == choice) {
                 d.holidays.take(std::move(*load), calendar);
                 d.holidaysRead();
             }

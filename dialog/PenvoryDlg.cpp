@@ -92,6 +92,7 @@ void PenvoryDlg::buildResponseTable()
     r.onEnable(MenuCommand::ToggleStartWith, [this](TCommandEnabler& e) { e.setCheck(model.calculator.toggleStartWith); });
     r.onCommand(MenuCommand::Help, [this] { onHelp(); });
     r.onCommand(MenuCommand::About, [this] { onAbout(); });
+    r.onCommand(MenuCommand::Holidays, [this] { onHolidays(); });
     for (int pane : {0, 1}) {
         const PaneControls& ids = paneControls[pane];
         r.onCommand(ids.prevMonth, [this, pane] { present(paneButtonPressed(model, pane, PaneButton::previousMonth)); });

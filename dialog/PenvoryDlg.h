@@ -51,6 +51,11 @@ public:
     // (`tarvin show DATE`, read by the window's program).
     void startOn(TDate date);
 
+    // The holidays counted with (Options > Holidays..., kept in the
+    // settings): read at once, or at the start when the window is not yet made.
+    void useHolidays(HolidayChoice choice);
+    const HolidayChoice& holidayChoice() const { return holidays.choice(); }
+
 protected:
     void setupWindow() override;
     void evPaint(TDC& dc, const TRect& rect) override;
@@ -124,6 +129,7 @@ private:
     void followHolidayFiles();
     void followTheClock();
     void holidaysRead();
+    void onHolidays();   // Options > Holidays...
 
     // Copy and paste (CopyPaste.cpp).
     void setUpCopyAndPaste();

@@ -168,10 +168,25 @@ std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCal
 // ("Christmas Day"), or "day off" for a marked day without one; empty for
 // any other day.
 std::string dayOffText(TDate date, const WorkCalendar& workdays);
+// The holidays chosen, as the window tells them: the calendar's name (empty
+// for none), why the choice is not used, and the last year whose announced
+// days it holds (0: every year's).
+struct CalendarInUse {
+    std::string name;
+    std::string problem;
+    int knownUntil = 0;
+};
+
 // The readout's tooltip: the span between the two selected days told several
-// ways, with the working days of `workdays`, and why the holiday file was not
-// used if it was not; empty while a pane has no selected day.
-std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem);
+// ways, with the working days of `workdays` and the calendar they are counted
+// in, why the holiday file or the choice was not used if it was not, and
+// that later years' announced days are not known when a selected day or a
+// shown month lies past them; empty while a pane has no selected day.
+std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem,
+                            const CalendarInUse& calendar = {});
+// A month title's hint: that later years' announced days are not known,
+// when the pane shows a month past them; else empty.
+std::string monthTitleHint(const PaneState& pane, int knownUntil);
 
 // ---- what a screen reader hears ----
 

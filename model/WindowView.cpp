@@ -1,5 +1,6 @@
 #include "model/Window.h"
 
+#include "core/CountryCalendars.h"
 #include "core/DateArithmetic.h"
 #include "core/DateForms.h"
 #include "core/Span.h"
@@ -37,6 +38,18 @@ std::string withValue(const char* form, std::string_view value)
         text.replace(at, 2, value);
     return text;
 }
+
+// The same with %1 and %2, read in one pass so that neither value is read as a placeholder.
+std::string withValues(const char* form, std::string_view first, std::string_view second)
+{
+    std::string text;
+    for (const char* c = form; *c; ++c)
+        if (c[0] == '%' && (c[1] == '1' || c[1] == '2'))
+            text += *++c == '1' ? first : second;
+        else
+            text += *c;
+    return text;
+}
 }
 
 std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCalendar& workdays)
@@ -57,16 +70,34 @@ std::string dayOffText(TDate date, const WorkCalendar& workdays)
     return names;
 }
 
-std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem)
+namespace {
+bool pastKnownYears(TDate date, int knownUntil) { return knownUntil != 0 && date.year() > knownUntil; }
+}
+
+std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem,
+                            const CalendarInUse& calendar)
 {
     const std::optional<TDate> left = selectedDate(state.panes[leftPane]), right = selectedDate(state.panes[rightPane]);
     if (!left || !right)
         return {};
     std::string hint = spanSummary(spanBetween(*left, *right), workdays.workingDaysBetween(*left, *right));
+    if (!calendar.name.empty())
+        hint = withValues(_("%1 (%2)"), hint, calendar.name);
     if (!holidayProblem.empty())
         hint += "\n" + withValue(_("The holiday file was not used: %1. Working days are counted with Saturday and Sunday off."),
                                  holidayProblem);
+    if (!calendar.problem.empty())
+        hint += "\n" + withValue(_("The chosen holidays were not used: %1."), calendar.problem);
+    const int k = calendar.knownUntil;
+    if (pastKnownYears(*left, k) || pastKnownYears(*right, k) || pastKnownYears(state.panes[leftPane].monthStart, k)
+        || pastKnownYears(state.panes[rightPane].monthStart, k))
+        hint += "\n" + unknownYearsText(k);
     return hint;
+}
+
+std::string monthTitleHint(const PaneState& pane, int knownUntil)
+{
+    return pastKnownYears(pane.monthStart, knownUntil) ? unknownYearsText(knownUntil) : std::string();
 }
 
 // What a screen reader hears of the window, worded here so that the dialog

@@ -82,4 +82,5 @@ enum class MenuCommand {
     ToggleStartWith = 1127,
     Help = 1128,
     About = 1129,
+    Holidays = 1130,
 };

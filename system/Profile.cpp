@@ -124,14 +124,24 @@ int profileInt(const QByteArray& content, const QString& section, const QString&
     return readInteger(line.mid(line.indexOf('=') + 1));
 }
 
+std::optional<QByteArray> profileString(const QByteArray& content, const QString& section, const QString& key)
+{
+    const Lines file = parseLines(content);
+    const Place place = find(file, section, key);
+    if (place.key < 0)
+        return std::nullopt;
+    const QByteArray& line = file.lines[place.key];
+    return line.mid(line.indexOf('=') + 1).trimmed();
+}
+
 QByteArray profileWithString(const QByteArray& content, const QString& section, const QString& key, const QString& value)
 {
     Lines file = parseLines(content);
-    const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
+    const QByteArray entry = key.toLatin1() + '=' + value.toUtf8();
     const Place place = find(file, section, key);
     if (place.key >= 0) {
         const QByteArray& old = file.lines[place.key];
-        file.lines[place.key] = old.left(old.indexOf('=') + 1) + value.toLatin1();
+        file.lines[place.key] = old.left(old.indexOf('=') + 1) + value.toUtf8();
     } else if (place.section >= 0) {
         file.lines.insert(file.lines.begin() + place.lastInSection + 1, entry);
     } else {
@@ -155,6 +165,14 @@ int getPrivateProfileInt(const QString& section, const QString& key, int default
     std::error_code error;
     const std::optional<QByteArray> content = readWholeFile(path, error);
     return content ? profileInt(*content, section, key, defaultValue) : defaultValue;
+}
+
+std::optional<QByteArray> getPrivateProfileString(const QString& section, const QString& key,
+                                                  const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::optional<QByteArray> content = readWholeFile(path, error);
+    return content ? profileString(*content, section, key) : std::nullopt;
 }
 
 std::error_code writePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::filesystem::path& path)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -16,6 +17,12 @@
 int getPrivateProfileInt(const QString& section, const QString& key, int defaultValue,
                          const std::filesystem::path& path);
 
+// The key's value as the file holds it, without the blanks around it; nothing
+// when the file, the section or the key is missing or the file cannot be read.
+std::optional<QByteArray> getPrivateProfileString(const QString& section, const QString& key,
+                                                  const std::filesystem::path& path);
+
+// A value is written in UTF-8.
 struct ProfileEntry {
     QString section;
     QString key;
@@ -36,4 +43,5 @@ std::error_code writePrivateProfileStrings(const std::vector<ProfileEntry>& entr
 
 // The same on a file's content in memory.
 int profileInt(const QByteArray& content, const QString& section, const QString& key, int defaultValue);
+std::optional<QByteArray> profileString(const QByteArray& content, const QString& section, const QString& key);
 QByteArray profileWithString(const QByteArray& content, const QString& section, const QString& key, const QString& value);

@@ -157,6 +157,7 @@ void TstFrame::firstStartWithoutSettings()
             QCOMPARE(items, (QStringList{item("&File &Exit", MenuCommand::Exit),
                                          item("&Options &Always On Top", MenuCommand::AlwaysOnTop),
                                          item("&Options &Toggle 'Start With' After Calculation", MenuCommand::ToggleStartWith),
+                                         item("&Options &Holidays...", MenuCommand::Holidays),
                                          item("&Help &Help...", MenuCommand::Help), item("&Help &About...", MenuCommand::About)}));
             // Shortcuts shown in the menu; check marks told as such before a menu first opens.
             QCOMPARE(frame->menuItem(MenuCommand::Exit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
