@@ -73,8 +73,9 @@ std::size_t editDistance(std::string_view a, std::string_view b)
 
 std::string countryCalendarFolder()
 {
+    // Any program of the build tree, its tests' too, reads the source tree's.
     const std::string folder = programFolder();
-    if (folder == TARVIN_BUILD_PROGRAM_DIR "/")
+    if (folder.starts_with(TARVIN_BUILD_TREE_DIR "/"))
         return TARVIN_SOURCE_HOLIDAYS_DIR "/";
     for (const char* fromProgram : {TARVIN_HOLIDAYS_DIR_FROM_BIN, TARVIN_HOLIDAYS_DIR_FROM_LIBEXEC})
         if (!folder.empty() && isFolder(folder + fromProgram))

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,7 +85,8 @@ HolidayChooser::HolidayChooser(QWidget* parent, const HolidayChoice& current, co
     auto* label = new QLabel(text(_("&Search:")), this);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
-    search_->setAccessibleName(label->text().remove(QLatin1Char('&')));
+    // The label's words without its key and colon: "Search".
+    search_->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QRegularExpression(QStringLiteral("\\s*[:：]\\s*$"))));
     label->setBuddy(search_);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("calendars"));
