@@ -114,6 +114,16 @@ public:
         const QList<QAccessibleInterface*> selected = selectedCells();
         return selected.isEmpty() ? nullptr : selected.front();
     }
+    // Whether the cell that has the focus lies in the row.
+    bool focusIsInRow(int row) const
+    {
+        if (!hasFocus())
+            return false;
+        for (int column = 0; column < source_.columnCount(); ++column)
+            if (source_.cellAt(row, column).selected)
+                return true;
+        return false;
+    }
     QAccessibleInterface* child(int index) const override
     {
         return index >= 0 && index < int(cellIds_.size()) ? QAccessible::accessibleInterface(cellIds_[index]) : nullptr;
@@ -218,6 +228,11 @@ QAccessible::State CellInterface::state() const
     s.disabled = !c.available;
     s.focusable = c.available;
     s.focused = c.selected && table_.hasFocus();
+    // A screen reader reads every showing cell of a row that the focus
+    // enters (Orca's full row of a table), so a step to the week above or
+    // below said seven numerals before the step's own sentence. While a cell
+    // has the focus, the other days of its week are told as out of view.
+    s.offscreen = !s.focused && table_.focusIsInRow(row_);
     return s;
 }
 

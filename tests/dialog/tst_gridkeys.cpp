@@ -193,11 +193,22 @@ void TstGridKeys::theFocusedDayIsToldToScreenReaders()
     QCOMPARE(moved->text(QAccessible::Name), QStringLiteral("28"));
     QCOMPARE(moved->text(QAccessible::Description), QStringLiteral("Tuesday \u00B7 1999-W52-2 \u00B7 day 362 of the year"));
     QVERIFY(moved->state().focused && !cell->state().focused);
+    // The next week, the same weekday: a screen reader that reads a row the
+    // focus enters finds the other days of that week out of view, and those
+    // of every other week in view.
+    const int row = moved->tableCellInterface()->rowIndex(), column = moved->tableCellInterface()->columnIndex();
+    QCOMPARE(row, cell->tableCellInterface()->rowIndex() + 1);
+    QCOMPARE(column, cell->tableCellInterface()->columnIndex());
+    for (int r = 0; r < table->tableInterface()->rowCount(); ++r)
+        for (int c = 0; c < table->tableInterface()->columnCount(); ++c)
+            QCOMPARE(table->tableInterface()->cellAt(r, c)->state().offscreen, r == row && c != column);
 
-    // Out of the grid, no day is the focus.
+    // Out of the grid, no day is the focus, and every day is in view.
     f.control(C::DayCount)->setFocus();
     QCOMPARE(table->focusChild(), nullptr);
     QVERIFY(!moved->state().focused);
+    for (int i = 0; i < table->childCount(); ++i)
+        QVERIFY(!table->child(i)->state().offscreen);
 }
 
 QTEST_MAIN(TstGridKeys)

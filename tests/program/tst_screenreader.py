@@ -445,6 +445,48 @@ def main():
         check(session.wait(lambda: any(a.startswith(said) for a in session.announcements[spoken:])),
               "the move announces %r: %r" % (said, session.announcements[spoken:]))
 
+        # Down: the focus goes to the same weekday a week on, in the next row
+        # of the table under the same header. A screen reader reads each
+        # showing cell of a row the focus enters: the other days of that week
+        # are not showing while the grid has the focus, every other day is.
+        grid = tables[1]
+        table = grid.queryTable()
+
+        def position(cell):
+            index = cell.getIndexInParent()
+            return table.getRowAtIndex(index), table.getColumnAtIndex(index)
+        before = next((c for c in children(grid) if c.getState().contains(pyatspi.STATE_FOCUSED)), None)
+        heard, spoken = len(session.focused), len(session.announcements)
+        subprocess.run(["xdotool", "key", "Down"], timeout=10, capture_output=True)
+        week_on = moved + datetime.timedelta(days=7)
+        focused = {}
+
+        def the_day_a_week_on():
+            for cell in children(grid):
+                if cell.name.split(",")[0] == str(week_on.day) and cell.getState().contains(pyatspi.STATE_FOCUSED):
+                    focused["cell"] = cell
+                    return True
+            return False
+        check(session.wait(the_day_a_week_on) and any(f[0] == "table cell" and f[1].split(",")[0] == str(week_on.day)
+                                                      for f in session.focused[heard:]),
+              "Down moves the focus to the day %d: %r" % (week_on.day, session.focused[heard:]))
+        said = "Right calendar: %s." % long_date(week_on)
+        check(session.wait(lambda: any(a.startswith(said) for a in session.announcements[spoken:])),
+              "the move announces %r: %r" % (said, session.announcements[spoken:]))
+        if focused and before is not None and week_on.month == moved.month:
+            row, column = position(focused["cell"])
+            check((row, column) == (position(before)[0] + 1, position(before)[1]),
+                  "the day is in the next row, the same column: %r after %r" % ((row, column), position(before)))
+            check(table.getColumnHeader(column).name == WEEKDAYS[(week_on.weekday() + 1) % 7],
+                  "its column's header is its weekday")
+            showing = [[table.getAccessibleAt(r, c).getState().contains(pyatspi.STATE_SHOWING)
+                        for c in range(table.nColumns)] for r in range(table.nRows)]
+            check(all(showing[r][c] == (r != row or c == column) for r in range(table.nRows) for c in range(table.nColumns)),
+                  "of its week only the focused day is showing, every other week is: %r" % showing)
+        session.pump()
+        told = [a for a in session.announcements[spoken:] if a.startswith("Right calendar: ")]
+        check(len(told) == 1, "the move is said once: %r" % told)
+
         # The readout of days between takes the focus; its description is the span told several ways.
         readout = find(frame, "text", "days between")
         count_between = text_of(readout) if readout else ""
@@ -463,8 +505,7 @@ def main():
         keys("ctrl+a")
         heard = len(session.announcements)
         type_keys("%03d" % day_off.timetuple().tm_yday)
-        moved = today + datetime.timedelta(days=1)
-        said = "Left calendar: %s, day off. %d days between." % (long_date(day_off), abs((day_off - moved).days))
+        said = "Left calendar: %s, day off. %d days between." % (long_date(day_off), abs((day_off - week_on).days))
         check(session.wait(lambda: said in session.announcements[heard:]), "the typed day is said as a day off: %r: %r"
               % (said, session.announcements[heard:]))
         time.sleep(1.5)   # twice the pause, in which nothing more may be said
