@@ -260,6 +260,8 @@ struct LineReader {
                 return readSolarTerm(words, term);
         if (words.size() == 3 && isDigit(first[0]))
             return readNthWeekday(words);
+        if (words.size() == 3 && weekdayOf(first))
+            return readWeekdayNear(words);
         const std::string_view easter = startsWithWord(first, orthodoxEasterWord) ? orthodoxEasterWord
                                         : startsWithWord(first, easterWord)       ? easterWord
                                                                                   : std::string_view();
@@ -425,6 +427,21 @@ struct LineReader {
             return fail(HolidayProblem::weekOutOfRange, words[2]), std::nullopt;
         return yearlyRule(HolidayRules::NthWeekday{static_cast<std::uint16_t>(*month), *weekday, static_cast<int>(*nth)});
     }
+
+    // WEEKDAY before|after --MM-DD
+    std::optional<Day> readWeekdayNear(Words words)
+    {
+        const bool after = sameWord(words[1], "after");
+        if (!after && !sameWord(words[1], "before"))
+            return fail(HolidayProblem::notARule, line), std::nullopt;
+        if (!words[2].starts_with("--"))
+            return fail(HolidayProblem::notAMonthAndDay, words[2]), std::nullopt;
+        const std::optional<HolidayRules::Yearly> day = readYearly(words[2]);
+        if (!day)
+            return std::nullopt;
+        return yearlyRule(HolidayRules::WeekdayNear{*day, *weekdayOf(words[0]), after});
+    }
+
 };
 
 // The nth given weekday of a month (nth < 0 counts from the end), or no date.
@@ -448,6 +465,17 @@ TDate shifted(TDate easter, int offset)
     return TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(easter.julianDay()) + offset));
 }
 
+// No date in a year without the day itself (29 February); the weekday may
+// fall in the year before or after.
+TDate weekdayNear(std::uint16_t year, const HolidayRules::WeekdayNear& rule)
+{
+    const TDate day(rule.day.day, rule.day.month, year);
+    if (!day.isValid())
+        return day;
+    const int weekday = day.weekday();
+    return shifted(day, rule.after ? (rule.weekday - weekday + 6) % 7 + 1 : -((weekday - rule.weekday + 6) % 7 + 1));
+}
+
 }
 
 std::uint32_t HolidayRules::nameIndex(std::string_view name)
@@ -468,6 +496,8 @@ TDate HolidayRules::dayIn(const YearlyDate& date, std::uint16_t year)
         return shifted(westernEaster(year), easter->offset);
     if (const auto* easter = std::get_if<FromOrthodoxEaster>(&date))
         return shifted(orthodoxEaster(year), easter->offset);
+    if (const auto* near = std::get_if<WeekdayNear>(&date))
+        return weekdayNear(year, *near);
     if (const auto* solarTerm = std::get_if<SolarTermDay>(&date))
         return solarTermDate(solarTerm->term, year, solarTerm->zone);
     return nthWeekday(year, std::get<NthWeekday>(date));

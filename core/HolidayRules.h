@@ -11,6 +11,7 @@
 //   easter+1                   relative to Western Easter Sunday (easter-2 is Good Friday)
 //   orthodox-easter-2          relative to Orthodox Easter Sunday (the Julian computus)
 //   11 thu 4                   the 4th Thursday of November; -1 for the last
+//   mon before --05-25         the last Monday before 25 May; sat after --06-19 the first Saturday after 19 June
 //   --07-04 observed           on a Saturday taken on the Friday before, on a Sunday on the Monday after
 //   --12-25 substitute         on a weekend day taken on the next working day not already off
 //   march-equinox Asia/Tokyo   the day of the March equinox in a zone (an ICU name or +09:00, UTC+8);
@@ -64,13 +65,21 @@ struct HolidayRules {
         int nth;                        // -1 = the last
         auto operator<=>(const NthWeekday&) const = default;
     };
+    // The first given weekday after a month and day, or the last before it
+    // (never the day itself): Victoria Day is the Monday before 25 May.
+    struct WeekdayNear {
+        Yearly day;
+        std::uint16_t weekday;   // 1 = Monday
+        bool after;
+        auto operator<=>(const WeekdayNear&) const = default;
+    };
     // The day of an equinox or of Qingming in a zone; none outside 1000..3000.
     struct SolarTermDay {
         SolarTerm term;
         TimeZone zone;
         auto operator<=>(const SolarTermDay&) const = default;
     };
-    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday, SolarTermDay>;
+    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday, WeekdayNear, SolarTermDay>;
 
     // The years a yearly rule holds, both included.
     struct Years {

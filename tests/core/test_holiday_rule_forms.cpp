@@ -1,6 +1,7 @@
-// The rules' forms beyond a plain day: the equinoxes and Qingming, years on
-// a rule, yearly working days, substitutes from chosen weekdays and days
-// between two days off; read from a file's text and laid out as working days.
+// The rules' forms beyond a plain day: the equinoxes and Qingming, a weekday
+// before or after a day, years on a rule, yearly working days, substitutes
+// from chosen weekdays and days between two days off; read from a file's
+// text and laid out as working days.
 
 #include "core/DateForms.h"
 #include "core/HolidayRules.h"
@@ -256,6 +257,47 @@ TEST(RuleForms, RefusedWithTheirLineAndWhy)
         const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(text);
         ASSERT_FALSE(rules.has_value()) << bad.line;
         EXPECT_EQ(holidayErrorText(rules.error()).substr(0, 8), "line 2: ") << bad.line;
+        EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
+    }
+}
+
+TEST(WeekdayNearRules, TheWeekdayBeforeOrAfterNeverTheDayItself)
+{
+    struct Case {
+        const char* rule;
+        std::vector<const char*> days;   // the rule's day in successive years
+    };
+    // Victoria Day (Canada), Buss- und Bettag (Saxony), Midsummer Day (Sweden, a Saturday).
+    for (const Case& c : {Case{"mon before --05-25 # Day", {"2025-05-19", "2026-05-18", "2027-05-24", "2028-05-22"}},
+                          Case{"wed before --11-23 # Day", {"2022-11-16", "2023-11-22", "2024-11-20", "2025-11-19"}},
+                          Case{"sat after --06-19 # Day", {"2025-06-21", "2026-06-20", "2027-06-26", "2028-06-24"}}}) {
+        const WorkCalendar calendar = calendarOf(c.rule);
+        const std::vector<std::string> named{"Day"};
+        for (const char* text : c.days) {
+            const TDate day = dateOf(text);
+            EXPECT_EQ(calendar.namesOn(day), named) << c.rule << " " << text;
+            EXPECT_TRUE(calendar.namesOn(TDate::fromJulianDay(day.julianDay() + 7)).empty()) << c.rule << " " << text;
+            EXPECT_TRUE(calendar.namesOn(TDate::fromJulianDay(day.julianDay() - 7)).empty()) << c.rule << " " << text;
+        }
+    }
+    // The first Saturday after 30 December lies in the next year; 3999's
+    // would be past the range, and the count up to its end is the weekend's.
+    const WorkCalendar after = calendarOf("sat after --12-30 # Day\n");
+    EXPECT_EQ(after.namesOn(dateOf("2027-01-02")), std::vector<std::string>{"Day"});
+    EXPECT_EQ(after.workingDaysBetween(dateOf("3999-12-01"), dateOf("3999-12-31")),
+              WorkCalendar().workingDaysBetween(dateOf("3999-12-01"), dateOf("3999-12-31")));
+}
+
+TEST(WeekdayNearRules, RefusedWithWhatIsWrong)
+{
+    struct Bad {
+        const char* text;
+        const char* says;
+    };
+    for (const Bad& bad : {Bad{"--01-01\nmon near --05-25\n", "not a rule"}, Bad{"--01-01\nmon before 2026-05-25\n", "2026-05-25"},
+                           Bad{"--01-01\nmon before --02-30\n", "--02-30"}}) {
+        const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(bad.text);
+        ASSERT_FALSE(rules.has_value()) << bad.text;
         EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
     }
 }
