@@ -105,18 +105,20 @@ Result<std::string, std::string> countryFile(std::string_view given)
     struct stat s;
     if (isCode(code) && ::stat((folder + code).c_str(), &s) == 0 && S_ISREG(s.st_mode))
         return folder + code;
-    const std::vector<CountryCalendar> calendars = countryCalendars();
+    // Up to three codes of the same country, the closest by spelling first;
+    // with none, those of any country closest by spelling (FX: FI, FR).
+    std::vector<CountryCalendar> calendars = countryCalendars();
+    const bool sameCountry = std::any_of(calendars.begin(), calendars.end(),
+                                         [&](const CountryCalendar& c) { return c.code.substr(0, 2) == code.substr(0, 2); });
+    if (sameCountry)
+        std::erase_if(calendars, [&](const CountryCalendar& c) { return c.code.substr(0, 2) != code.substr(0, 2); });
+    std::stable_sort(calendars.begin(), calendars.end(),
+                     [&](const auto& a, const auto& b) { return editDistance(code, a.code) < editDistance(code, b.code); });
     std::string known;
-    std::size_t suggested = 0;
-    for (const CountryCalendar& calendar : calendars)
-        if (suggested < mostSuggested && calendar.code.substr(0, 2) == code.substr(0, 2)) {
-            known += (suggested++ ? ", " : "") + calendar.code;
-        }
-    if (known.empty() && !calendars.empty()) {
-        const auto closest = std::min_element(calendars.begin(), calendars.end(), [&](const auto& a, const auto& b) {
-            return editDistance(code, a.code) < editDistance(code, b.code);
-        });
-        known = closest->code;
+    for (std::size_t i = 0; i < calendars.size() && i < mostSuggested; ++i) {
+        if (!sameCountry && editDistance(code, calendars[i].code) > editDistance(code, calendars[0].code))
+            break;
+        known += (i ? ", " : "") + calendars[i].code;
     }
     if (known.empty())
         return std::unexpected(formatted(_("no calendar has the code %s: no calendars are installed in %s"),
