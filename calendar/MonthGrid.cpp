@@ -8,13 +8,15 @@ MonthGrid::MonthGrid(const TRect& area, int firstWeekday, int monthLength, int t
 {
 }
 
-MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks)
+MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored)
     : cellWidth_(area.width() / columns), cellHeight_(area.height() / rows)
 {
     cells_.reserve(marks.size());
     for (int i = 0; i < int(marks.size()); ++i) {
         const DayMarks& m = marks[i];
-        cells_.emplace_back(TPoint{area.left + cellWidth_ * (i % columns), area.top + cellHeight_ * (i / columns)},
+        const int column = i % columns;
+        const int left = mirrored ? area.right - cellWidth_ * (column + 1) : area.left + cellWidth_ * column;
+        cells_.emplace_back(TPoint{left, area.top + cellHeight_ * (i / columns)},
                             cellWidth_, cellHeight_, m.day, m.isToday, m.isDisabled, m.isSelected);
         cells_.back().isDayOff = m.isDayOff;
     }

@@ -21,10 +21,11 @@ public:
     }
 
     // The cells as monthCells lays them out (PaneModel.h), seven across and
-    // six down the area (see area()).
+    // six down the area (see area()); mirrored, the first column stands at
+    // the right and the days run from right to left.
     MonthGrid(const TRect& area, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
               int selectedDay);
-    MonthGrid(const TRect& area, const MonthCells& marks);
+    MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored = false);
     ~MonthGrid();
     MonthGrid(const MonthGrid&) = delete;
     MonthGrid& operator=(const MonthGrid&) = delete;

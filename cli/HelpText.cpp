@@ -34,6 +34,7 @@ std::string helpText()
                          "       tarvin COMMAND [OPERANDS]   print the answer; no window, no display needed\n"
                          "       tarvin --version            print the version\n"
                          "       tarvin --help               print this help\n");
+    // Translators: the left calendar is the window's first; where your language mirrors the window, say the right one.
     text += _("       tarvin show DATE            open the window with DATE selected in its left calendar\n");
     text += _("       tarvin help [COMMAND]       print this help, or the command's (also tarvin COMMAND --help)\n");
     text += _("       tarvin holidays CODE [YEAR] list a shipped calendar's days off in YEAR (default: this year)\n");
@@ -107,6 +108,7 @@ std::string commandHelp(std::string_view name)
                  "Examples:\n"
                  "  tarvin holidays FR 2026 lists eleven days, the first 2026-01-01 New Year's Day (Jour de l'an)\n");
     if (name == showCommand)
+        // Translators: the left calendar is the window's first; where your language mirrors the window, say the right one.
         return _("Usage: tarvin show DATE [QT-OPTION...]\n"
                  "Opens the window with DATE selected in its left calendar, DATE written as\n"
                  "the commands take it; a date the window cannot show is refused, with no\n"

@@ -79,13 +79,15 @@ QString AboutDialog::memoryFigure(unsigned long bytes) const
 
 void AboutDialog::setupWindow()
 {
-    // The picture is 64 x 64 pixels from the placeholder's corner, whatever
-    // size the placeholder has; more with the desktop's larger font.
+    // The picture is 64 x 64 pixels from the placeholder's top left corner
+    // (its top right, mirrored), whatever size the placeholder has; more
+    // with the desktop's larger font.
     const TRect placeholder = picture.windowRect();
     picture.destroyWindow();
     const TPoint topLeft = screenToClient(placeholder.topLeft());
     const int side = int(std::lround(pictureSize * desktopScale()));
-    pictureRect = {topLeft.x, topLeft.y, topLeft.x + side, topLeft.y + side};
+    const int left = isMirrored() ? topLeft.x + placeholder.width() - side : topLeft.x;
+    pictureRect = {left, topLeft.y, left + side, topLeft.y + side};
 
     try {
         pictureDib = std::make_unique<TDib>(bitmapPath_);

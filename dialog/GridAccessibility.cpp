@@ -8,7 +8,7 @@
 QString PenvoryDlg::GridTable::tableName() const
 {
     return QString::fromStdString(dialog_.panes[pane_].view.title)
-           + QString::fromUtf8(pane_ == 0 ? _(", left calendar") : _(", right calendar"));
+           + QString::fromUtf8(dialog_.calendarLocale.standsAtLeft(pane_) ? _(", left calendar") : _(", right calendar"));
 }
 
 // Columns start on the locale's first day of the week.

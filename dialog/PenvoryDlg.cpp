@@ -16,9 +16,9 @@
 #include <QAbstractButton>
 
 namespace {
-CalendarLocale calendarLocaleOf(const TimeLocale& locale)
+CalendarLocale calendarLocaleOf(const TimeLocale& locale, bool mirrored)
 {
-    CalendarLocale words{locale.firstWeekday(), {}, locale.titleSeparator().toStdString(), {}};
+    CalendarLocale words{locale.firstWeekday(), {}, locale.titleSeparator().toStdString(), {}, mirrored};
     for (int month = 1; month <= 12; ++month)
         words.monthNames[month - 1] = locale.monthName(month).toStdString();
     for (int weekday = 1; weekday <= 7; ++weekday)
@@ -64,9 +64,10 @@ PenvoryDlg::Pane::Pane(ControlOwner& dialog, int pane)
 }
 
 PenvoryDlg::PenvoryDlg(TWindow* parent)
-    : TDialog(parent, ::dialogTemplate("penvory")), calendarLocale(calendarLocaleOf(TimeLocale::user()))
+    : TDialog(parent, ::dialogTemplate("penvory")), calendarLocale(calendarLocaleOf(TimeLocale::user(), isMirrored()))
 {
     installAccessibility();
+    nameCalendarsWhereTheyStand();
     for (int pane : {0, 1})
         for (int column = 0; column < MonthGrid::columns; ++column)
             panes[pane].weekdayHeading[column] = std::make_unique<TStatic>(*this, weekdayHeadingId(pane, column));
@@ -182,14 +183,32 @@ void PenvoryDlg::setUpWeekdayHeadings()
         }
 }
 
+// The template names the first calendar's controls "left" and the second's
+// "right"; mirrored, each pane's controls stand where the other pane's stood
+// and take their names.
+void PenvoryDlg::nameCalendarsWhereTheyStand()
+{
+    const PaneControls& first = paneControls[0];
+    const PaneControls& second = paneControls[1];
+    for (const auto& [one, other] :
+         {std::pair{first.title, second.title}, {first.grid, second.grid}, {first.prevMonth, second.prevMonth},
+          {first.today, second.today}, {first.nextMonth, second.nextMonth}, {first.monthList, second.monthList},
+          {first.dayList, second.dayList}, {first.year, second.year}, {first.yearSpin, second.yearSpin},
+          {first.dayOfYear, second.dayOfYear}, {C::StartWithLeft, C::StartWithRight}})
+        describeAsTwins(one, other);
+}
+
 // The grid's cells follow the dialog's units: seven columns across the
 // placeholder, under the weekday headings, and six rows down to the grey
-// line along its foot (15 by 15 pixels in the template's own units).
+// line along its foot (15 by 15 pixels in the template's own units). The
+// grid starts at the placeholder's left edge, or mirrored at its right.
 TRect PenvoryDlg::gridArea(const TRect& placeholder) const
 {
     constexpr int lineUnits = 2;
-    return MonthGrid::area(screenToClient(placeholder.topLeft()), placeholder.width() / MonthGrid::columns,
-                           (placeholder.height() - units().y(lineUnits)) / MonthGrid::rows);
+    const TPoint topLeft = screenToClient(placeholder.topLeft());
+    const int cellWidth = placeholder.width() / MonthGrid::columns;
+    const int left = isMirrored() ? topLeft.x + placeholder.width() - cellWidth * MonthGrid::columns : topLeft.x;
+    return MonthGrid::area({left, topLeft.y}, cellWidth, (placeholder.height() - units().y(lineUnits)) / MonthGrid::rows);
 }
 
 // Today moves with the clock; the panes keep what they show and select, and
@@ -245,6 +264,9 @@ void PenvoryDlg::evNavigationKey(ControlId area, NavigationKey key)
         {NavigationKey::pageUp, GridKey::pageUp},     {NavigationKey::pageDown, GridKey::pageDown},
         {NavigationKey::home, GridKey::home},         {NavigationKey::end, GridKey::end},
     };
+    // Left and Right move as the eye sees: mirrored, Left is the next day.
+    if (isMirrored() && (key == NavigationKey::left || key == NavigationKey::right))
+        key = key == NavigationKey::left ? NavigationKey::right : NavigationKey::left;
     for (int pane : {0, 1})
         if (area == paneControls[pane].grid)
             for (const auto& [navigation, gridKey] : keys)

@@ -83,6 +83,7 @@ private:
     };
 
     void setUpWeekdayHeadings();
+    void nameCalendarsWhereTheyStand();
     // Each event of a control, bound to its move of the model.
     void buildResponseTable();
     void bindRadioButtons();

@@ -70,7 +70,7 @@ void PenvoryDlg::writePane(int pane, const PaneView& view, const TEdit* typedInt
     Pane& p = panes[pane];
     p.view = view;
     if (!p.grid || p.grid->marks() != view.cells) {
-        p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells);
+        p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells, isMirrored());
         invalidateRect(p.gridRect);
         tellFocusedCell(p.gridPlaceholder.widget());
     }

@@ -13,10 +13,13 @@ struct CalendarLocale {
     std::array<std::string, 12> monthNames;   // as a title names the month, UTF-8
     std::string titleSeparator;               // between the title's month and year
     std::array<std::string, 7> dayNames;      // Monday .. Sunday, as a day's details name its weekday
+    bool mirrored = false;                    // the window runs right to left: the first pane stands at the right
 
     // The program's own English.
     static const CalendarLocale& english();
     // The column of a weekday (ISO), 0 the first.
     int columnOf(int weekday) const { return (weekday - firstWeekday + 7) % 7; }
     std::string title(int month, int year) const { return monthNames[month - 1] + titleSeparator + std::to_string(year); }
+    // Whether a pane (0 the first) stands at the left as the eye sees the window.
+    bool standsAtLeft(int pane) const { return (pane == 0) != mirrored; }
 };

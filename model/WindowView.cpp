@@ -103,7 +103,11 @@ std::string monthTitleHint(const PaneState& pane, int knownUntil)
 // What a screen reader hears of the window, worded here so that the dialog
 // only passes it on.
 namespace {
-std::string calendarName(int pane) { return pane == leftPane ? _("Left calendar") : _("Right calendar"); }
+// A calendar is named by where it stands.
+std::string calendarName(int pane, const CalendarLocale& locale)
+{
+    return locale.standsAtLeft(pane) ? _("Left calendar") : _("Right calendar");
+}
 
 // Which calendar, the whole date with its weekday (or the month without a
 // selected day), the days between, and what follows a calculation.
@@ -112,7 +116,7 @@ std::string paneSentence(const WindowState& state, const Announcement& announcem
 {
     const int pane = announcement.pane;
     // Translators: which calendar, then what it shows ("Left calendar: Friday, December 25, 2026.").
-    std::string message = withValue(_("%1: "), calendarName(pane));
+    std::string message = withValue(_("%1: "), calendarName(pane, locale));
     if (const std::optional<TDate> date = selectedDate(state.panes[pane])) {
         message += longDate;
         // A day off is said as the grid marks it: "…, Christmas Day." or "…, day off."
@@ -130,8 +134,9 @@ std::string paneSentence(const WindowState& state, const Announcement& announcem
     }
     if (announcement.startsWithNow != StartSide::none)
         message += std::string(" ")
-                   + (announcement.startsWithNow == StartSide::left ? _("Start with the left calendar.")
-                                                                    : _("Start with the right calendar."));
+                   + (locale.standsAtLeft(announcement.startsWithNow == StartSide::left ? leftPane : rightPane)
+                          ? _("Start with the left calendar.")
+                          : _("Start with the right calendar."));
     return message;
 }
 }
@@ -154,7 +159,7 @@ std::string announcementText(const WindowState& state, const Announcement& annou
     switch (announcement.kind) {
     case Announcement::Kind::none: return {};
     case Announcement::Kind::pane: return paneSentence(state, announcement, locale, workdays, longDate);
-    case Announcement::Kind::noDaySelected: return calendarName(announcement.pane) + ": no day selected";
+    case Announcement::Kind::noDaySelected: return calendarName(announcement.pane, locale) + ": no day selected";
     case Announcement::Kind::noDateOnClipboard: return _("The clipboard holds no date");
     case Announcement::Kind::toggleStartWith:
         return state.calculator.toggleStartWith ? _("Toggle 'Start With' After Calculation: on")

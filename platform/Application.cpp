@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Gdi.h"
+#include "platform/LayoutDirection.h"
 #include "platform/MessageBox.h"
 #include "platform/Style.h"
 #include "system/Termination.h"
@@ -24,6 +25,7 @@ TApplication::TApplication(int& argc, char** argv)
         ownApplication_ = openWindowSystem(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     useWindowStyle();
+    useCatalogDirection();
     TFont::fitOnThreads(true);
     instance_ = this;
 }

@@ -35,9 +35,15 @@ void TStatic::setWindowText(const QString& text)
     if (!label || !(label->alignment() & Qt::AlignLeft) || !label->parentWidget())
         return;
     const int wanted = label->sizeHint().width();
-    const int room = label->parentWidget()->width() - label->x();
-    if (wanted > label->width())
-        label->resize(std::min(wanted, room), label->height());
+    if (wanted <= label->width())
+        return;
+    const QRect r = label->geometry();
+    if (label->isRightToLeft()) {
+        const int width = std::min(wanted, r.right() + 1);
+        label->setGeometry(r.right() + 1 - width, r.top(), width, r.height());
+    } else {
+        label->resize(std::min(wanted, label->parentWidget()->width() - r.left()), r.height());
+    }
 }
 
 void TStatic::setText(const QString& text, const QString& spokenName)

@@ -49,7 +49,7 @@ public:
     using TControl::TControl;
     void bind(QWidget* widget) override;
     // A left-aligned text longer than its box widens it, as far as the
-    // dialog's right edge, rather than lose its end.
+    // dialog's right edge (its left edge, mirrored), rather than lose its end.
     void setWindowText(const QString& text);
     // A fixed text and the name screen readers hear for it ("F", "Friday").
     void setText(const QString& text, const QString& spokenName);

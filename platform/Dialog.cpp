@@ -4,6 +4,7 @@
 #include "platform/DesktopFont.h"
 #include "platform/DropDownWidget.h"
 #include "platform/EditWidget.h"
+#include "platform/LayoutDirection.h"
 #include "platform/PaintedAreaWidget.h"
 #include "platform/RadioGroupWidget.h"
 #include "platform/RadioWidget.h"
@@ -130,7 +131,7 @@ private:
 void TDialog::addAccessibleTable(const AccessibleTableSource& source) { accessibleTables_.push_back(&source); }
 
 TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
-    : parent_(parent), template_(dialogTemplate)
+    : parent_(parent), template_(dialogTemplate), mirrored_(useCatalogDirection())
 {
     for (const ControlTemplate& control : template_.controls)
         if (control.kind == ControlKind::DefPushButton) {
@@ -179,8 +180,9 @@ QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget
     }
     case ControlKind::AutoRadioButton: {
         auto* radio = new RadioWidget(text, window);
+        // Its text on the other side of its circle: as in a window that runs the other way.
         if (control.styles & style::BS_LEFTTEXT)
-            radio->setLayoutDirection(Qt::RightToLeft);
+            radio->setLayoutDirection(window->isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         return radio;
     }
     case ControlKind::GroupBox: {
@@ -238,6 +240,7 @@ void TDialog::create(QWidget* parentWidget, bool modalWindow)
     QFont font(installedFace(QString::fromUtf8(template_.fontFace)));
     font.setPointSizeF(template_.pointSize * desktopScale_);
     window->setFont(font);
+    window->setLayoutDirection(mirrored_ ? Qt::RightToLeft : Qt::LeftToRight);
     units_ = DialogUnits::forFont(font);
     window->setAutoFillBackground(true);
     window->setObjectName(QString::fromUtf8(template_.name));
@@ -255,6 +258,9 @@ void TDialog::buildControls(QWidget* window)
     QButtonGroup* radioGroup = nullptr;
     std::vector<QWidget*> groupBoxes;
     for (const ControlTemplate& control : template_.controls) {
+        // Qt lays out a text of symbols alone ("<<", "<--") the way the
+        // application runs: mirrored, it reads as its mirror image (">>"),
+        // pointing the way the mirrored window runs.
         const QString text = templateText(control.text);
         QWidget* w = makeWidget(control, text, window);
         w->setObjectName(objectNameOf(control.id));
@@ -262,7 +268,8 @@ void TDialog::buildControls(QWidget* window)
         w->setFocusPolicy(takesFocus(control.kind) && (control.styles & style::WS_TABSTOP) ? Qt::StrongFocus
                                                                                            : Qt::NoFocus);
         const QString name = withoutMnemonic(text).trimmed();
-        w->setAccessibleName(control.description ? templateText(control.description) : name);
+        const char* description = descriptionOf(control);
+        w->setAccessibleName(description ? templateText(description) : name);
         if (w->accessibleName().isEmpty())
             markAsDecoration(w);
         int width = units_.x(control.cx);
@@ -271,7 +278,8 @@ void TDialog::buildControls(QWidget* window)
             height = units_.y(12) + 2;   // the closed box; the list drops below it
         if (control.kind == ControlKind::AutoRadioButton)
             width = std::max(width, w->sizeHint().width());   // this style's circle is wider
-        w->setGeometry(units_.x(control.x), units_.y(control.y), width, height);
+        const int left = units_.x(control.x);
+        w->setGeometry(mirrored_ ? window->width() - left - width : left, units_.y(control.y), width, height);
         if (control.kind == ControlKind::GroupBox)
             groupBoxes.push_back(w);
         else if (!qobject_cast<PaintedAreaWidget*>(w)) {
@@ -321,6 +329,20 @@ void TDialog::buildControls(QWidget* window)
     groupRadioButtons(window, groupBoxes);
 }
 
+const char* TDialog::descriptionOf(const ControlTemplate& control) const
+{
+    if (!mirrored_)
+        return control.description;
+    for (const auto& [first, second] : twins_)
+        if (control.id == first || control.id == second) {
+            const ControlId twin = control.id == first ? second : first;
+            for (const ControlTemplate& other : template_.controls)
+                if (other.id == twin)
+                    return other.description;
+        }
+    return control.description;
+}
+
 namespace {
 // A group box's mnemonic moves the focus to the first control it frames
 // that takes the focus, or to the checked one of a radio pair, as the
@@ -366,18 +388,21 @@ private:
 };
 }
 
-// The template lays the year's spin arrows over the right end of its edit,
-// as the window system draws a scroll bar over a border; the edit's text
-// keeps clear of what they cover beyond the border.
+// The template lays the year's spin arrows over the right end of its edit
+// (the left end, mirrored), as the window system draws a scroll bar over a
+// border; the edit's text keeps clear of what they cover beyond the border.
 void TDialog::keepEditTextsClear(QWidget* window)
 {
     const QList<SpinArrows*> arrows = window->findChildren<SpinArrows*>(Qt::FindDirectChildrenOnly);
     for (auto* edit : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         for (const SpinArrows* spin : arrows)
             if (const QRect overlap = edit->geometry() & spin->geometry(); !overlap.isEmpty()) {
-                const int border = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+                const int covered = overlap.width() - edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
                 QMargins margins = edit->textMargins();
-                margins.setRight(std::max(margins.right(), overlap.width() - border));
+                if (overlap.left() > edit->geometry().left())
+                    margins.setRight(std::max(margins.right(), covered));
+                else
+                    margins.setLeft(std::max(margins.left(), covered));
                 edit->setTextMargins(margins);
             }
 }

@@ -87,9 +87,17 @@ public:
 
     QWidget* controlWidget(ControlId id) const;
     const DialogUnits& units() const { return units_; }
+    // The window runs right to left (LayoutDirection.h): each control stands
+    // where the template's mirror image puts it, its symbols mirrored too.
+    bool isMirrored() const { return mirrored_; }
     // How much larger than designed the desktop's font makes the dialog: its
     // font, and so its units, and what it draws in pixels grow by it.
     double desktopScale() const { return desktopScale_; }
+
+    // Two controls that stand in each other's place once the window is
+    // mirrored: there each is described as the template describes the
+    // other ("…, left calendar"). Given before the window is made.
+    void describeAsTwins(ControlId first, ControlId second) { twins_.emplace_back(first, second); }
 
     // Tables the dialog paints itself, for screen readers; the sources live as long as the dialog.
     void addAccessibleTable(const AccessibleTableSource& source);
@@ -115,15 +123,18 @@ protected:
 private:
     friend class DialogWidget;
     void buildControls(QWidget* window);
+    const char* descriptionOf(const ControlTemplate& control) const;
     static void groupRadioButtons(QWidget* window, const std::vector<QWidget*>& groupBoxes);
     static void keepEditTextsClear(QWidget* window);
     void pressEnter();
 
     TWindow* parent_;
     const DialogTemplate& template_;
+    bool mirrored_;
     DialogUnits units_{6, 13};
     double desktopScale_ = 1;
     ControlId defaultId_ = IDOK;
     std::vector<const AccessibleTableSource*> accessibleTables_;
+    std::vector<std::pair<ControlId, ControlId>> twins_;
     QEventLoop* modalLoop_ = nullptr;
 };

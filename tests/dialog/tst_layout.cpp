@@ -1,11 +1,14 @@
 // The main dialog's and About's layouts hold in this run's language (LC_ALL), scale and
-// fonts (CTest runs it once for each; tests/dialog/CMakeLists.txt): every text a
-// control can show lies inside the part of the control that shows it, clear
-// of every other control; the grids' cells follow the dialog's units; every
-// numeral of the grids leaves its pixels inside its cell.
+// fonts (CTest runs it once for each; tests/dialog/CMakeLists.txt): every control
+// stands where the template puts it, mirrored in a language written from
+// right to left; every text a control can show lies inside the part of the
+// control that shows it, clear of every other control; the grids' cells
+// follow the dialog's units; every numeral of the grids leaves its pixels
+// inside its cell.
 #include "../support/DialogFixture.h"
 #include "../support/Translations.h"
 #include "dialog/AboutDialog.h"
+#include "platform/PaintedAreaWidget.h"
 #include "platform/RadioGroupWidget.h"
 
 #include <QFontDatabase>
@@ -200,6 +203,7 @@ class TstLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void controlsStandWhereTheTemplateSays();
     void textsInsideTheirControls_data();
     void textsInsideTheirControls();
     void aboutTextsInsideTheirControls();
@@ -225,6 +229,68 @@ void TstLayout::initTestCase()
     qInfo("%s: dialog font %s %dpt, units %d x %d, scale %.2f, fonts of %s", name ? name : "", qPrintable(QFontInfo(font).family()),
           font.pointSize(), f.dialog->units().baseWidth, f.dialog->units().baseHeight,
           f.dialog->widget()->devicePixelRatioF(), qPrintable(QString::fromUtf8(qgetenv("FONTCONFIG_FILE"))));
+}
+
+namespace {
+// The languages of the catalogs whose windows run right to left.
+bool writtenRightToLeft()
+{
+    const std::string_view name = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    return name.starts_with("he") || name.starts_with("ar");
+}
+
+// Every control of the template stands at its place: its left edge at the
+// template's x, or in a mirrored window its right edge at the window's
+// width less that x (x' = width - x - w), and its top at the template's y.
+// A painted place's frame reaches a mark's width further out, on both sides.
+void verifyPlacedAsTheTemplateSays(const TDialog& dialog, const DialogTemplate& placed)
+{
+    QWidget* window = dialog.widget();
+    const DialogUnits& units = dialog.units();
+    const bool mirrored = window->isRightToLeft();
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (const ControlTemplate& control : placed.controls) {
+        const int outward = control.kind == ControlKind::BlackFrame ? PaintedAreaWidget::markWidth : 0;
+        const int edge = mirrored ? window->width() - units.x(control.x) + outward : units.x(control.x) - outward;
+        const int top = units.y(control.y) - outward;
+        const auto standsThere = [&](const QWidget* w) {
+            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            return (mirrored ? r.left() + r.width() : r.left()) == edge && r.top() == top;
+        };
+        const QString where = QStringLiteral("control %1 of %2 at %3, %4 (units %5, %6), %7")
+                                  .arg(control.id.value()).arg(QString::fromUtf8(placed.name)).arg(edge).arg(top)
+                                  .arg(control.x).arg(control.y).arg(mirrored ? "its right edge" : "its left edge");
+        if (control.id == unnamedControl) {
+            QVERIFY2(std::any_of(all.begin(), all.end(), [&](const QWidget* w) {
+                         return w->objectName() == objectNameOf(unnamedControl) && standsThere(w);
+                     }),
+                     qPrintable(QStringLiteral("no ") + where));
+        } else if (const QWidget* w = dialog.controlWidget(control.id); w && w->isVisible()) {
+            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            QVERIFY2(standsThere(w), qPrintable(where + QStringLiteral(": it stands at ") + rectText(r)));
+        }
+    }
+}
+}
+
+// In this run's language: mirrored where it is written from right to left.
+// Left to right, every control stands where it always stood.
+void TstLayout::controlsStandWhereTheTemplateSays()
+{
+    DialogFixture f({30, 9, 2026});
+    QCOMPARE(f.dialog->widget()->isRightToLeft(), writtenRightToLeft());
+    verifyPlacedAsTheTemplateSays(*f.dialog, dialogTemplate("penvory"));
+    if (QTest::currentTestFailed())
+        return;
+    AboutDialog about(f.dialog.get());
+    about.create();
+    QCOMPARE(about.widget()->isRightToLeft(), writtenRightToLeft());
+    verifyPlacedAsTheTemplateSays(about, dialogTemplate("About"));
+    // The picture from its placeholder's outer top corner: the left, or mirrored the right.
+    const ControlTemplate& picture = *std::find_if(dialogTemplate("About").controls.begin(), dialogTemplate("About").controls.end(),
+                                                   [](const ControlTemplate& c) { return c.id == ControlId(AboutControl::Picture); });
+    const int edge = writtenRightToLeft() ? about.widget()->width() - about.units().x(picture.x) : about.units().x(picture.x);
+    QCOMPARE(writtenRightToLeft() ? about.pictureRect.right : about.pictureRect.left, edge);
 }
 
 void TstLayout::textsInsideTheirControls_data()
@@ -260,21 +326,12 @@ bool isWeekdayHeading(const PlacedText& p)
     return false;
 }
 bool isCentredLine(const PlacedText& p) { return qobject_cast<QLabel*>(p.control) && p.alignment & Qt::AlignHCenter; }
-bool isAboutFigureOrLabel(const PlacedText& p)
-{
-    return p.control->window()->objectName() == QLatin1String("About") && !(p.alignment & Qt::AlignHCenter);
-}
-
 constexpr KnownFault knownFaults[] = {
     {"ru", "the month lists (33 units) are narrower than the abbreviations февр., сент., нояб.", isMonthList},
     {"ar", "the month lists (33 units) are narrower than the Arabic month names, which have no short form", isMonthList},
     {"pl", "a weekday heading's 10 units of height leave no room for the accent of Ś in DejaVu", isWeekdayHeading},
     {"ar", "the lines of text, 8 to 10 units high (month titles, status line, About's lines), clip the tallest Arabic letters",
      isCentredLine},
-    {"ar", "right-to-left labels align to the right, onto their figures: the window is not mirrored yet",
-     isAboutFigureOrLabel},
-    {"he", "right-to-left labels align to the right, onto their figures: the window is not mirrored yet",
-     isAboutFigureOrLabel},
 };
 
 // The grids' numerals are drawn in the font the locale prefers; in Chinese,
@@ -317,9 +374,12 @@ static void verifyTextsFit(QWidget* dialog, Room kept)
     const QList<QWidget*> controls = dialog->findChildren<QWidget*>();
     const qreal scale = dialog->devicePixelRatioF();
     std::vector<std::pair<PlacedText, QRectF>> inked;
+    std::vector<QWidget*> unseen;   // texts this run's fonts have no letters for: nothing shows
     for (const PlacedText& p : placedTexts(dialog))
         if (const QRectF ink = inkOf(p); !ink.isEmpty())
             inked.emplace_back(p, ink);
+        else
+            unseen.push_back(p.control);
     for (const auto& [p, ink] : inked) {
         if (knownFaultOf(p))
             continue;
@@ -333,6 +393,9 @@ static void verifyTextsFit(QWidget* dialog, Room kept)
             for (const auto& [q, otherInk] : inked)
                 if (q.control == other)
                     there.push_back(otherInk);
+            if (kept == Room::toTexts && there.empty() && qobject_cast<QLabel*>(other)
+                && std::find(unseen.begin(), unseen.end(), other) != unseen.end())
+                continue;   // a line of text that shows nothing here
             if (kept == Room::toControls || there.empty())
                 there = {inDialog(other, other->rect(), dialog)};
             for (const QRectF& r : there)
@@ -394,24 +457,22 @@ void TstLayout::gridCellsFollowTheUnits()
             QCOMPARE(cellWidth, DayCell::size);
             QCOMPARE(cellHeight, DayCell::size);
         }
-        std::vector<QRect> headings, lines;
+        std::vector<QRect> lines;
         for (QWidget* w : dialog->findChildren<QWidget*>()) {
             const QRect r = w->geometry();
             if (r.right() < grid.left || r.left() >= grid.right)
                 continue;
-            // A weekday heading is one letter, or two where the locale marks it as short (Hebrew "א׳").
-            if (auto* label = qobject_cast<QLabel*>(w); label && (label->text().size() == 1 || label->text().size() == 2))
-                headings.push_back(r);
-            else if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && r.height() <= units.y(2) + 1)
+            if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && r.height() <= units.y(2) + 1)
                 lines.push_back(r);
         }
-        QCOMPARE(int(headings.size()), MonthGrid::columns);
-        std::sort(headings.begin(), headings.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        // Each weekday over its column's cells: the first at the left, or mirrored at the right.
         for (int column = 0; column < MonthGrid::columns; ++column) {
-            const int centre = headings[column].center().x();
-            QVERIFY2(grid.left + column * cellWidth <= centre && centre < grid.left + (column + 1) * cellWidth,
-                     qPrintable(QStringLiteral("pane %1: heading %2 at %3 is not over its column, cells of %4 from %5")
-                                    .arg(pane).arg(column).arg(centre).arg(cellWidth).arg(grid.left)));
+            const int centre = f.control(weekdayHeadingId(pane, column))->geometry().center().x();
+            const DayCell& cell = calendar.cells()[column];
+            QVERIFY2(cell.left <= centre && centre < cell.right,
+                     qPrintable(QStringLiteral("pane %1: heading %2 at %3 is not over its column, from %4 to %5")
+                                    .arg(pane).arg(column).arg(centre).arg(cell.left).arg(cell.right)));
+            QCOMPARE(cell.left, writtenRightToLeft() ? grid.right - (column + 1) * cellWidth : grid.left + column * cellWidth);
         }
         QCOMPARE(int(lines.size()), 2);
         std::sort(lines.begin(), lines.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
