@@ -32,7 +32,7 @@ void TStatic::setWindowText(const QString& text)
     if (!purpose_.isEmpty() && widget())
         widget()->setAccessibleName(text.isEmpty() ? purpose_ : text + QStringLiteral(", ") + purpose_);
     auto* label = qobject_cast<QLabel*>(widget());
-    if (!label || !(label->alignment() & Qt::AlignLeft) || !label->parentWidget())
+    if (!label || (label->alignment() & Qt::AlignHCenter) || !label->parentWidget())
         return;
     const int wanted = label->sizeHint().width();
     if (wanted <= label->width())

@@ -48,8 +48,9 @@ class TStatic : public TControl {
 public:
     using TControl::TControl;
     void bind(QWidget* widget) override;
-    // A left-aligned text longer than its box widens it, as far as the
-    // dialog's right edge (its left edge, mirrored), rather than lose its end.
+    // A text aligned to its start (not centred) longer than its box widens
+    // it, as far as the dialog's right edge (its left edge, mirrored),
+    // rather than lose its end.
     void setWindowText(const QString& text);
     // A fixed text and the name screen readers hear for it ("F", "Friday").
     void setText(const QString& text, const QString& spokenName);

@@ -150,7 +150,10 @@ QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget
     case ControlKind::LeftText:
     case ControlKind::CenteredText: {
         auto* label = new StaticWidget(text, window);
-        label->setAlignment((control.kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        // A text runs from the window's start, whatever its own letters: Qt
+        // would align a figure ("6.4") of a mirrored window to the left.
+        const Qt::Alignment start = window->isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+        label->setAlignment((control.kind == ControlKind::CenteredText ? Qt::AlignHCenter : start) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         return label;
     }

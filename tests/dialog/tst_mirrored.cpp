@@ -8,6 +8,7 @@
 #include "../support/DialogFixture.h"
 #include "../support/Translations.h"
 #include "access/Announcement.h"
+#include "dialog/AboutDialog.h"
 
 #include <QAccessible>
 #include <QStyle>
@@ -89,6 +90,7 @@ private slots:
     void calendarsAreNamedWhereTheyStand();
     void gridsAndAnnouncementsNameTheirCalendarWhereItStands();
     void arrowsPointAtTheirCalendar();
+    void aboutFiguresStandBesideTheirLabels();
 };
 
 void TstMirrored::initTestCase()
@@ -323,6 +325,34 @@ void TstMirrored::arrowsPointAtTheirCalendar()
         // Each at the grid's side it points to.
         QCOMPARE(f.control(paneControls[pane].prevMonth)->x() < f.control(paneControls[pane].nextMonth)->x(),
                  back == Points::left);
+    }
+}
+
+// About's figures read from the side of their labels, as their labels do:
+// their ink nearer the edge that faces the label, the right one mirrored,
+// whatever the figure's own letters ("6.4" has none written either way).
+void TstMirrored::aboutFiguresStandBesideTheirLabels()
+{
+    AboutDialog about(nullptr);
+    about.create();
+    about.widget()->show();
+    for (AboutControl id : {AboutControl::ToolkitVersion, AboutControl::KernelVersion, AboutControl::MemoryAvailable,
+                            AboutControl::MemoryFree}) {
+        QWidget* figure = about.controlWidget(id);
+        const QImage shot = figure->grab().toImage();
+        const QRgb background = shot.pixel(0, 0);
+        int left = shot.width(), right = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (std::abs(qGray(shot.pixel(x, y)) - qGray(background)) > 96) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(right >= 0, qPrintable(figure->objectName()));
+        const int roomAtLeft = left, roomAtRight = shot.width() - 1 - right;
+        QVERIFY2(mirroredLanguage() ? roomAtRight < roomAtLeft : roomAtLeft < roomAtRight,
+                 qPrintable(QStringLiteral("%1: %2 px free at its left, %3 at its right")
+                                .arg(qobject_cast<QLabel*>(figure)->text()).arg(roomAtLeft).arg(roomAtRight)));
     }
 }
 
