@@ -94,7 +94,7 @@ class CountryOption(unittest.TestCase):
     def test_an_unknown_code_is_a_usage_error_naming_known_codes(self):
         cases = [
             (["between", "--workdays", "--country", "AU-XX", "2026-01-01", "2026-02-01"], "AU-NSW"),
-            (["holidays", "GB-SCT"], "GB-ENG, GB-WLS"),
+            (["holidays", "GB-WAL"], "GB-WLS, "),   # its country's codes, the closest by spelling first
             (["holidays", "FX"], "FR"),   # no calendar of that country: the closest by spelling
         ]
         for args, named in cases:
