@@ -5,7 +5,8 @@ Debian's nodejs; installed by this test into the build tree, its version
 pinned), Debian's python3-holidays (0.10.1, its rules of about 2019) and
 Debian's quantlib-python, where it has a calendar for the country. For each
 calendar, the weekday days off from `tarvin holidays CODE YEAR` over
-2000-2040 are compared with each reference's. Every difference must be in
+2000-2040, or from the first year the file is right for, are compared with
+each reference's. Every difference must be in
 KNOWN below with its reason, and every entry of KNOWN must still differ.
 
     test_country_calendars.py PROGRAM WORK_FOLDER
@@ -84,7 +85,19 @@ CALENDARS = {
     "EE": (("EE", None), ("Estonia", {}), None),
     "IE": (("IE", None), ("Ireland", {}), None),
     "ES": (("ES", None), ("Spain", {}), None),
+    "IN": (("IN", None), ("India", {}), ("India", "NSE")),
 }
+# The first year a file is right for, where it is not 2000: India's
+# gazetted lists are listed from 2021.
+FIRST_YEAR = {"IN": 2021}
+
+
+def years_of(code):
+    return range(FIRST_YEAR.get(code, YEARS[0]), YEARS[-1] + 1)
+
+
+def working_weekday(code, date):
+    return date.weekday() < 5 and date.year in years_of(code)
 
 
 def day(text):
@@ -263,6 +276,19 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("SE", "quantlib", "theirs",
      lambda d: (d.month, d.day) in ((12, 24), (12, 31)) or (d.month == 6 and 19 <= d.day <= 25 and d.weekday() == 4),
      "definition: Midsummer Eve, Christmas Eve and New Year's Eve are days off by custom, not by the law"),
+    ("IN", "date-holidays", "ours", lambda d: 2021 <= d.year <= 2026,
+     "the reference lacks the gazetted list's days of the Hindu, Islamic, Jain, Buddhist and Sikh calendars"),
+    ("IN", "python-holidays", "ours", lambda d: 2021 <= d.year <= 2026,
+     "the reference lacks the gazetted list's days of the Hindu, Islamic, Jain, Buddhist and Sikh calendars"),
+    ("IN", "python-holidays", "ours", easter_offsets(-2),
+     "reference error: python-holidays 0.10.1 lacks Good Friday, one of the fourteen compulsory holidays"),
+    ("IN", "python-holidays", "ours", years_from(2021, 4, [14]),
+     "reference out of date: Ambedkar Jayanti is a closed holiday of the central government since 2021"),
+    ("IN", "python-holidays", "theirs", lambda d: (d.month, d.day) in ((1, 14), (5, 1)),
+     "definition: Makar Sankranti is a restricted holiday of the central list, Labour Day none of it"),
+    ("IN", "quantlib", "ours", lambda d: 2021 <= d.year <= 2026,
+     "reference out of date: quantlib 1.29's list of the exchange's closed days ends with 2020, its festivals with it"),
+    ("IN", "quantlib", "theirs", years_from(2021, 5, [1]), "definition: the exchange in Mumbai closes on Maharashtra Day"),
 ]
 
 
@@ -275,10 +301,10 @@ def run(*args):
 
 def ours(code):
     days = set()
-    for year in YEARS:
+    for year in years_of(code):
         for line in run("holidays", code, str(year)).splitlines():
             date = day(line.split(" ", 1)[0])
-            if date.weekday() < 5:
+            if working_weekday(code, date):
                 days.add(date)
     return days
 
@@ -298,9 +324,15 @@ const [country, state, first, last] = process.argv.slice(2);
 const calendar = state === '-' ? new Holidays(country) : new Holidays(country, state);
 const days = [];
 for (let year = Number(first); year <= Number(last); ++year)
-  for (const holiday of calendar.getHolidays(year))
-    if (holiday.type === 'public')
-      days.push(holiday.date.slice(0, 10));
+  for (const holiday of calendar.getHolidays(year)) {
+    if (holiday.type !== 'public')
+      continue;
+    // A holiday of several days (Saudi Arabia's Eids) is one entry, from start to end.
+    const first = Date.parse(holiday.date.slice(0, 10) + 'T00:00:00Z');
+    const length = Math.max(1, Math.round((holiday.end - holiday.start) / 86400000));
+    for (let i = 0; i < length; ++i)
+      days.push(new Date(first + i * 86400000).toISOString().slice(0, 10));
+  }
 console.log(JSON.stringify(days));
 """
 
@@ -331,7 +363,7 @@ def date_holidays():
                                 env=dict(os.environ, NODE_PATH=os.path.join(folder, "node_modules")))
         if result.returncode != 0:
             raise SystemExit(f"date-holidays failed for {names}: {result.stderr}")
-        return {d for d in map(day, json.loads(result.stdout)) if d.weekday() < 5 and d.year in YEARS}
+        return set(map(day, json.loads(result.stdout)))
 
     return days
 
@@ -346,13 +378,13 @@ days = []
 if kind == "holidays":
     import holidays
     calendar = getattr(holidays, name)(years=range(first, last + 1), **extra)
-    days = [d.isoformat() for d in calendar if d.weekday() < 5]
+    days = [d.isoformat() for d in calendar]
 else:
     import QuantLib as ql
     calendar = getattr(ql, name)(getattr(getattr(ql, name), extra)) if extra else getattr(ql, name)()
     d = dt.date(first, 1, 1)
     while d.year <= last:
-        if d.weekday() < 5 and calendar.isHoliday(ql.Date(d.day, d.month, d.year)):
+        if calendar.isHoliday(ql.Date(d.day, d.month, d.year)):
             days.append(d.isoformat())
         d += dt.timedelta(days=1)
 print(json.dumps(days))
@@ -371,7 +403,7 @@ def debian_python(kind, module, package):
                                 capture_output=True, text=True, timeout=120)
         if result.returncode != 0:
             raise SystemExit(f"{package} failed for {names}: {result.stderr}")
-        return {d for d in map(day, json.loads(result.stdout)) if d.year in YEARS}
+        return set(map(day, json.loads(result.stdout)))
 
     return days
 
@@ -395,7 +427,7 @@ def main():
         for index, (reference, days) in enumerate(references.items()):
             if isinstance(days, str) or names[index] is None:
                 continue
-            theirs = days(names[index])
+            theirs = {d for d in days(names[index]) if working_weekday(code, d)}
             unexplained = []
             for side, differing in (("ours", mine - theirs), ("theirs", theirs - mine)):
                 for date in sorted(differing):
