@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 try:
-    from dateutil.easter import easter
+    from dateutil.easter import EASTER_ORTHODOX, easter
 except ImportError:
     print("python3-dateutil is missing (tools/deps.sh installs it)", file=sys.stderr)
     sys.exit(77)
@@ -86,6 +86,11 @@ CALENDARS = {
     "IE": (("IE", None), ("Ireland", {}), None),
     "ES": (("ES", None), ("Spain", {}), None),
     "IN": (("IN", None), ("India", {}), ("India", "NSE")),
+    "HR": (("HR", None), ("Croatia", {}), None),
+    "SI": (("SI", None), ("Slovenia", {}), None),
+    "LT": (("LT", None), ("Lithuania", {}), None),
+    "RO": (("RO", None), None, ("Romania", None)),
+    "ZA": (("ZA", None), ("SouthAfrica", {}), ("SouthAfrica", None)),
 }
 # The first year a file is right for, where it is not 2000: India's
 # gazetted lists are listed from 2021.
@@ -115,6 +120,10 @@ def on(*dates):
 
 def weekday_of(month, weekday, days, first=2000, last=2040):
     return lambda d: first <= d.year <= last and d.month == month and d.weekday() == weekday and d.day in days
+
+
+def orthodox_easter_offset(d):
+    return (d - easter(d.year, EASTER_ORTHODOX)).days
 
 
 def easter_offsets(*offsets):
@@ -260,6 +269,35 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
      "the reference lacks the 150th anniversary of unification (2011) and Saint Francis' day, a holiday again since 2026"),
     ("IT", "quantlib", "ours", lambda d: d == day("2011-03-17") or (d.year >= 2026 and (d.month, d.day) == (10, 4)),
      "the reference lacks the 150th anniversary of unification (2011) and Saint Francis' day, a holiday again since 2026"),
+    ("HR", "python-holidays", "ours", lambda d: d.year >= 2020 and (d.month, d.day) in ((5, 30), (11, 18)),
+     "reference out of date: Statehood Day on 30 May and Remembrance Day since the law of 2019"),
+    ("HR", "python-holidays", "theirs", lambda d: d.year >= 2020 and (d.month, d.day) in ((6, 25), (10, 8)),
+     "reference out of date: 25 June and 8 October are no days off since 2020"),
+    ("LT", "date-holidays", "theirs", on("2002-06-24"), "reference error: St. John's Day is a public holiday since 2003"),
+    ("LT", "python-holidays", "ours", lambda d: d.year >= 2020 and (d.month, d.day) == (11, 2),
+     "reference out of date: All Souls' Day is a public holiday since 2020"),
+    ("RO", "date-holidays", "ours", years_from(2000, 1, [2]), "reference error: 2 January is a legal holiday, as 1 January is"),
+    ("RO", "date-holidays", "theirs",
+     lambda d: d.year < 2008 and ((d.month, d.day) == (8, 15) or orthodox_easter_offset(d) == 50),
+     "reference error: Assumption Day and Whit Monday are legal holidays since 2008"),
+    ("RO", "quantlib", "ours", lambda d: (d.year >= 2018 and orthodox_easter_offset(d) == -2) or (d.year >= 2024 and d.month == 1 and d.day in (6, 7)),
+     "reference out of date: Good Friday since 2018, Epiphany and St John the Baptist since 2024"),
+    ("RO", "quantlib", "theirs",
+     lambda d: (d.year < 2017 and (d.month, d.day) == (1, 24)) or (d.year < 2012 and (d.month, d.day) == (11, 30))
+     or (d.year < 2008 and ((d.month, d.day) == (8, 15) or orthodox_easter_offset(d) == 50)),
+     "reference error: it keeps later laws' days in the years before them (Union Day 2017, St Andrew 2012, Assumption and Whit Monday 2008)"),
+    ("RO", "quantlib", "theirs", on("2014-12-24", "2014-12-31"), "definition: days the Bucharest exchange closed"),
+    ("SI", "date-holidays", "ours", lambda d: d.year <= 2012 and (d.month, d.day) == (1, 2),
+     "reference error: 2 January was a holiday until 2012, and again since 2017"),
+    ("ZA", "date-holidays", "ours", on("2004-04-14", "2006-03-01", "2009-04-22", "2011-05-18", "2014-05-07", "2016-08-03",
+                                        "2019-05-08", "2021-11-01", "2000-01-03", "2008-05-02", "2011-12-27", "2016-12-27",
+                                        "2022-12-27"),
+     "the reference lacks the election days and the days the President declared"),
+    ("ZA", "python-holidays", "ours", on("2016-12-27", "2021-11-01", "2022-12-27", "2023-12-15", "2024-05-29"),
+     "reference out of date or incomplete: election and declared days"),
+    ("ZA", "quantlib", "ours", on("2006-03-01", "2011-05-18", "2014-05-07", "2016-12-27", "2019-05-08", "2021-11-01",
+                                   "2023-12-15", "2024-05-29", "2000-01-03", "2008-05-02", "2011-12-27"),
+     "the reference lacks election days and days the President declared"),
     ("NL", "python-holidays", "theirs", lambda d: (d.month, d.day) == (5, 5) and d.year % 5 == 0,
      "definition: Liberation Day is a day off by collective agreement only, for most every fifth year"),
     ("NO", "quantlib", "theirs", years_from(2000, 12, [24]), "definition: the banks close on Christmas Eve"),
