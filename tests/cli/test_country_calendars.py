@@ -276,7 +276,6 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("LT", "date-holidays", "theirs", on("2002-06-24"), "reference error: St. John's Day is a public holiday since 2003"),
     ("LT", "python-holidays", "ours", lambda d: d.year >= 2020 and (d.month, d.day) == (11, 2),
      "reference out of date: All Souls' Day is a public holiday since 2020"),
-    ("RO", "date-holidays", "ours", years_from(2000, 1, [2]), "reference error: 2 January is a legal holiday, as 1 January is"),
     ("RO", "date-holidays", "theirs",
      lambda d: d.year < 2008 and ((d.month, d.day) == (8, 15) or orthodox_easter_offset(d) == 50),
      "reference error: Assumption Day and Whit Monday are legal holidays since 2008"),
