@@ -68,6 +68,13 @@ std::string reason(const HolidayFileError& e)
     case HolidayProblem::weekendTwice: return _("the weekend is given twice");
     case HolidayProblem::unknownWeekday: return formatted(_("unknown weekday %s (use mon tue wed thu fri sat sun)"), {quoted(found)});
     case HolidayProblem::includeWithoutFile: return _("write the file after include, as in: include us.ics");
+    case HolidayProblem::unknownIncludeOption:
+        return formatted(_("unknown word after the file: %s (use categories or work-categories)"), {quoted(found)});
+    case HolidayProblem::categoriesWithoutList:
+        return formatted(_("write the categories after %s, separated by commas, as in: %s \"Public Holiday\",Festival"),
+                         {e.detail, e.detail});
+    case HolidayProblem::categoriesOfRules:
+        return formatted(_("%s holds rules, not iCalendar events: categories and work-categories go with an .ics file"), {found});
     case HolidayProblem::includeOutsideFile: return _("include is read only in a file");
     case HolidayProblem::countryWithoutCode: return _("write one code after country, as in: country DE-BY");
     case HolidayProblem::countryOutsideFile: return _("country is read only in a file");

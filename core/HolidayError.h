@@ -39,6 +39,9 @@ enum class HolidayProblem {
     weekendTwice,
     unknownWeekday,
     includeWithoutFile,
+    unknownIncludeOption,   // found: the word after an include's file that is no option
+    categoriesWithoutList,  // found: the list as written (may be empty); detail: categories or work-categories
+    categoriesOfRules,      // an include with categories of a file that is rules; found: the file
     includeOutsideFile,  // an include in rules that were not read from a file
     countryWithoutCode,
     countryOutsideFile,  // a country line in rules that were not read from a file

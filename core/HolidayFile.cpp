@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include <fcntl.h>
@@ -134,7 +135,7 @@ public:
     // Reads the file into the rules; the refusal, naming the file, when it
     // cannot. A refusal without a file is the include line's own (a loop,
     // too deep), for the including file to place.
-    Result<void, HolidayFileError> load(const std::string& path, WhenMissing whenMissing)
+    Result<void, HolidayFileError> load(const std::string& path, WhenMissing whenMissing, const EventCategories& categories = {})
     {
         if (reading_.size() > static_cast<std::size_t>(includeDepthLimit))
             return std::unexpected(HolidayFileError{.kind = HolidayProblem::includeTooDeep, .found = path});
@@ -152,17 +153,21 @@ public:
         const std::pair identity(file.status.st_dev, file.status.st_ino);
         if (std::find(reading_.begin(), reading_.end(), identity) != reading_.end())
             return std::unexpected(HolidayFileError{.kind = HolidayProblem::includeLoop, .found = path});
-        if (!read_.insert(identity).second)
+        const bool iCalendar = endsWithIcs(path) || looksLikeICalendar(file.text);
+        if (!iCalendar && !categories.empty())
+            return std::unexpected(HolidayFileError{.kind = HolidayProblem::categoriesOfRules, .found = path});
+        // A calendar read again with other categories gives other days.
+        if (!read_.insert({identity.first, identity.second, categories}).second)
             return {};   // read before, through another include
 
         reading_.push_back(identity);
         Result<void, HolidayFileError> loaded;
-        if (endsWithIcs(path) || looksLikeICalendar(file.text)) {
-            loaded = readICalendar(file.text, rules);
+        if (iCalendar) {
+            loaded = readICalendar(file.text, rules, categories);
         } else {
-            const IncludeReader include = [&](std::string_view included, HolidayRules&) {
+            const IncludeReader include = [&](std::string_view included, const EventCategories& asked, HolidayRules&) {
                 const std::string target = included.starts_with('/') ? std::string(included) : folderOf(path) + std::string(included);
-                return load(target, WhenMissing::refuse);
+                return load(target, WhenMissing::refuse, asked);
             };
             loaded = readHolidayRules(file.text, rules, weekendGiven_, include);
         }
@@ -178,7 +183,7 @@ public:
 private:
     bool weekendGiven_ = false;
     std::vector<std::pair<dev_t, ino_t>> reading_;   // the files being read, the first outermost
-    std::set<std::pair<dev_t, ino_t>> read_;
+    std::set<std::tuple<dev_t, ino_t, EventCategories>> read_;
 };
 
 }

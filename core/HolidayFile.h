@@ -10,7 +10,8 @@
 // without waiting (a named pipe, a device, a folder are refused by name), and
 // a read that fails is an error, never the file's end. `include` reads
 // another file into the same rules: its path relative to the including
-// file's folder; a file included again is read once, and an include that
+// file's folder; a file included again is read once (a calendar once for
+// each set of categories asked of it), and an include that
 // comes back to a file still being read is a loop, refused with its line;
 // so is one more than includeDepthLimit includes deep. A relative include is
 // read from the folder of the including file's path as it was named, not

@@ -40,6 +40,38 @@ std::vector<std::string_view> wordsOf(std::string_view line)
     return words;
 }
 
+constexpr std::string_view includeWord = "include", categoriesWord = "categories", workCategoriesWord = "work-categories";
+
+bool isCategoriesWord(std::string_view word) { return sameWord(word, categoriesWord) || sameWord(word, workCategoriesWord); }
+
+bool endsWithWord(std::string_view text, std::string_view word)
+{
+    return text.size() >= word.size() && sameWord(text.substr(text.size() - word.size()), word);
+}
+
+// The text from the first word's start to the last's end, both words of one line.
+std::string_view textFrom(std::string_view first, std::string_view last)
+{
+    return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+}
+
+// The words of a line, a blank inside double quotes kept in its word.
+std::vector<std::string_view> quotedWordsOf(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlankOrBreak(line[i]))
+            ++i;
+        const std::size_t start = i;
+        for (bool quoted = false; i < line.size() && (quoted || !isBlankOrBreak(line[i])); ++i)
+            quoted ^= line[i] == '"';
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
 std::optional<std::uint16_t> weekdayOf(std::string_view word)
 {
     for (std::size_t i = 0; i < weekdayWords.size(); ++i)
@@ -116,7 +148,7 @@ struct LineReader {
         const std::string_view first = words[0];
         if (sameWord(first, "weekend"))
             return readWeekend(words);
-        if (sameWord(first, "include"))
+        if (sameWord(first, includeWord))
             return readInclude();
         if (sameWord(first, "country"))
             return readCountry(words);
@@ -316,19 +348,64 @@ struct LineReader {
         return true;
     }
 
+    // include FILE [categories LIST] [work-categories LIST]. The file's name
+    // may hold blanks: it ends before the first option's word, or at a word
+    // ending in .ics that more words follow.
     bool readInclude()
     {
-        const std::string_view path = trimmed(line.substr(std::string_view("include").size()));
+        const std::string_view rest = trimmed(line.substr(includeWord.size()));
+        const std::vector<std::string_view> words = quotedWordsOf(rest);
+        std::size_t options = 1;
+        while (options < words.size() && !isCategoriesWord(words[options]) && !endsWithWord(words[options - 1], ".ics"))
+            ++options;
+        const std::string_view path = words.empty() ? rest : textFrom(words.front(), words[options - 1]);
         if (path.empty())
             return fail(HolidayProblem::includeWithoutFile);
+        EventCategories categories;
+        for (std::size_t i = options; i < words.size();) {
+            const std::string_view option = words[i++];
+            if (!isCategoriesWord(option))
+                return fail(HolidayProblem::unknownIncludeOption, option);
+            // The list, which may go on after a blank that follows or precedes a comma.
+            const std::size_t first = i;
+            while (i < words.size() && !isCategoriesWord(words[i])
+                   && (i == first || words[i - 1].ends_with(',') || words[i].starts_with(',')))
+                ++i;
+            const std::string_view list = first < i ? textFrom(words[first], words[i - 1]) : std::string_view();
+            std::vector<std::string>& into = sameWord(option, workCategoriesWord) ? categories.workingDays : categories.daysOff;
+            if (!readCategories(list, into))
+                return fail(HolidayProblem::categoriesWithoutList, list, option);
+        }
         if (!include)
             return fail(HolidayProblem::includeOutsideFile);
-        return readIncluded(path);
+        return readIncluded(path, categories);
     }
 
-    bool readIncluded(std::string_view path)
+    // "Public Holiday",Festival: categories split at commas outside quotes,
+    // each in foldedCase; none empty.
+    static bool readCategories(std::string_view list, std::vector<std::string>& into)
     {
-        if (Result<void, HolidayFileError> included = include(path, rules); !included) {
+        if (list.empty())
+            return false;
+        while (true) {
+            std::size_t end = 0;
+            for (bool quoted = false; end < list.size() && (quoted || list[end] != ','); ++end)
+                quoted ^= list[end] == '"';
+            std::string_view item = trimmed(list.substr(0, end));
+            if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
+                item = trimmed(item.substr(1, item.size() - 2));
+            if (item.empty() || item.find('"') != std::string_view::npos)
+                return false;
+            into.push_back(foldedCase(item));
+            if (end == list.size())
+                return true;
+            list.remove_prefix(end + 1);
+        }
+    }
+
+    bool readIncluded(std::string_view path, const EventCategories& categories = {})
+    {
+        if (Result<void, HolidayFileError> included = include(path, categories, rules); !included) {
             // An error without a file is this line's own (a loop, too deep).
             error = std::move(included.error());
             included_ = !error.file.empty();

@@ -18,6 +18,9 @@
 //                              also september-equinox and qingming; observed and substitute may follow
 //   work 2026-10-10            a working day that would otherwise be off
 //   include us.ics             the rules of another file (relative to this one's folder)
+//   include cn.ics categories "Public Holiday",Festival work-categories Workday
+//                              of a calendar, only the events of those CATEGORIES are days off,
+//                              and those of the work-categories are working days (make-up days)
 //   country DE-BY              the rules of a shipped calendar (CountryCalendars)
 //   known-until 2027           the last year whose announced days the file holds
 //
@@ -129,6 +132,7 @@ struct HolidayRules {
         std::vector<TDate> added = {};        // RDATE
         std::vector<TDate> removed = {};      // EXDATE, and the days that other events replace; sorted
         std::uint32_t name = noName;
+        bool working = false;           // its days are working days, whatever else is off
     };
 
     std::uint8_t weekendMask = (1u << 6) | (1u << 7);   // bit n: ISO weekday n is off (Saturday, Sunday)
@@ -155,9 +159,20 @@ struct HolidayRules {
     static TDate dayIn(const YearlyDate& date, std::uint16_t year);
 };
 
+// What an include line asks of an iCalendar file, each category in
+// foldedCase: with `daysOff`, only its events of one of them are days off;
+// its events of one of `workingDays` are working days. Both empty: every
+// event is a day off.
+struct EventCategories {
+    std::vector<std::string> daysOff, workingDays;
+    bool empty() const { return daysOff.empty() && workingDays.empty(); }
+    auto operator<=>(const EventCategories&) const = default;
+};
+
 // Reads the rules of an included file into the same rules; the refusal when
 // it cannot (its file and line are the included file's).
-using IncludeReader = std::function<Result<void, HolidayFileError>(std::string_view path, HolidayRules& rules)>;
+using IncludeReader =
+    std::function<Result<void, HolidayFileError>(std::string_view path, const EventCategories& categories, HolidayRules& rules)>;
 
 // The rules, or the first line that cannot be read (the error's file left
 // empty). `weekendGiven` tells whether a file read before has set the

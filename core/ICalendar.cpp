@@ -439,9 +439,42 @@ Result<std::optional<TDate>, HolidayFileError> allDayStart(const std::vector<Con
     return day;
 }
 
+// The values of every CATEGORIES property of the event (a value may list
+// several, split at commas that are not escaped), each in foldedCase.
+std::vector<std::string> categoriesOf(const std::vector<ContentLine>& properties)
+{
+    std::vector<std::string> categories;
+    for (const ContentLine& content : properties) {
+        if (!content.wellFormed || content.name != "CATEGORIES")
+            continue;
+        std::string_view value = content.value;
+        while (true) {
+            std::size_t end = 0;
+            while (end < value.size() && value[end] != ',')
+                end += value[end] == '\\' ? 2 : 1;
+            end = std::min(end, value.size());
+            if (const std::string category = foldedCase(trimmed(textOf(value.substr(0, end)))); !category.empty())
+                categories.push_back(category);
+            if (end == value.size())
+                break;
+            value.remove_prefix(end + 1);
+        }
+    }
+    return categories;
+}
+
+bool anyOf(const std::vector<std::string>& categories, const std::vector<std::string>& asked)
+{
+    return std::any_of(categories.begin(), categories.end(),
+                       [&](const std::string& category) { return std::find(asked.begin(), asked.end(), category) != asked.end(); });
+}
+
 class EventReader {
 public:
-    EventReader(HolidayRules& rules, const std::map<std::string, std::vector<TDate>>& replaced) : rules_(rules), replaced_(replaced) {}
+    EventReader(HolidayRules& rules, const EventCategories& categories, const std::map<std::string, std::vector<TDate>>& replaced)
+        : rules_(rules), categories_(categories), replaced_(replaced)
+    {
+    }
 
     Result<void, HolidayFileError> operator()(const std::vector<ContentLine>& properties)
     {
@@ -456,6 +489,15 @@ public:
         for (const ContentLine& content : properties)
             if (!content.wellFormed)
                 return std::unexpected(HolidayFileError{.kind = HolidayProblem::notAContentLine, .line = content.line});
+
+        // What the categories asked make of it: a day off, a working day, or nothing.
+        bool working = false;
+        if (!categories_.empty()) {
+            const std::vector<std::string> categories = categoriesOf(properties);
+            working = anyOf(categories, categories_.workingDays);
+            if (!working && !categories_.daysOff.empty() && !anyOf(categories, categories_.daysOff))
+                return {};
+        }
 
         std::uint32_t length = 1;
         if (const ContentLine* end = first(properties, "DTEND")) {
@@ -472,11 +514,11 @@ public:
                 length = static_cast<std::uint32_t>(std::min(*days, 1LL << 22));
         }
         const ContentLine* summary = first(properties, "SUMMARY");
-        const std::uint32_t name = summary ? rules_.nameIndex(textOf(summary->value)) : HolidayRules::noName;
+        const std::uint32_t name = summary && !working ? rules_.nameIndex(textOf(summary->value)) : HolidayRules::noName;
 
-        HolidayRules::RecurringDays event{.start = start, .length = length, .name = name};
+        HolidayRules::RecurringDays event{.start = start, .length = length, .name = name, .working = working};
         if (first(properties, "RECURRENCE-ID")) {
-            addDay(start, length, name);   // one day of another event, moved here
+            addDay(start, length, name, working);   // one day of another event, moved here
             return {};
         }
         for (const ContentLine& content : properties) {
@@ -506,24 +548,33 @@ public:
         event.added.erase(std::unique(event.added.begin(), event.added.end()), event.added.end());
         for (TDate day : event.added)
             if (!std::binary_search(event.removed.begin(), event.removed.end(), day))
-                addDay(day, length, name);
+                addDay(day, length, name, working);
         return {};
     }
 
 private:
-    void addDay(TDate first, std::uint32_t length, std::uint32_t name)
+    void addDay(TDate first, std::uint32_t length, std::uint32_t name, bool working)
     {
-        if (first.julianDay() <= latestDate.julianDay() && first.julianDay() + length > earliestDate.julianDay())
+        const std::uint32_t from = std::max(first.julianDay(), earliestDate.julianDay());
+        const std::uint32_t to = std::min(first.julianDay() + length - 1, latestDate.julianDay());
+        if (from > to)
+            return;
+        if (!working) {
             rules_.days.push_back({first, TDate::fromJulianDay(first.julianDay() + length - 1), HolidayRules::Move::none, name});
+            return;
+        }
+        for (std::uint32_t day = from; day <= to; ++day)
+            rules_.workDays.push_back(TDate::fromJulianDay(day));
     }
 
     HolidayRules& rules_;
+    const EventCategories& categories_;
     const std::map<std::string, std::vector<TDate>>& replaced_;
 };
 
 }
 
-Result<void, HolidayFileError> readICalendar(std::string_view text, HolidayRules& rules)
+Result<void, HolidayFileError> readICalendar(std::string_view text, HolidayRules& rules, const EventCategories& categories)
 {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return std::unexpected(HolidayFileError{.kind = HolidayProblem::notText,
@@ -543,5 +594,5 @@ Result<void, HolidayFileError> readICalendar(std::string_view text, HolidayRules
         if (!found)
             return found;
     }
-    return forEachEvent(text, EventReader(rules, replaced));
+    return forEachEvent(text, EventReader(rules, categories, replaced));
 }

@@ -19,6 +19,13 @@
 //
 // An event with an RRULE is kept as its rule (HolidayRules::RecurringDays),
 // never as a list of its days.
+//
+// With categories asked (EventCategories), an event's CATEGORIES decide:
+// each value of each CATEGORIES property (a value may list several, comma
+// separated) is compared without case with the categories asked. An event
+// of a working-day category gives working days, which override days off as
+// a `work` line does; with day-off categories asked, an event of none of
+// them is not used.
 
 #include "core/HolidayRules.h"
 #include "core/Result.h"
@@ -27,4 +34,4 @@
 
 // Adds the calendar's days off to the rules; what is wrong with it, with its
 // line (the error's file left empty), when it cannot be read.
-Result<void, HolidayFileError> readICalendar(std::string_view text, HolidayRules& rules);
+Result<void, HolidayFileError> readICalendar(std::string_view text, HolidayRules& rules, const EventCategories& categories = {});

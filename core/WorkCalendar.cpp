@@ -232,7 +232,7 @@ void WorkCalendar::layOutDays(std::uint32_t first, std::uint32_t last) const
     Substitutes substitutes;
     placeYearlyRules(substitutes);
     placeDays(substitutes);
-    placeRecurring();
+    placeRecurring(false, off_);
     placeSubstitutes(substitutes);
     placeBetweenHolidays();
     const std::vector<Word> work = std::exchange(worked_, {});
@@ -289,6 +289,7 @@ void WorkCalendar::placeWorkDays() const
     };
     for (TDate day : rules_.workDays)
         setWorked(day.julianDay());
+    placeRecurring(true, worked_);
     if (rules_.workRules.empty() && rules_.workRanges.empty())
         return;
     const int firstYear = dateconv::toCivil(first_).year, lastYear = dateconv::toCivil(last_).year;
@@ -483,10 +484,12 @@ void WorkCalendar::placeBetweenHolidays() const
     }
 }
 
-void WorkCalendar::placeRecurring() const
+void WorkCalendar::placeRecurring(bool working, std::vector<Word>& into) const
 {
     std::vector<Word> starts;
     for (HolidayRules::RecurringDays& event : rules_.recurring) {
+        if (event.working != working)
+            continue;
         // The bits begin early enough for a time that began before the range to reach into it.
         const std::uint32_t base = std::max(event.start.julianDay(), first_ > event.length ? first_ - event.length + 1 : 0);
         if (base > last_)
@@ -520,7 +523,7 @@ void WorkCalendar::placeRecurring() const
             if (day.julianDay() >= base && day.julianDay() - base < size)
                 starts[(day.julianDay() - base) / wordBits] &= ~(Word{1} << ((day.julianDay() - base) % wordBits));
         spread(starts, event.length);
-        orInto(off_, starts, std::int64_t{base} - first_);
+        orInto(into, starts, std::int64_t{base} - first_);
     }
 }
 

@@ -72,7 +72,8 @@ private:
     void placeSubstitutes(Substitutes& substitutes) const;
     void placeWorkDays() const;
     void placeBetweenHolidays() const;
-    void placeRecurring() const;
+    // The recurring events that give working days (working) into worked_, or days off into off_.
+    void placeRecurring(bool working, std::vector<Word>& into) const;
     std::uint32_t tableDays() const { return last_ - first_ + 1; }
     bool inTable(std::uint32_t julianDay) const { return julianDay >= first_ && julianDay <= last_; }
     // Whether the recurring event begins a time on a day in first .. last (Julian days).

@@ -168,9 +168,10 @@ def national_calendar():
     return calendar
 
 
-def expand(calendar_bytes, window=(dt.date(1700, 1, 1), dt.date(3999, 12, 31))):
+def expand(calendar_bytes, window=(dt.date(1700, 1, 1), dt.date(3999, 12, 31)), keep=None):
     """The days off of a calendar, read back with icalendar and expanded with
-    dateutil, the times that begin within the window."""
+    dateutil, the times that begin within the window; with `keep`, only those
+    of the events it keeps (a moved day replaces its day whether kept or not)."""
     days = set()
     replaced = {}
     events = [c for c in icalendar.Calendar.from_ical(calendar_bytes).walk("VEVENT")]
@@ -179,7 +180,7 @@ def expand(calendar_bytes, window=(dt.date(1700, 1, 1), dt.date(3999, 12, 31))):
             replaced.setdefault(str(e["UID"]), []).append(e.decoded("RECURRENCE-ID"))
     for e in events:
         start = e.decoded("DTSTART")
-        if isinstance(start, dt.datetime) or str(e.get("STATUS", "")).upper() == "CANCELLED":
+        if isinstance(start, dt.datetime) or str(e.get("STATUS", "")).upper() == "CANCELLED" or (keep and not keep(e)):
             continue
         if "DTEND" in e:
             length = max((e.decoded("DTEND") - start).days, 1)
@@ -247,13 +248,14 @@ def icalendar_cases(folder):
         expect(f"a calendar that cannot be read: {name}", (status, out, path in err, reason in err), (2, "", True, True))
 
 
-def recurring_days(calendar_bytes):
-    """The days off of a calendar as python3-recurring-ical-events expands it."""
+def recurring_days(calendar_bytes, window=(dt.date(1700, 1, 1), dt.date(4000, 1, 1)), keep=None):
+    """The days off of a calendar as python3-recurring-ical-events expands it;
+    with `keep`, those of the times it keeps."""
     days = set()
     calendar = icalendar.Calendar.from_ical(calendar_bytes)
-    for e in recurring_ical_events.of(calendar).between(dt.date(1700, 1, 1), dt.date(4000, 1, 1)):
+    for e in recurring_ical_events.of(calendar).between(*window):
         start = e.decoded("DTSTART")
-        if isinstance(start, dt.datetime) or str(e.get("STATUS", "")).upper() == "CANCELLED":
+        if isinstance(start, dt.datetime) or str(e.get("STATUS", "")).upper() == "CANCELLED" or (keep and not keep(e)):
             continue
         end = e.decoded("DTEND") if "DTEND" in e else start + e.decoded("DURATION") if "DURATION" in e else start + DAY
         days.update(start + dt.timedelta(days=i) for i in range(max((end - start).days, 1)))
@@ -270,6 +272,99 @@ def real_export_cases():
         by_dateutil, by_recurring = expand(data), recurring_days(data)
         expect(f"{name}: the references agree", sorted(by_dateutil ^ by_recurring)[:8], [])
         check_every_day(name, path, by_dateutil)
+
+
+def categories_of(e):
+    """An event's categories, from each CATEGORIES property, without case."""
+    values = e.get("CATEGORIES", [])
+    return {str(c).strip().casefold() for value in (values if isinstance(values, list) else [values]) for c in value.cats}
+
+
+# A calendar narrowed by an include line: (calendar, the line's options, the
+# categories that are days off (None: every event not a working day), those
+# that are working days).
+NARROWED = [
+    ("china-holidays.ics", "categories 法定节假日 work-categories 调休上班", {"法定节假日"}, {"调休上班"}),
+    ("china-holidays.ics", "work-categories 调休上班", None, {"调休上班"}),
+    ("school-year-categories.ics", 'categories "School Holiday","Bank Holiday", "INSET Day" ,Closure '
+                                   'work-categories "Extra School Day"',
+     {"school holiday", "bank holiday", "inset day", "closure"}, {"extra school day"}),
+    ("thunderbird-categories.ics", 'categories holiday,"Time off (paid)",VACATION work-categories "working day"',
+     {"holiday", "time off (paid)", "vacation"}, {"working day"}),
+]
+
+
+def check_working_days(what, path, off, work, window):
+    """Every day of the window, and counts and steps within it, against the
+    working days worked out with numpy: a weekday not off, or a working day
+    (a make-up Saturday too)."""
+    first, last = window
+    days = np.arange(np.datetime64(first), np.datetime64(last) + 1)
+    working = np.is_busday(days, holidays=np.array(sorted(off), dtype="datetime64[D]"))
+    working |= np.isin(days, np.array(sorted(work), dtype="datetime64[D]"))
+    pairs = "".join(f"{a} {b}\n" for a, b in zip(days[:-1], days[1:]))
+    status, out, err = run(["between", "--workdays", "--holidays", path], pairs)
+    expected = "".join("1\n" if w else "0\n" for w in working[1:])
+    if (status, err) != (0, "") or out != expected:
+        wrong = [str(days[i + 1]) for i, (g, e) in enumerate(zip(out.splitlines(), expected.splitlines())) if g != e][:8]
+        failures.append(f"{what}: status {status}, {err.strip()!r}; days that differ: {wrong}")
+        return
+    # Working days up to each day; a count is the difference, a step the day the count reaches.
+    upto = np.cumsum(working)
+    picks = [(rng.randrange(len(days)), rng.randrange(len(days))) for _ in range(300)]
+    counts = "".join(f"{abs(int(upto[j]) - int(upto[i]))}\n" for i, j in picks)
+    expect(f"{what}: counts", run(["between", "--workdays", "--holidays", path], "".join(f"{days[i]} {days[j]}\n" for i, j in picks))[:2],
+           (0, counts))
+    lines, later = "", ""
+    for i, _ in picks:
+        n = rng.randrange(1, 40)
+        at = int(np.searchsorted(upto, upto[i] + n))
+        if at < len(days):
+            lines += f"{days[i]} {n}\n"
+            later += f"{days[at]}\n"
+    expect(f"{what}: add --workdays", run(["add", "--workdays", "--holidays", path], lines)[:2], (0, later))
+
+
+def narrowed_cases(folder):
+    """Calendars narrowed to their days off and their working days by an
+    include line, against both references expanding the events the line
+    asks for; the line's refusals."""
+    window = (dt.date(1999, 1, 1), dt.date(2030, 12, 31))
+    for name, options, off_categories, work_categories in NARROWED:
+        with open(os.path.join(CALENDARS, name), "rb") as f:
+            data = f.read()
+        is_work = lambda e: bool(categories_of(e) & work_categories)
+        is_off = lambda e: not is_work(e) and (off_categories is None or bool(categories_of(e) & off_categories))
+        work = expand(data, window, keep=is_work)
+        off = expand(data, window, keep=is_off)
+        expect(f"{name} {options}: the references agree",
+               (sorted(work ^ recurring_days(data, window, is_work))[:8], sorted(off ^ recurring_days(data, window, is_off))[:8]),
+               ([], []))
+        rules = write(os.path.join(folder, "narrowed"), f"include {os.path.join(CALENDARS, name)} {options}\n")
+        check_working_days(f"{name} {options}", rules, off, work, window)
+
+    # A calendar whose path holds a blank, asked twice with other categories: the days of both.
+    blank = os.path.join(folder, "my calendars")
+    os.makedirs(blank, exist_ok=True)
+    with open(os.path.join(CALENDARS, "china-holidays.ics"), "rb") as f:
+        data = f.read()
+    with open(os.path.join(blank, "cn.ics"), "wb") as f:
+        f.write(data)
+    rules = write(os.path.join(folder, "twice"), "include my calendars/cn.ics categories 节气\n"
+                                                 "include my calendars/cn.ics categories 法定节假日 work-categories 调休上班\n")
+    work = expand(data, window, keep=lambda e: "调休上班" in categories_of(e))
+    off = expand(data, window, keep=lambda e: bool(categories_of(e) & {"节气", "法定节假日"}))
+    check_working_days("a calendar asked twice", rules, off, work, window)
+
+    write(os.path.join(folder, "plain-rules"), "--12-25\n")
+    for text, message in (("include cn.ics categories\n", "write the categories after categories, separated by commas"),
+                          ('include cn.ics work-categories ""\n', "write the categories after work-categories, separated"),
+                          ("include cn.ics category Holiday\n", 'unknown word after the file: "category"'),
+                          ("--01-01\ninclude plain-rules categories Holiday\n",
+                           f"{folder}/plain-rules holds rules, not iCalendar events")):
+        path = write(os.path.join(folder, "bad-include"), text)
+        status, out, err = run(["between", "--workdays", "--holidays", path, "2026-01-01", "2026-02-01"])
+        expect(f"refused: {text.strip()}", (status, f"{path}, line {text.count(chr(10))}: {message}" in err), (2, True))
 
 
 def first_event_only(calendar_bytes):
@@ -496,6 +591,7 @@ def main():
     easter_and_range_cases(folder)
     icalendar_cases(folder)
     real_export_cases()
+    narrowed_cases(folder)
     large_file_cases(folder)
     file_fault_cases(folder)
     weekend_cases(folder)

@@ -227,3 +227,73 @@ TEST(ICalendar, recurringDaysEndWhereTheRuleDoes)
     EXPECT_EQ(daily.workingDaysBetween(d("1800-01-01"), latestDate), 0u);
     EXPECT_GT(daily.workingDaysBetween(earliestDate, d("1800-01-01")), 0u);
 }
+
+// An include narrowed to categories: which events are days off, which are
+// working days, and the line's own refusals. One small calendar, one row a
+// way of asking; each row's days are 5 to 12, 18, 25 and 31 January 2026,
+// 1 for a working day.
+TEST(ICalendar, categoriesChooseTheEvents)
+{
+    const Folder folder;
+    const auto event = [](const char* day, const std::string& lines) {
+        return "BEGIN:VEVENT\r\nUID:" + std::string(day) + "\r\nDTSTART;VALUE=DATE:" + day + "\r\n" + lines + "END:VEVENT\r\n";
+    };
+    const std::string calendar =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+        + event("20260105", "CATEGORIES:Holiday\r\n")                                   // Monday
+        + event("20260106", "CATEGORIES:Festival,Other\r\n")                            // a list
+        + event("20260107", "CATEGORIES:Other\r\ncategories;LANGUAGE=en:PUBLIC HOLIDAY\r\n")   // two properties
+        + event("20260108", "CATEGORIES:Time off\\, paid\r\n")                          // an escaped comma: one category
+        + event("20260109", "")                                                          // none
+        + event("20260110", "CATEGORIES:Workday\r\n")                                   // a make-up Saturday
+        + event("20260111", "CATEGORIES:Workday\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nEXDATE;VALUE=DATE:20260118\r\n"
+                            "RDATE;VALUE=DATE:20260131\r\n")                             // Sundays, one taken out, a Saturday added
+        + event("20260112", "CATEGORIES:Holiday,Workday\r\n")                           // both
+        + "END:VCALENDAR\r\n";
+    folder.file("cal.ics", calendar);
+    folder.file("my cal.ics", calendar);
+    folder.file("rules", "--12-25\n");
+    const char* days[] = {"2026-01-05", "2026-01-06", "2026-01-07", "2026-01-08", "2026-01-09", "2026-01-10",
+                          "2026-01-11", "2026-01-12", "2026-01-18", "2026-01-25", "2026-01-31"};
+    const struct {
+        std::string rules;
+        std::string working;   // or the refusal
+    } cases[] = {
+        {"include cal.ics\n", "00000000000"},
+        {"include cal.ics categories Holiday\n", "01111000000"},
+        {"include cal.ics categories \"Public Holiday\",festival\n", "10011001000"},
+        {"include cal.ics categories \"Time off, paid\"\n", "11101001000"},
+        {"include cal.ics categories Holiday, Festival\n", "00111000000"},
+        {"include cal.ics work-categories Workday\n", "00000111011"},
+        {"include cal.ics CATEGORIES holiday Work-Categories WORKDAY\n", "01111111011"},
+        {"include my cal.ics categories Holiday\n", "01111000000"},
+        // The same calendar asked twice gives the days of both.
+        {"include cal.ics categories Festival\ninclude cal.ics categories Holiday\n", "00111000000"},
+        // A working day wins over a day off of the same rules.
+        {"--01-12\n--01-10\ninclude cal.ics categories Festival work-categories Workday\n", "10111111011"},
+        {"include cal.ics categories\n", "line 1: write the categories after categories, separated by commas, as in: categories "
+                                         "\"Public Holiday\",Festival"},
+        {"include cal.ics work-categories \"\"\n", "line 1: write the categories after work-categories, separated by commas, as "
+                                                  "in: work-categories \"Public Holiday\",Festival"},
+        {"include cal.ics categories Holiday,\n", "line 1: write the categories after categories, separated by commas, as in: "
+                                                  "categories \"Public Holiday\",Festival"},
+        {"include cal.ics categories \"Holiday\n", "line 1: write the categories after categories, separated by commas, as in: "
+                                                   "categories \"Public Holiday\",Festival"},
+        {"include cal.ics holidays Holiday\n", "line 1: unknown word after the file: \"holidays\" (use categories or work-categories)"},
+        {"--12-24\ninclude rules categories Holiday\n",
+         "line 2: " + (folder / "rules") + " holds rules, not iCalendar events: categories and work-categories go with an .ics file"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.file("holidays", c.rules);
+        const auto loaded = loadHolidayRules(path, WhenMissing::refuse);
+        if (!loaded) {
+            EXPECT_EQ(holidayErrorText(loaded.error()), path + ", " + c.working) << c.rules;
+            continue;
+        }
+        const WorkCalendar calendarDays(*loaded);
+        std::string working;
+        for (const char* day : days)
+            working += calendarDays.isWorkingDay(d(day)) ? '1' : '0';
+        EXPECT_EQ(working, c.working) << c.rules;
+    }
+}
