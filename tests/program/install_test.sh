@@ -95,12 +95,13 @@ warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/tarvin.1.gz" 2>&1
 [[ -z $warnings ]] || fail "man -l warns: $warnings"
 warnings=$(zcat "$root/share/man/man1/tarvin.1.gz" | groff -ww -mandoc -z 2>&1)
 [[ -z $warnings ]] || fail "groff warns: $warnings"
-# And so does each translation, which man finds by the language.
+# And so does each translation, which man finds by the language, in a
+# locale that can show its script.
 for language in $(man_languages); do
   page=$root/share/man/$language/man1/tarvin.1.gz
-  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man -l warns about the $language page: $warnings"
-  zcat "$page" | grep -q '^\.TH TARVIN 1' || fail "the $language page is no man page"
+  zcat "$page" | grep '^\.TH TARVIN 1' >/dev/null || fail "the $language page is no man page"
   [[ $(LANGUAGE=$language MANPATH=$root/share/man man -w tarvin 2>/dev/null) == "$page" ]] \
     || fail "man does not find the $language page under LANGUAGE=$language"
 done
