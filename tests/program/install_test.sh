@@ -102,8 +102,11 @@ for language in $(man_languages); do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man -l warns about the $language page: $warnings"
   zcat "$page" | grep '^\.TH TARVIN 1' >/dev/null || fail "the $language page is no man page"
-  [[ $(LANGUAGE=$language MANPATH=$root/share/man man -w tarvin 2>/dev/null) == "$page" ]] \
-    || fail "man does not find the $language page under LANGUAGE=$language"
+  # man-db finds a language with a territory (pt_BR, zh_CN) by LANG, as a
+  # desktop in that language sets it, and passes over it in LANGUAGE.
+  if [[ $language == *_* ]]; then chosen=(LANG="$language.UTF-8"); else chosen=(LANGUAGE="$language"); fi
+  [[ $(env "${chosen[@]}" MANPATH="$root/share/man" man -w tarvin 2>/dev/null) == "$page" ]] \
+    || fail "man does not find the $language page under ${chosen[*]}"
 done
 
 # The installed program, run by a normal user (root could write anywhere).
