@@ -97,16 +97,19 @@ warnings=$(zcat "$root/share/man/man1/tarvin.1.gz" | groff -ww -mandoc -z 2>&1)
 [[ -z $warnings ]] || fail "groff warns: $warnings"
 # And so does each translation, which man finds by the language, in a
 # locale that can show its script.
+declare -A territories=([ar]=EG [de]=DE [es]=ES [fr]=FR [he]=IL [it]=IT [ja]=JP [ko]=KR [nl]=NL [pl]=PL [ru]=RU
+                        [tr]=TR [uk]=UA)
 for language in $(man_languages); do
   page=$root/share/man/$language/man1/tarvin.1.gz
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man -l warns about the $language page: $warnings"
   zcat "$page" | grep '^\.TH TARVIN 1' >/dev/null || fail "the $language page is no man page"
-  # man-db finds a language with a territory (pt_BR, zh_CN) by LANG, as a
-  # desktop in that language sets it, and passes over it in LANGUAGE.
-  if [[ $language == *_* ]]; then chosen=(LANG="$language.UTF-8"); else chosen=(LANGUAGE="$language"); fi
-  [[ $(env "${chosen[@]}" MANPATH="$root/share/man" man -w tarvin 2>/dev/null) == "$page" ]] \
-    || fail "man does not find the $language page under ${chosen[*]}"
+  # As a desktop in that language sets it: man-db, given LANGUAGE alone,
+  # passes over the pages of some languages (nl, pt_BR, zh_CN).
+  locale=$language
+  [[ $language == *_* ]] || locale=${language}_${territories[$language]:?"no territory for $language"}
+  [[ $(LANG=$locale.UTF-8 MANPATH=$root/share/man man -w tarvin 2>/dev/null) == "$page" ]] \
+    || fail "man does not find the $language page under LANG=$locale.UTF-8"
 done
 
 # The installed program, run by a normal user (root could write anywhere).
