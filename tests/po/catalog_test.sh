@@ -37,6 +37,12 @@ cp "$source_dir"/po/man/* "$work/man/po/man/"
 msgcmp --use-untranslated "$source_dir/po/man/tarvin.1.pot" "$work/man/po/man/tarvin.1.pot" 2>"$work/cmp.log" \
   && msgcmp --use-untranslated "$work/man/po/man/tarvin.1.pot" "$source_dir/po/man/tarvin.1.pot" 2>>"$work/cmp.log" \
   || { cat "$work/cmp.log"; fail "po/man/tarvin.1.pot is not the man page's: run po4a --no-translations po/man/po4a.cfg and translate"; }
+# Every language of the program has its man page.
+man_languages=" $(sed -n 's/^\[po4a_langs\] *//p' "$source_dir/po/man/po4a.cfg") "
+grep -v '^#' "$source_dir/po/LINGUAS" | while read -r language; do
+  [[ $man_languages == *" $language "* ]] || fail "po/man/po4a.cfg does not translate the man page into $language"
+  [[ -f $source_dir/po/man/$language.po ]] || fail "po/man/$language.po is missing"
+done
 for po in "$work"/man/po/man/*.po; do
   statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1) || fail "po/man/${po##*/}: $statistics"
   [[ $statistics != *untranslated* && $statistics != *fuzzy* ]] || fail "po/man/${po##*/} is not complete: $statistics"
