@@ -165,7 +165,7 @@ struct LineReader {
         Tail tail;
         if (!day || !readTail(rule.subspan(tailAt), tail))
             return false;
-        return work ? addWork(std::move(*day), tail) : add(std::move(*day), tail);
+        return work ? addWork(*day, tail) : add(*day, tail);
     }
 
     static bool isTailWord(std::string_view word)
@@ -215,13 +215,15 @@ struct LineReader {
         return static_cast<std::uint16_t>(*year);
     }
 
-    bool add(Day day, const Tail& tail)
+    bool add(Day& day, const Tail& tail)
     {
         if (auto* rule = std::get_if<HolidayRules::YearlyRule>(&day)) {
             rule->move = tail.move;
             rule->movesFrom = tail.movesFrom;
             rule->years = tail.years;
-            rules.yearlyRules.push_back(std::move(*rule));
+            // The same rule again, as a generated file may have it thousands of times, is kept once.
+            if (rules.yearlyRules.empty() || !(rules.yearlyRules.back() == *rule))
+                rules.yearlyRules.push_back(std::move(*rule));
             return true;
         }
         if (tail.move != HolidayRules::Move::none && !std::holds_alternative<HolidayRules::DayRange>(day))
@@ -243,7 +245,7 @@ struct LineReader {
     }
 
     // work DAY [from YEAR] [until YEAR]: a working day once, or every year.
-    bool addWork(Day day, const Tail& tail)
+    bool addWork(Day& day, const Tail& tail)
     {
         if (tail.move != HolidayRules::Move::none)
             return fail(HolidayProblem::workMoved, line);

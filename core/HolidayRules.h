@@ -98,6 +98,7 @@ struct HolidayRules {
         std::uint32_t name = noName;   // index into names
         std::uint8_t movesFrom = 0;    // weekday bits a substitute moves from; 0: the weekend
         Years years = {};
+        bool operator==(const YearlyRule&) const = default;
     };
     // Every day from first to last each year; last before first crosses the
     // year's end (its year is the one it begins in).

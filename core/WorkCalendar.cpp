@@ -25,16 +25,22 @@ int placeInLeapYear(HolidayRules::Yearly day)
     return before[day.month - 1] + day.day - 1;
 }
 
-// The Julian day of a place in a year; none for 29 February of a common year.
-std::optional<std::uint32_t> dayAtPlace(std::uint16_t year, int place)
-{
-    const std::uint32_t newYear = TDate(1, 1, year).julianDay();
-    if (TDate::isLeapYear(year) || place < leapDayPlace)
-        return newYear + static_cast<std::uint32_t>(place);
-    if (place > leapDayPlace)
-        return newYear + static_cast<std::uint32_t>(place - 1);
-    return std::nullopt;
-}
+// A year's places as its Julian days.
+struct YearPlaces {
+    std::uint32_t newYear;
+    bool leap;
+    explicit YearPlaces(std::uint16_t year) : newYear(TDate(1, 1, year).julianDay()), leap(TDate::isLeapYear(year)) {}
+
+    // None for 29 February of a common year.
+    std::optional<std::uint32_t> dayAt(int place) const
+    {
+        if (leap || place < leapDayPlace)
+            return newYear + static_cast<std::uint32_t>(place);
+        if (place > leapDayPlace)
+            return newYear + static_cast<std::uint32_t>(place - 1);
+        return std::nullopt;
+    }
+};
 
 // Each day of a yearly range in the year it begins in, the days after its
 // crossing of the year's end in the next.
@@ -42,10 +48,11 @@ template<typename Each>
 void forEachDayOfRange(const HolidayRules::YearlyRange& range, std::uint16_t year, Each each)
 {
     const int first = placeInLeapYear(range.first), last = placeInLeapYear(range.last);
+    YearPlaces places(year);
     for (int place = first;; place = (place + 1) % 366) {
         if (place == 0 && first != 0)
-            ++year;
-        if (const std::optional<std::uint32_t> day = dayAtPlace(year, place))
+            places = YearPlaces(static_cast<std::uint16_t>(year + 1));
+        if (const std::optional<std::uint32_t> day = places.dayAt(place))
             each(*day);
         if (place == last)
             break;
@@ -235,7 +242,8 @@ void WorkCalendar::layOutDays(std::uint32_t first, std::uint32_t last) const
     placeRecurring(false, off_);
     placeSubstitutes(substitutes);
     placeBetweenHolidays();
-    const std::vector<Word> work = std::exchange(worked_, {});
+    std::vector<Word> work = std::exchange(worked_, {});
+    work.resize(off_.size());
     // The weekend repeats every seven days: one mask for each weekday a word can start on.
     std::array<Word, 7> weekendFrom{};
     for (std::uint32_t start = 0; start < 7; ++start)
@@ -275,11 +283,15 @@ bool WorkCalendar::isOff(std::uint32_t julianDay) const
 bool WorkCalendar::isWorked(std::uint32_t julianDay) const
 {
     const std::uint32_t i = julianDay - first_;
-    return inTable(julianDay) && ((worked_[i / wordBits] >> (i % wordBits)) & 1u);
+    return !worked_.empty() && inTable(julianDay) && ((worked_[i / wordBits] >> (i % wordBits)) & 1u);
 }
 
 void WorkCalendar::placeWorkDays() const
 {
+    worked_.clear();
+    const bool workingEvents = std::any_of(rules_.recurring.begin(), rules_.recurring.end(), [](const auto& event) { return event.working; });
+    if (rules_.workDays.empty() && rules_.workRules.empty() && rules_.workRanges.empty() && !workingEvents)
+        return;
     worked_.assign(off_.size(), 0);
     const auto setWorked = [this](std::uint32_t julianDay) {
         if (!inTable(julianDay))
@@ -338,38 +350,39 @@ void WorkCalendar::placeYearlyRules(Substitutes& substitutes) const
         HolidayRules::YearlyRule rule;
         std::uint32_t names;   // index into substitutes.names
     };
-    std::vector<HolidayRules::YearlyRule> rules;
+    std::vector<const HolidayRules::YearlyRule*> rules;   // sorted as pointers: a rule is much larger
     for (const HolidayRules::YearlyRule& rule : rules_.yearlyRules)
         if (!masked(rule))
-            rules.push_back(rule);
-    const auto named = [](const HolidayRules::YearlyRule& rule) { return std::tuple_cat(placement(rule), std::tie(rule.name)); };
-    std::sort(rules.begin(), rules.end(), [&](const auto& a, const auto& b) { return named(a) < named(b); });
-    rules.erase(std::unique(rules.begin(), rules.end(), [&](const auto& a, const auto& b) { return named(a) == named(b); }), rules.end());
+            rules.push_back(&rule);
+    const auto named = [](const HolidayRules::YearlyRule* rule) { return std::tuple_cat(placement(*rule), std::tie(rule->name)); };
+    std::sort(rules.begin(), rules.end(), [&](auto a, auto b) { return named(a) < named(b); });
+    rules.erase(std::unique(rules.begin(), rules.end(), [&](auto a, auto b) { return named(a) == named(b); }), rules.end());
     std::vector<Other> others;
-    for (const HolidayRules::YearlyRule& rule : rules) {
-        if (others.empty() || placement(others.back().rule) != placement(rule)) {
-            others.push_back({rule, static_cast<std::uint32_t>(substitutes.names.size())});
+    for (const HolidayRules::YearlyRule* rule : rules) {
+        if (others.empty() || placement(others.back().rule) != placement(*rule)) {
+            others.push_back({*rule, static_cast<std::uint32_t>(substitutes.names.size())});
             substitutes.names.emplace_back();
         }
-        if (rule.name != HolidayRules::noName)
-            substitutes.names.back().push_back(rule.name);
+        if (rule->name != HolidayRules::noName)
+            substitutes.names.back().push_back(rule->name);
     }
 
     const int firstYear = dateconv::toCivil(first_).year, lastYear = dateconv::toCivil(last_).year;
     for (int year = firstYear - yearsAround; year <= lastYear + yearsAround; ++year) {
         const auto y = static_cast<std::uint16_t>(year);
+        const YearPlaces days(y);
         for (int place : places)
-            if (const std::optional<std::uint32_t> day = dayAtPlace(y, place))
+            if (const std::optional<std::uint32_t> day = days.dayAt(place))
                 setOff(*day);
         for (const HolidayRules::YearlyRange& range : rangesOfYears)
             if (range.years.contains(year))
                 forEachDayOfRange(range, y, [this](std::uint32_t day) { setOff(day); });
         if (others.empty())
             continue;
-        const YearDays days{y};
+        const YearDays ruleDays{y};
         for (const Other& other : others) {
             const HolidayRules::YearlyRule& rule = other.rule;
-            const TDate day = rule.years.contains(year) ? days.dayOf(rule.date) : TDate(0, 0, 0);
+            const TDate day = rule.years.contains(year) ? ruleDays.dayOf(rule.date) : TDate(0, 0, 0);
             if (!day.isValid())
                 continue;
             // A working day on the rule's own day cancels it, and its move with it.

@@ -252,6 +252,11 @@ TEST(ICalendar, categoriesChooseTheEvents)
         + "END:VCALENDAR\r\n";
     folder.file("cal.ics", calendar);
     folder.file("my cal.ics", calendar);
+    // The recurring make-up days alone: no other working day in the rules.
+    folder.file("sundays.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+                                   + event("20260111", "CATEGORIES:Workday\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nEXDATE;VALUE=DATE:20260118\r\n"
+                                                       "RDATE;VALUE=DATE:20260131\r\n")
+                                   + "END:VCALENDAR\r\n");
     folder.file("rules", "--12-25\n");
     const char* days[] = {"2026-01-05", "2026-01-06", "2026-01-07", "2026-01-08", "2026-01-09", "2026-01-10",
                           "2026-01-11", "2026-01-12", "2026-01-18", "2026-01-25", "2026-01-31"};
@@ -265,6 +270,7 @@ TEST(ICalendar, categoriesChooseTheEvents)
         {"include cal.ics categories \"Time off, paid\"\n", "11101001000"},
         {"include cal.ics categories Holiday, Festival\n", "00111000000"},
         {"include cal.ics work-categories Workday\n", "00000111011"},
+        {"include sundays.ics work-categories Workday\n", "11111011011"},
         {"include cal.ics CATEGORIES holiday Work-Categories WORKDAY\n", "01111111011"},
         {"include my cal.ics categories Holiday\n", "01111000000"},
         // The same calendar asked twice gives the days of both.
