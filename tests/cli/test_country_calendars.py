@@ -91,6 +91,7 @@ CALENDARS = {
     "LT": (("LT", None), ("Lithuania", {}), None),
     "RO": (("RO", None), None, ("Romania", None)),
     "ZA": (("ZA", None), ("SouthAfrica", {}), ("SouthAfrica", None)),
+    "JP": (("JP", None), ("Japan", {}), ("Japan", None)),
 }
 # The first year a file is right for, where it is not 2000: India's
 # gazetted lists are listed from 2021.
@@ -326,7 +327,36 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("IN", "quantlib", "ours", lambda d: 2021 <= d.year <= 2026,
      "reference out of date: quantlib 1.29's list of the exchange's closed days ends with 2020, its festivals with it"),
     ("IN", "quantlib", "theirs", years_from(2021, 5, [1]), "definition: the exchange in Mumbai closes on Maharashtra Day"),
+    ("JP", "date-holidays", "ours", on("2032-09-21"),
+     "reference defect: no citizen's holiday between Respect for the Aged Day (20 September 2032) and the equinox day (22)"),
+    ("JP", "python-holidays", "ours", on("2021-07-22", "2021-07-23", "2021-08-09"),
+     "reference out of date: Marine Day, Sports Day and Mountain Day moved for the Olympic Games of 2021"),
+    ("JP", "python-holidays", "theirs", on("2021-07-19", "2021-08-11", "2021-10-11"),
+     "reference out of date: the days of 2021 that Marine Day, Sports Day and Mountain Day moved from"),
+    ("JP", "python-holidays", "ours", on("2025-02-24", "2031-02-24"),
+     "reference out of date: its table of substitute holidays has 24 February for 2020 alone; 23 February, "
+     "the Emperor's Birthday, falls on a Sunday in 2025 and 2031 too"),
+    ("JP", "quantlib", "theirs", lambda d: (d.month, d.day) in ((1, 2), (1, 3), (12, 31)),
+     "definition: banks close on 2 and 3 January and 31 December, which are no national holidays"),
+    ("JP", "quantlib", "theirs", on("2003-05-06"),
+     "reference defect: 4 May 2003 was a Sunday, which no day replaces (substitutes were for holidays, it was none)"),
 ]
+
+# Japan's equinox days as the National Astronomical Observatory of Japan
+# publishes them (its yearly 暦要項, https://eco.mtk.nao.ac.jp/koyomi/yoko/,
+# announced each February for the next year; 2028-2030 from its computed
+# tables of the years ahead): the day of March and of September. Each agrees
+# with python3-holidays' and date-holidays' equinox days.
+EQUINOX_DAYS = {
+    2000: (20, 23), 2001: (20, 23), 2002: (21, 23), 2003: (21, 23), 2004: (20, 23), 2005: (20, 23), 2006: (21, 23),
+    2007: (21, 23), 2008: (20, 23), 2009: (20, 23), 2010: (21, 23), 2011: (21, 23), 2012: (20, 22), 2013: (20, 23),
+    2014: (21, 23), 2015: (21, 23), 2016: (20, 22), 2017: (20, 23), 2018: (21, 23), 2019: (21, 23), 2020: (20, 22),
+    2021: (20, 23), 2022: (21, 23), 2023: (21, 23), 2024: (20, 22), 2025: (20, 23), 2026: (20, 23), 2027: (21, 23),
+    2028: (20, 22), 2029: (20, 23), 2030: (20, 23),
+}
+# The years python3-holidays' Japan is compared with for its substitute and
+# citizen's holidays by name: those its rules of about 2019 know.
+JAPAN_NAMED_YEARS = range(2000, 2020)
 
 
 def run(*args):
@@ -336,14 +366,31 @@ def run(*args):
     return result.stdout
 
 
-def ours(code):
-    days = set()
-    for year in years_of(code):
+def named_days(code, years):
+    """Each day off of the years, with its names, every weekday."""
+    days = []
+    for year in years:
         for line in run("holidays", code, str(year)).splitlines():
-            date = day(line.split(" ", 1)[0])
-            if working_weekday(code, date):
-                days.add(date)
+            date, _, names = line.partition(" ")
+            days.append((day(date), names))
     return days
+
+
+def ours(code):
+    return {date for date, _ in named_days(code, years_of(code)) if working_weekday(code, date)}
+
+
+def japan_equinoxes():
+    """The equinox days of the JP calendar that differ from the Observatory's."""
+    days = named_days("JP", EQUINOX_DAYS)
+    problems = []
+    for year, (march, september) in EQUINOX_DAYS.items():
+        for name, wanted in (("Vernal Equinox Day", dt.date(year, 3, march)), ("Autumnal Equinox Day", dt.date(year, 9, september))):
+            got = [d for d, names in days if d.year == year and names.startswith(name) and not names.endswith("(substitute day)")]
+            if got != [wanted]:
+                problems.append(f"JP {name} {year}: {', '.join(map(str, got)) or 'none'}, where the Observatory gives {wanted}")
+    print(f"JP      equinox days      {2 * len(EQUINOX_DAYS):5} days compared with the Observatory's, {len(problems)} differ")
+    return problems
 
 
 # --- date-holidays, with Debian's nodejs ---------------------------------
@@ -445,6 +492,39 @@ def debian_python(kind, module, package):
     return days
 
 
+JAPAN_KINDS_SCRIPT = r"""
+import json, sys
+import holidays
+calendar = holidays.Japan(years=range(int(sys.argv[1]), int(sys.argv[2]) + 1))
+print(json.dumps([[d.isoformat(), name] for d, name in calendar.items() if name in ("振替休日", "国民の休日")]))
+"""
+
+
+def japan_moved_days():
+    """JP's substitute and citizen's holidays against python3-holidays' own, by name; the reason when it cannot be had."""
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else shutil.which("python3")
+    result = subprocess.run([python, "-c", JAPAN_KINDS_SCRIPT, str(JAPAN_NAMED_YEARS[0]), str(JAPAN_NAMED_YEARS[-1])],
+                            capture_output=True, text=True, timeout=120)
+    if result.returncode != 0:
+        print("JP substitute and citizen's holidays: left out: python3-holidays is missing (tools/deps.sh installs it)")
+        return []
+    # Weekdays only: a Saturday between two holidays (4 May 2002) is off
+    # anyway, and the rules make no citizen's holiday of it.
+    kinds = {"振替休日": "substitute", "国民の休日": "citizen's"}
+    theirs = {(d, kinds[name]) for d, name in ((day(d), name) for d, name in json.loads(result.stdout)) if d.weekday() < 5}
+    mine = set()
+    for date, names in named_days("JP", JAPAN_NAMED_YEARS):
+        if names.endswith("(substitute day)"):
+            mine.add((date, "substitute"))
+        elif names.startswith("Citizen's Holiday"):
+            mine.add((date, "citizen's"))
+    differing = sorted(mine ^ theirs)
+    print(f"JP      python-holidays  {len(mine | theirs):5} substitute and citizen's holidays of "
+          f"{JAPAN_NAMED_YEARS[0]}-{JAPAN_NAMED_YEARS[-1]} compared, {len(differing)} differ")
+    return [f"JP {kind} holiday {date} {'only here' if (date, kind) in mine else 'only in python-holidays'}"
+            for date, kind in differing]
+
+
 def main():
     references = {
         "date-holidays": date_holidays(),
@@ -479,6 +559,9 @@ def main():
     for i, (code, reference, side, _, why) in enumerate(KNOWN):
         if i not in used and not isinstance(references[reference], str):
             problems.append(f"{code} against {reference} ({side}): listed as differing, but no longer does: {why}")
+    problems += japan_equinoxes()
+    if not isinstance(references["python-holidays"], str):
+        problems += japan_moved_days()
     for problem in problems:
         print(problem)
     return 1 if problems else 0
