@@ -14,9 +14,15 @@
 //   mon before --05-25         the last Monday before 25 May; sat after --06-19 the first Saturday after 19 June
 //   --07-04 observed           on a Saturday taken on the Friday before, on a Sunday on the Monday after
 //   --12-25 substitute         on a weekend day taken on the next working day not already off
+//   --02-11 substitute sun     moved only from the weekdays given
 //   march-equinox Asia/Tokyo   the day of the March equinox in a zone (an ICU name or +09:00, UTC+8);
 //                              also september-equinox and qingming; observed and substitute may follow
-//   work 2026-10-10            a working day that would otherwise be off
+//   9 mon 3 from 2003          a yearly rule in its years only, both included (after its move, if any);
+//   --09-15 until 2002         outside them it gives no day, nothing moves onto it or away from it
+//   work 2026-10-10            a working day whatever else falls on it; a day off on it does not move,
+//   work --10-10 from 2025     and a substitute moves past it; any yearly rule, with its years
+//   between-holidays           a working day between two days off by the rules (weekends: a weekend
+//                              day counts as off), once the moves are placed; from/until may follow
 //   include us.ics             the rules of another file (relative to this one's folder)
 //   include cn.ics categories "Public Holiday",Festival work-categories Workday
 //                              of a calendar, only the events of those CATEGORIES are days off,
