@@ -182,6 +182,11 @@ void appendOnce(std::vector<std::string>& names, std::string name)
 
 WorkCalendar::WorkCalendar(HolidayRules rules, Layout layout) : rules_(std::move(rules))
 {
+    // The weekend repeats every seven days: one mask for each weekday a word can start on.
+    for (std::uint32_t start = 0; start < 7; ++start)
+        for (int bit = 0; bit < wordBits; ++bit)
+            if ((rules_.weekendMask >> ((start + static_cast<std::uint32_t>(bit)) % 7 + 1)) & 1u)
+                weekendFrom_[start] |= Word{1} << bit;
     for (std::uint32_t weekday = 0; weekday < 7; ++weekday)
         weekWorking_[weekday + 1] = static_cast<std::uint8_t>(weekWorking_[weekday] + !((rules_.weekendMask >> (weekday + 1)) & 1u));
     if (givesOnlyWeekend(rules_)) {
@@ -244,17 +249,10 @@ void WorkCalendar::layOutDays(std::uint32_t first, std::uint32_t last) const
     placeBetweenHolidays();
     std::vector<Word> work = std::exchange(worked_, {});
     work.resize(off_.size());
-    // The weekend repeats every seven days: one mask for each weekday a word can start on.
-    std::array<Word, 7> weekendFrom{};
-    for (std::uint32_t start = 0; start < 7; ++start)
-        for (int bit = 0; bit < wordBits; ++bit)
-            if ((rules_.weekendMask >> ((start + static_cast<std::uint32_t>(bit)) % 7 + 1)) & 1u)
-                weekendFrom[start] |= Word{1} << bit;
     works_.resize(off_.size());
     worksBefore_.resize(off_.size());
     for (std::size_t w = 0; w < off_.size(); ++w) {
-        const std::uint32_t startWeekday = static_cast<std::uint32_t>((first_ + w * wordBits) % 7);   // 0 = Monday
-        Word bits = (~(weekendFrom[startWeekday] | off_[w])) | work[w];
+        Word bits = (~(weekendBits(w) | off_[w])) | work[w];
         if (w + 1 == off_.size() && tableDays() % wordBits != 0)
             bits &= (Word{1} << (tableDays() % wordBits)) - 1;
         works_[w] = bits;
@@ -439,9 +437,10 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes) const
     // many days off in a row cost once, not once for every day moved past them.
     const std::uint32_t days = tableDays();
     std::vector<std::uint32_t> next(days + 1);
-    for (std::uint32_t i = 0; i < days; ++i) {
-        const std::uint32_t day = first_ + i;
-        next[i] = rules_.isWeekend(TDate::fromJulianDay(day)) || isOff(day) || isWorked(day) ? i + 1 : i;
+    for (std::size_t w = 0; w < off_.size(); ++w) {
+        const Word taken = weekendBits(w) | off_[w] | (worked_.empty() ? Word{0} : worked_[w]);
+        for (std::uint32_t i = static_cast<std::uint32_t>(w * wordBits), end = std::min<std::uint32_t>(i + wordBits, days); i < end; ++i)
+            next[i] = (taken >> (i % wordBits)) & 1u ? i + 1 : i;
     }
     next[days] = days;
     const auto firstFree = [&](std::uint32_t i) {
@@ -471,30 +470,50 @@ void WorkCalendar::placeSubstitutes(Substitutes& substitutes) const
     }
 }
 
+WorkCalendar::Word WorkCalendar::weekendBits(std::size_t word) const
+{
+    return weekendFrom_[(first_ + word * wordBits) % 7];   // Julian day 0 is a Monday
+}
+
 void WorkCalendar::placeBetweenHolidays() const
 {
     if (rules_.betweenHolidays.empty())
         return;
     std::sort(rules_.betweenHolidays.begin(), rules_.betweenHolidays.end());
     rules_.betweenHolidays.erase(std::unique(rules_.betweenHolidays.begin(), rules_.betweenHolidays.end()), rules_.betweenHolidays.end());
-    // Days made here do not make more: each side is looked at as the moves left it.
-    const std::vector<Word> settled = off_;
-    const auto offBy = [&](std::uint32_t julianDay, bool weekends) {
-        const std::uint32_t i = julianDay - first_;
-        return !isWorked(julianDay)
-               && (((settled[i / wordBits] >> (i % wordBits)) & 1u) || (weekends && rules_.isWeekend(TDate::fromJulianDay(julianDay))));
-    };
-    for (std::uint32_t day = first_ + 1; day < last_; ++day) {
-        const TDate date = TDate::fromJulianDay(day);
-        if (rules_.isWeekend(date) || isOff(day) || isWorked(day))
+    // A word at a time: a free working day whose neighbours' bits are both
+    // set. Days made here do not make more: each side is looked at as the
+    // moves left it.
+    const std::size_t words = off_.size();
+    const auto workedBits = [this](std::size_t w) { return worked_.empty() ? Word{0} : worked_[w]; };
+    std::vector<Word> made(words), side(words);
+    for (const HolidayRules::BetweenHolidays& rule : rules_.betweenHolidays) {
+        for (std::size_t w = 0; w < words; ++w)
+            side[w] = (off_[w] | (rule.weekends ? weekendBits(w) : Word{0})) & ~workedBits(w);
+        // The rule's years as days of the table, from .. to - 1.
+        const auto yearStart = [](int year) { return dateconv::toJulianDay(1, 1, static_cast<std::uint16_t>(year)); };
+        const std::uint32_t firstYearDay = yearStart(std::max<int>(rule.years.first, earliestDate.year()));
+        const std::uint32_t afterYears = rule.years.last >= latestDate.year() ? last_ + 1 : yearStart(rule.years.last + 1);
+        if (std::max(first_, firstYearDay) >= std::min(last_ + 1, afterYears))
             continue;
-        for (const HolidayRules::BetweenHolidays& rule : rules_.betweenHolidays)
-            if (offBy(day - 1, rule.weekends) && offBy(day + 1, rule.weekends) && rule.years.contains(date.year())) {
-                setOff(day);
-                if (rule.name != HolidayRules::noName)
-                    betweenNames_.push_back({day, rule.name});
-            }
+        const std::uint32_t from = std::max(first_, firstYearDay) - first_, to = std::min(last_ + 1, afterYears) - first_;
+        for (std::size_t w = from / wordBits; w <= (to - 1) / wordBits; ++w) {
+            const Word before = (side[w] << 1) | (w > 0 ? side[w - 1] >> (wordBits - 1) : Word{0});
+            const Word after = (side[w] >> 1) | (w + 1 < words ? side[w + 1] << (wordBits - 1) : Word{0});
+            Word bits = ~(weekendBits(w) | off_[w] | workedBits(w)) & before & after;
+            const std::uint32_t wordStart = static_cast<std::uint32_t>(w * wordBits);
+            if (from > wordStart)
+                bits &= ~Word{0} << (from - wordStart);
+            if (to < wordStart + wordBits)
+                bits &= (Word{1} << (to - wordStart)) - 1;
+            made[w] |= bits;
+            for (; bits && rule.name != HolidayRules::noName; bits &= bits - 1)
+                betweenNames_.push_back({first_ + wordStart + static_cast<std::uint32_t>(std::countr_zero(bits)), rule.name});
+        }
     }
+    for (std::size_t w = 0; w < words; ++w)
+        off_[w] |= made[w];
+    std::sort(betweenNames_.begin(), betweenNames_.end());
 }
 
 void WorkCalendar::placeRecurring(bool working, std::vector<Word>& into) const

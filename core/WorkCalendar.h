@@ -72,6 +72,7 @@ private:
     void placeSubstitutes(Substitutes& substitutes) const;
     void placeWorkDays() const;
     void placeBetweenHolidays() const;
+    Word weekendBits(std::size_t word) const;   // bit per day of the table's word: a weekend day
     // The recurring events that give working days (working) into worked_, or days off into off_.
     void placeRecurring(bool working, std::vector<Word>& into) const;
     std::uint32_t tableDays() const { return last_ - first_ + 1; }
@@ -92,6 +93,8 @@ private:
     mutable HolidayRules rules_;
     // Working weekdays of a week before each weekday, Monday = 0 (the last: the week's).
     std::array<std::uint8_t, 8> weekWorking_{};
+    // The weekend's bits of a word that begins on each weekday, Monday = 0.
+    std::array<Word, 7> weekendFrom_{};
     enum class Laid { none, years, whole };
     mutable Laid laid_ = Laid::none;
     // The table's days, and those whose answers it gives as the whole range's would.
