@@ -12,7 +12,12 @@
 // a weekend day to the next day that is neither a weekend day nor off, the
 // rules taken in date order once every day off that falls on a working day
 // is placed (Christmas on a Saturday and Boxing Day on a Sunday give Monday
-// and Tuesday). A `work` day is a working day whatever else falls on it.
+// and Tuesday); `substitute sun` moves only from the weekdays given. A `work`
+// day is a working day whatever else falls on it: a day off on it does not
+// move, and a substitute moves past it. A yearly rule gives no day outside
+// its years. Once the moves are placed, a working day between two days off
+// by the rules (`between-holidays`; with `weekends`, weekend days count as
+// off) is off too; the days made so make no more.
 //
 // Rules that give only a weekend need no table: their working days repeat
 // every week, and counting and stepping are worked out from the week. Other
