@@ -66,7 +66,6 @@ TEST(SolarTermRules, RefusedWithTheirLine)
     }
 }
 
-
 // Rules, a day, and whether the day is off (not a working day).
 struct DayCase {
     const char* rules;
