@@ -38,11 +38,11 @@ TColor readableOn(TColor fill, TColor numeral)
     return contrastRatio(black, fill) > contrastRatio(white, fill) ? black : white;
 }
 
-QStringList dayNumerals()
+QStringList dayNumerals(char32_t zeroDigit)
 {
     QStringList numerals;
     for (int day = 1; day <= 31; ++day)
-        numerals << QString::number(day);
+        numerals << dayNumeral(day, zeroDigit);
     return numerals;
 }
 
@@ -54,17 +54,32 @@ TRect numeralInk(int cellWidth, int cellHeight) { return {1, 1, cellWidth - 1, c
 // The numerals' face, as high as the cell: 11 points at the template's 15
 // pixels and 96 dots an inch. `fit` is TFont::fitting or TFont::startFitting.
 template <typename Fit>
-auto dayFontFor(int cellWidth, int cellHeight, Fit fit)
+auto dayFontFor(int cellWidth, int cellHeight, char32_t zeroDigit, Fit fit)
 {
-    return fit(QStringLiteral("Times New Roman"), cellHeight, dayNumerals(), TRect{0, 0, cellWidth, cellHeight},
+    return fit(QStringLiteral("Times New Roman"), cellHeight, dayNumerals(zeroDigit), TRect{0, 0, cellWidth, cellHeight},
                numeralInk(cellWidth, cellHeight));
 }
 }
 
-CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight)
+QString dayNumeral(int day, char32_t zeroDigit)
+{
+    QString numeral = QString::number(day);
+    if (zeroDigit == U'0')
+        return numeral;
+    QString written;
+    for (QChar digit : numeral) {
+        const char32_t c = zeroDigit + char32_t(digit.unicode() - u'0');
+        written += QString::fromUcs4(&c, 1);
+    }
+    return written;
+}
+
+CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight, char32_t zeroDigit)
     : madeFor(colors),
       cellWidth(cellWidth),
       cellHeight(cellHeight),
+      zeroDigit(zeroDigit),
+      numerals(dayNumerals(zeroDigit)),
       gridBrush(cellColorsFor(colors).fill),
       todayBrush(cellColorsFor(colors).todayFill),
       selectionBrush(cellColorsFor(colors).selectionFill),
@@ -76,19 +91,21 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int ce
       todayNumeralColor(readableOn(todayBrush.color(), cellColorsFor(colors).todayNumeral)),
       selectionNumeralColor(readableOn(selectionBrush.color(), cellColorsFor(colors).selectionNumeral)),
       dayOffNumeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).dayOff)),
-      dayFont(dayFontFor(cellWidth, cellHeight, TFont::fitting))
+      dayFont(dayFontFor(cellWidth, cellHeight, zeroDigit, TFont::fitting))
 {
 }
 
-void startFittingDayFont(int cellWidth, int cellHeight)
+void startFittingDayFont(int cellWidth, int cellHeight, char32_t zeroDigit)
 {
     // Once for each size of cell: a grid is made on every step through the months.
     static int startedWidth = 0, startedHeight = 0;
-    if (cellWidth == startedWidth && cellHeight == startedHeight)
+    static char32_t startedZero = 0;
+    if (cellWidth == startedWidth && cellHeight == startedHeight && zeroDigit == startedZero)
         return;
     startedWidth = cellWidth;
     startedHeight = cellHeight;
-    dayFontFor(cellWidth, cellHeight, TFont::startFitting);
+    startedZero = zeroDigit;
+    dayFontFor(cellWidth, cellHeight, zeroDigit, TFont::startFitting);
 }
 
 bool DayCell::contains(TPoint point) const
@@ -122,6 +139,6 @@ void DayCell::draw(TDC& dc) const
     dc.rectangle(left, top, right, bottom);
     if (day > 0) {
         dc.selectObject(set.dayFont);
-        dc.drawTextCentered(QString::number(day), TRect{left, top, right, bottom});
+        dc.drawTextCentered(set.numerals[day - 1], TRect{left, top, right, bottom});
     }
 }

@@ -4,6 +4,8 @@
 
 #include "platform/Gdi.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 struct CellDrawingSet;
@@ -46,9 +48,11 @@ public:
 // look on a light scheme, the same marks in the scheme's colours on a dark
 // one. Every numeral keeps a contrast of at least 4.5:1 against its fill.
 struct CellDrawingSet {
-    CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight);
+    CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight, char32_t zeroDigit);
     SystemColors madeFor;
     int cellWidth, cellHeight;
+    char32_t zeroDigit;
+    QStringList numerals;   // of the days 1 .. 31
     TBrush gridBrush;
     TBrush todayBrush;
     TBrush selectionBrush;
@@ -64,4 +68,7 @@ struct CellDrawingSet {
 
 // Starts working out the numerals' face for cells of the size on a thread
 // of its own (TFont::startFitting), so that the first paint finds it done.
-void startFittingDayFont(int cellWidth, int cellHeight);
+void startFittingDayFont(int cellWidth, int cellHeight, char32_t zeroDigit);
+
+// A day's numeral in the ten digits from zeroDigit ("25", or "٢٥" from U+0660).
+QString dayNumeral(int day, char32_t zeroDigit);

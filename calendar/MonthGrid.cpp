@@ -8,8 +8,8 @@ MonthGrid::MonthGrid(const TRect& area, int firstWeekday, int monthLength, int t
 {
 }
 
-MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored)
-    : cellWidth_(area.width() / columns), cellHeight_(area.height() / rows)
+MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored, char32_t zeroDigit)
+    : cellWidth_(area.width() / columns), cellHeight_(area.height() / rows), zeroDigit_(zeroDigit)
 {
     cells_.reserve(marks.size());
     for (int i = 0; i < int(marks.size()); ++i) {
@@ -21,7 +21,7 @@ MonthGrid::MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored)
         cells_.back().isDayOff = m.isDayOff;
     }
     if (!DayCell::drawingSet)
-        startFittingDayFont(cellWidth_, cellHeight_);
+        startFittingDayFont(cellWidth_, cellHeight_, zeroDigit_);
     ++liveGrids;
 }
 
@@ -54,11 +54,12 @@ MonthGrid::~MonthGrid()
 void MonthGrid::paintCells(TDC& dc) const
 {
     // Made at the first paint, not before the window shows, and again when
-    // the window's colours or the cells' size change.
+    // the window's colours, the cells' size or the digits change.
     if (!DayCell::drawingSet || DayCell::drawingSet->madeFor != dc.systemColors()
-        || DayCell::drawingSet->cellWidth != cellWidth_ || DayCell::drawingSet->cellHeight != cellHeight_) {
+        || DayCell::drawingSet->cellWidth != cellWidth_ || DayCell::drawingSet->cellHeight != cellHeight_
+        || DayCell::drawingSet->zeroDigit != zeroDigit_) {
         delete DayCell::drawingSet;
-        DayCell::drawingSet = new CellDrawingSet(dc.systemColors(), cellWidth_, cellHeight_);
+        DayCell::drawingSet = new CellDrawingSet(dc.systemColors(), cellWidth_, cellHeight_, zeroDigit_);
     }
     for (const DayCell& cell : cells_)
         cell.draw(dc);

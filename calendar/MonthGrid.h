@@ -22,10 +22,11 @@ public:
 
     // The cells as monthCells lays them out (PaneModel.h), seven across and
     // six down the area (see area()); mirrored, the first column stands at
-    // the right and the days run from right to left.
+    // the right and the days run from right to left. Their numerals are in
+    // the ten digits from zeroDigit (the locale's: CalendarLocale::zeroDigit).
     MonthGrid(const TRect& area, int firstWeekday, int monthLength, int todayDay, int firstValidDay,
               int selectedDay);
-    MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored = false);
+    MonthGrid(const TRect& area, const MonthCells& marks, bool mirrored = false, char32_t zeroDigit = U'0');
     ~MonthGrid();
     MonthGrid(const MonthGrid&) = delete;
     MonthGrid& operator=(const MonthGrid&) = delete;
@@ -39,6 +40,8 @@ public:
 
     const std::vector<DayCell>& cells() const { return cells_; }
     MonthCells marks() const;
+    // The numeral a day's cell shows.
+    QString numeral(int day) const { return dayNumeral(day, zeroDigit_); }
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
 
@@ -48,6 +51,7 @@ public:
 private:
     int cellWidth_;
     int cellHeight_;
+    char32_t zeroDigit_;
     std::vector<DayCell> cells_;   // row-major, 42 cells
     static int liveGrids;
 };

@@ -1,16 +1,20 @@
 #pragma once
-// ICU's calendar functions (its C interface), loaded the first time a rule
-// asks for another calendar or a time zone by name: linked to the program,
+// ICU's calendar and date-format functions (its C interface), loaded the
+// first time a rule asks for another calendar or a time zone by name, or the
+// window for its month titles: linked to the program,
 // ICU's libraries would slow the start of every command, holidays or not.
 // A machine without the library answers loaded == false.
 
 #include <unicode/ucal.h>
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
 
 #include <string>
 #include <string_view>
 
 #define TARVIN_ICU_FUNCTIONS(F)                                                                                     \
-    F(ucal_open) F(ucal_close) F(ucal_clear) F(ucal_set) F(ucal_get) F(ucal_setMillis) F(ucal_getCanonicalTimeZoneID)
+    F(ucal_open) F(ucal_close) F(ucal_clear) F(ucal_set) F(ucal_get) F(ucal_setMillis) F(ucal_getCanonicalTimeZoneID)  \
+    F(udat_open) F(udat_close) F(udat_format) F(udatpg_open) F(udatpg_close) F(udatpg_getBestPattern)
 
 struct IcuLibrary {
 #define TARVIN_ICU_DECLARE(name) decltype(&::name) name = nullptr;

@@ -17,7 +17,7 @@
 
 void PenvoryDlg::setUpCopyAndPaste()
 {
-    addCopyMenu(daysBetweenText, [this] { return daysBetweenText.windowText(); });
+    addCopyMenu(daysBetweenText, [this] { return daysBetweenCopied(); });
     for (int pane : {0, 1})
         addCopyMenu(panes[pane].monthTitle, [this, pane] { return selectedDateText(pane); });
     onClipboardKey(*this, ClipboardKey::copy, [this] { onCopyKey(); });
@@ -28,6 +28,12 @@ QString PenvoryDlg::selectedDateText(int pane) const
 {
     const std::optional<TDate> date = selectedDate(model.panes[pane]);
     return date ? QString::fromStdString(isoDateText(*date)) : QString();
+}
+
+// In 0-9 whatever digits the readout shows, as the command line writes it.
+QString PenvoryDlg::daysBetweenCopied() const
+{
+    return QString::fromStdString(daysBetweenReadout(model.panes[leftPane], model.panes[rightPane]));
 }
 
 int PenvoryDlg::focusedPane() const
@@ -43,7 +49,7 @@ int PenvoryDlg::focusedPane() const
 void PenvoryDlg::onCopyKey()
 {
     const int pane = focusedPane();
-    const QString text = pane >= 0 ? selectedDateText(pane) : daysBetweenText.windowText();
+    const QString text = pane >= 0 ? selectedDateText(pane) : daysBetweenCopied();
     if (text.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(text);

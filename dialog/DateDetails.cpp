@@ -22,7 +22,7 @@ void PenvoryDlg::showDaysBetween(const QString& text)
     daysBetweenText.setWindowText(text);
     const std::string problem = holidays.problem() ? holidayErrorText(*holidays.problem()) : std::string();
     const CalendarInUse inUse{holidays.calendarName(), holidays.choiceProblem(), holidays.knownUntil()};
-    setHint(daysBetweenText, QString::fromStdString(daysBetweenHint(model, holidays.current(), problem, inUse)));
+    setHint(daysBetweenText, QString::fromStdString(daysBetweenHint(model, calendarLocale, holidays.current(), problem, inUse)));
     for (int pane : {0, 1})
         setHint(panes[pane].monthTitle, QString::fromStdString(monthTitleHint(model.panes[pane], holidays.knownUntil())));
 }

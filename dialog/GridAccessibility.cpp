@@ -36,7 +36,8 @@ AccessibleCell PenvoryDlg::GridTable::cellAt(int row, int column) const
     const CivilDate shown = dialog_.model.panes[pane_].monthStart.civil();
     const TDate day(static_cast<std::uint16_t>(cell.day), shown.month, shown.year);
     const SpokenCell spoken = spokenCell(cell.day, cell.isToday, cell.isDisabled,
-                                         detailsOfDay(day, dialog_.calendarLocale, dialog_.holidays.current()));
+                                         detailsOfDay(day, dialog_.calendarLocale, dialog_.holidays.current()),
+                                         dialog_.calendarLocale);
     told.text = QString::fromStdString(spoken.text);
     told.description = QString::fromStdString(spoken.description);
     return told;

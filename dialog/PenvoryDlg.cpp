@@ -10,45 +10,11 @@
 #include "platform/MessageBox.h"
 #include "resources/Templates.h"
 #include "dialog/AboutDialog.h"
+#include "dialog/WindowLocale.h"
 #include "system/TimeLocale.h"
 #include "core/Translate.h"
 
 #include <QAbstractButton>
-
-namespace {
-CalendarLocale calendarLocaleOf(const TimeLocale& locale, bool mirrored)
-{
-    CalendarLocale words{locale.firstWeekday(), {}, locale.titleSeparator().toStdString(), {}, mirrored};
-    for (int month = 1; month <= 12; ++month)
-        words.monthNames[month - 1] = locale.monthName(month).toStdString();
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        words.dayNames[weekday - 1] = locale.dayName(weekday).toStdString();
-    return words;
-}
-}
-
-void fillMonthList(TComboBox& list)
-{
-    const TimeLocale& locale = TimeLocale::user();
-    QStringList shown, spoken;
-    for (int month = 1; month <= 12; ++month) {
-        shown << locale.monthAbbreviation(month);
-        spoken << locale.monthName(month);
-    }
-    list.resetStrings(shown);
-    list.setSpokenTexts(spoken);
-}
-
-void fillDayList(TComboBox& list, int count)
-{
-    static const QStringList allDays = [] {
-        QStringList days;
-        for (int day = 1; day <= 31; ++day)
-            days.push_back(QString::number(day));
-        return days;
-    }();
-    list.resetStrings(allDays.mid(0, count));
-}
 
 PenvoryDlg::Pane::Pane(ControlOwner& dialog, int pane)
     : gridPlaceholder(dialog, paneControls[pane].grid),
@@ -106,15 +72,19 @@ void PenvoryDlg::buildResponseTable()
         // The dialog's own writing of the edits is no typing.
         r.on(Notification::EditChange, ids.year, [this, pane] {
             if (!updatingEdits)
-                present(yearTyped(model, pane, panes[pane].yearEdit.windowText().toStdU16String()));
+                present(yearTyped(model, pane, calendarLocale.latinDigits(panes[pane].yearEdit.windowText().toStdU16String())));
         });
         r.on(Notification::EditChange, ids.dayOfYear, [this, pane] {
             if (!updatingEdits)
-                present(dayOfYearTyped(model, pane, panes[pane].dayOfYearEdit.windowText().toStdU16String()));
+                present(dayOfYearTyped(model, pane,
+                                       calendarLocale.latinDigits(panes[pane].dayOfYearEdit.windowText().toStdU16String())));
         });
     }
     r.on(Notification::EditChange, C::DayCount,
-         [this] { present(dayCountTyped(model, daysEdit.windowText().toLatin1().toStdString())); });
+         [this] {
+             const QString typed = QString::fromStdU16String(calendarLocale.latinDigits(daysEdit.windowText().toStdU16String()));
+             present(dayCountTyped(model, typed.toLatin1().toStdString()));
+         });
     r.onCommand(C::Calculate, [this] { present(calculate(model)); });
 }
 

@@ -135,6 +135,7 @@ private:
     // Copy and paste (CopyPaste.cpp).
     void setUpCopyAndPaste();
     QString selectedDateText(int pane) const;   // ISO 8601, empty without a selected day
+    QString daysBetweenCopied() const;          // the readout's number in 0-9, empty without one
     int focusedPane() const;                    // -1: the focus is in neither pane
     void onCopyKey();
     void onPasteKey();
@@ -174,7 +175,7 @@ private:
     // The window as a value: both calendars on today at first (the clock is
     // followed from then on: followTheClock).
     WindowState model = windowOn(TDate::today(), todayInRange().has_value());
-    const CalendarLocale calendarLocale;   // the week and words the panes are shown in
+    const CalendarLocale calendarLocale;   // the week, words and digits the panes are shown in
 
     GridTable gridTables[2]{{*this, 0}, {*this, 1}};
     HolidaySource holidays{defaultHolidayPath()};
@@ -190,6 +191,3 @@ private:
     bool updatingEdits = true;   // the dialog writes year and day-of-year texts itself
 };
 
-// Empties the list, then fills it with "1" .. count.
-void fillDayList(TComboBox& list, int count);
-void fillMonthList(TComboBox& list);

@@ -4,6 +4,7 @@
 #include "dialog/PenvoryDlg.h"
 
 #include "access/Announcement.h"
+#include "dialog/WindowLocale.h"
 #include "platform/MessageBox.h"
 #include "core/Translate.h"
 
@@ -70,7 +71,7 @@ void PenvoryDlg::writePane(int pane, const PaneView& view, const TEdit* typedInt
     Pane& p = panes[pane];
     p.view = view;
     if (!p.grid || p.grid->marks() != view.cells) {
-        p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells, isMirrored());
+        p.grid = std::make_unique<MonthGrid>(p.gridRect, view.cells, isMirrored(), calendarLocale.zeroDigit);
         invalidateRect(p.gridRect);
         tellFocusedCell(p.gridPlaceholder.widget());
     }
@@ -79,7 +80,7 @@ void PenvoryDlg::writePane(int pane, const PaneView& view, const TEdit* typedInt
     if (p.monthList.selIndex() != view.monthIndex)
         p.monthList.setSelIndex(view.monthIndex);
     if (p.dayList.count() != view.dayCount)
-        fillDayList(p.dayList, view.dayCount);
+        fillDayList(p.dayList, view.dayCount, calendarLocale);
     if (p.dayList.selIndex() != view.dayIndex)
         p.dayList.setSelIndex(view.dayIndex);
     writeEdit(p.yearEdit, view.yearText, typedInto);

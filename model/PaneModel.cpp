@@ -35,19 +35,6 @@ namespace {
 bool sameMonth(CivilDate a, CivilDate b) { return a.month == b.month && a.year == b.year; }
 }
 
-const CalendarLocale& CalendarLocale::english()
-{
-    static const CalendarLocale locale = [] {
-        CalendarLocale english{7, {}, ", ", {}};
-        for (std::uint16_t month = 1; month <= 12; ++month)
-            english.monthNames[month - 1] = TDate::monthName(month);
-        for (std::uint16_t weekday = 1; weekday <= 7; ++weekday)
-            english.dayNames[weekday - 1] = TDate::dayName(weekday);
-        return english;
-    }();
-    return locale;
-}
-
 PaneView paneView(const PaneState& state, std::optional<TDate> today, const CalendarLocale& locale)
 {
     const CivilDate shown = state.monthStart.civil(), earliest = earliestDate.civil();
@@ -57,10 +44,10 @@ PaneView paneView(const PaneState& state, std::optional<TDate> today, const Cale
     view.monthIndex = shown.month - 1;
     view.dayCount = daysInMonth(state.monthStart);
     view.dayIndex = state.selectedDay ? *state.selectedDay - 1 : -1;
-    view.yearText = std::to_string(shown.year);
+    view.yearText = locale.number(shown.year);
     if (const std::optional<TDate> selected = selectedDate(state)) {
         std::snprintf(text, sizeof text, "%0*i", dayOfYearDigits, int(selected->dayOfYear()));
-        view.dayOfYearText = text;
+        view.dayOfYearText = locale.digits(text);
     }
     const int todayDay = today && sameMonth(shown, today->civil()) ? today->civil().day : -1;
     view.cells = monthCells(locale.columnOf(state.monthStart.weekday()), view.dayCount, todayDay,

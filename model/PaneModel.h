@@ -64,14 +64,14 @@ struct PaneView {
     int monthIndex = 0;          // the month list's selection: month - 1
     int dayCount = 0;            // the day list holds "1" .. dayCount
     int dayIndex = -1;           // its selection: day - 1, or -1 without a selected day
-    std::string yearText;        // "2027"
+    std::string yearText;        // "2027", in the locale's digits as the title and the day-of-year
     std::string dayOfYearText;   // "074", or empty without a selected day
     MonthCells cells;
 
     friend bool operator==(const PaneView&, const PaneView&) = default;
 };
 
-// For today and the locale's week and words.
+// For today and the locale's week, words and digits.
 // today: none when the clock lies outside the range; no day is marked then.
 PaneView paneView(const PaneState& state, std::optional<TDate> today,
                   const CalendarLocale& locale = CalendarLocale::english());

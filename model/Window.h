@@ -181,9 +181,10 @@ struct CalendarInUse {
 // ways, with the working days of `workdays` and the calendar they are counted
 // in, why the holiday file or the choice was not used if it was not, and
 // that later years' announced days are not known when a selected day or a
-// shown month lies past them; empty while a pane has no selected day.
-std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem,
-                            const CalendarInUse& calendar = {});
+// shown month lies past them; empty while a pane has no selected day. Its
+// figures of the span are in the locale's digits.
+std::string daysBetweenHint(const WindowState& state, const CalendarLocale& locale, const WorkCalendar& workdays,
+                            std::string_view holidayProblem, const CalendarInUse& calendar = {});
 // A month title's hint: that later years' announced days are not known,
 // when the pane shows a month past them; else empty.
 std::string monthTitleHint(const PaneState& pane, int knownUntil);
@@ -199,7 +200,8 @@ struct SpokenCell {
 
     friend bool operator==(const SpokenCell&, const SpokenCell&) = default;
 };
-SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details);
+SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details,
+                      const CalendarLocale& locale);
 
 // The sentence an announcement says: "Left calendar: Friday, December 25,
 // 2026, Christmas Day. 4 days between." `longDate` is the pane's selected

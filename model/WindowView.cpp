@@ -17,7 +17,7 @@ WindowView windowView(const WindowState& state, const CalendarLocale& locale, co
         if (daysOff)
             markDaysOff(view.panes[pane].cells, p.monthStart, [daysOff](TDate day) { return daysOff->isHoliday(day); });
     }
-    view.daysBetween = daysBetweenReadout(state.panes[leftPane], state.panes[rightPane]);
+    view.daysBetween = locale.digits(daysBetweenReadout(state.panes[leftPane], state.panes[rightPane]));
     const Calculator& c = state.calculator;
     view.startSide = c.startSide;
     view.direction = c.direction;
@@ -57,7 +57,9 @@ std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCal
     std::string details = locale.dayNames[date.weekday() - 1] + dot;
     if (const std::string off = dayOffText(date, workdays); !off.empty())
         details += off + dot;
-    return details + isoWeekText(date) + dot + withValue(_("day %1 of the year"), std::to_string(date.dayOfYear()));
+    // The holidays' names as their file writes them; the figures in the window's digits.
+    return details + locale.digits(isoWeekText(date)) + dot
+           + withValue(_("day %1 of the year"), locale.number(date.dayOfYear()));
 }
 
 std::string dayOffText(TDate date, const WorkCalendar& workdays)
@@ -74,13 +76,13 @@ namespace {
 bool pastKnownYears(TDate date, int knownUntil) { return knownUntil != 0 && date.year() > knownUntil; }
 }
 
-std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workdays, std::string_view holidayProblem,
-                            const CalendarInUse& calendar)
+std::string daysBetweenHint(const WindowState& state, const CalendarLocale& locale, const WorkCalendar& workdays,
+                            std::string_view holidayProblem, const CalendarInUse& calendar)
 {
     const std::optional<TDate> left = selectedDate(state.panes[leftPane]), right = selectedDate(state.panes[rightPane]);
     if (!left || !right)
         return {};
-    std::string hint = spanSummary(spanBetween(*left, *right), workdays.workingDaysBetween(*left, *right));
+    std::string hint = locale.digits(spanSummary(spanBetween(*left, *right), workdays.workingDaysBetween(*left, *right)));
     if (!calendar.name.empty())
         hint = withValues(_("%1 (%2)"), hint, calendar.name);
     if (!holidayProblem.empty())
@@ -91,7 +93,7 @@ std::string daysBetweenHint(const WindowState& state, const WorkCalendar& workda
     const int k = calendar.knownUntil;
     if (pastKnownYears(*left, k) || pastKnownYears(*right, k) || pastKnownYears(state.panes[leftPane].monthStart, k)
         || pastKnownYears(state.panes[rightPane].monthStart, k))
-        hint += "\n" + unknownYearsText(k);
+        hint += "\n" + locale.digits(unknownYearsText(k));
     return hint;
 }
 
@@ -130,7 +132,7 @@ std::string paneSentence(const WindowState& state, const Announcement& announcem
     const std::optional<TDate> left = selectedDate(state.panes[leftPane]), right = selectedDate(state.panes[rightPane]);
     if (left && right) {
         const std::uint32_t between = daysBetween(*left, *right);
-        message += ' ' + withValue(ngettext("%1 day between.", "%1 days between.", between), std::to_string(between));
+        message += ' ' + withValue(ngettext("%1 day between.", "%1 days between.", between), locale.number(between));
     }
     if (announcement.startsWithNow != StartSide::none)
         message += std::string(" ")
@@ -141,9 +143,10 @@ std::string paneSentence(const WindowState& state, const Announcement& announcem
 }
 }
 
-SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details)
+SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details,
+                      const CalendarLocale& locale)
 {
-    SpokenCell told{std::to_string(day), std::string(details)};
+    SpokenCell told{locale.number(day), std::string(details)};
     if (isToday) {
         told.text += _(", today");
         told.description = _("today") + std::string(dot) + told.description;

@@ -2,6 +2,7 @@
 
 #include "platform/EditWidget.h"
 #include "platform/MessageBox.h"
+#include "system/TimeLocale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -149,7 +150,8 @@ void TEdit::bind(QWidget* widget)
     if (!edit)
         return;
     edit->setMaxLength(textLength_ - 1);
-    edit->filterDigits(filter_ == EditFilter::digitsOnly);
+    // The window writes its numbers in the time locale's digits; they are typed and pasted back.
+    edit->filterDigits(filter_ == EditFilter::digitsOnly, TimeLocale::user().zeroDigit());
     edit->onInvalidLeave = [this] {
         messageBox(&owner(), QString::fromUtf8(::gettext("Invalid character in input")), QStringLiteral(""), MB_ICONEXCLAMATION);
     };

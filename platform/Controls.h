@@ -97,8 +97,9 @@ public:
     bool isDropDownShown() const;
 };
 
-// What an edit takes. A typed character refused goes in first, the change is
-// reported, and it is put back.
+// What an edit takes. A digit is one of 0-9 or of the ten digits the user's
+// time locale writes numbers in (Arabic-Indic in ar_EG). A typed character
+// refused goes in first, the change is reported, and it is put back.
 enum class EditFilter {
     // Pasted text is let in; leaving the edit with a non-digit in it brings
     // the focus back and says "Invalid character in input".

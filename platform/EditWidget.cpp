@@ -7,9 +7,12 @@
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {}
 
-void EditWidget::filterDigits(bool everyInsertion)
+void EditWidget::filterDigits(bool everyInsertion, char32_t localZero)
 {
-    digits_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    QString digits = QStringLiteral("0-9");
+    if (localZero != U'0')
+        digits += QStringLiteral("\\x{%1}-\\x{%2}").arg(uint(localZero), 0, 16).arg(uint(localZero + 9), 0, 16);
+    digits_ = new QRegularExpressionValidator(QRegularExpression(QLatin1Char('[') + digits + QStringLiteral("]*")), this);
     if (!everyInsertion)
         return;
     checksEveryInsertion_ = true;

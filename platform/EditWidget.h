@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// An edit whose optional digit filter refuses a typed non-digit after it
+// An edit whose optional digit filter (0-9, and the ten digits of the
+// user's locale where it has its own) refuses a typed non-digit after it
 // went in: the change is reported, then the text and selection are put back.
 // Pasted text is let in; leaving for another control with a non-digit still
 // in the text brings the focus back and calls onInvalidLeave. A filter of
@@ -15,7 +16,8 @@ class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditWidget(QWidget* parent);
-    void filterDigits(bool everyInsertion);
+    // localZero: the first of the locale's digits (U+0660 for Arabic-Indic).
+    void filterDigits(bool everyInsertion, char32_t localZero);
     bool textPassesFilter() const;
     // Qt's inner text control, which tells screen readers of each selection
     // and caret move: blocked, they go untold.
@@ -34,7 +36,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    const QValidator* digits_ = nullptr;   // the digits 0-9 only, once filtered
+    const QValidator* digits_ = nullptr;   // the digits only, once filtered
     // Whether Qt checks every insertion with the filter but a typed one, which goes in first.
     bool checksEveryInsertion_ = false;
     bool typing_ = false;

@@ -12,7 +12,7 @@
 #include <locale.h>
 
 namespace {
-bool isProgramEnglish(std::string_view name)
+bool namesProgramEnglish(std::string_view name)
 {
     return name == "C" || name == "POSIX" || name.starts_with("C.") || name.starts_with("en_US");
 }
@@ -48,7 +48,7 @@ const TimeLocale& TimeLocale::user()
 }
 
 TimeLocale::TimeLocale(const char* localeName)
-    : firstWeekday_(firstWeekdayOf(localeName)), programEnglish_(isProgramEnglish(localeName)),
+    : name_(localeName), firstWeekday_(firstWeekdayOf(localeName)), programEnglish_(namesProgramEnglish(localeName)),
       locale_(programEnglish_ ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QString::fromLatin1(localeName)))
 {
 }
@@ -75,7 +75,13 @@ QString TimeLocale::dayLetter(int weekday) const
                            : locale_.standaloneDayName(weekday, QLocale::NarrowFormat);
 }
 
-QString TimeLocale::titleSeparator() const { return programEnglish_ ? QStringLiteral(", ") : QStringLiteral(" "); }
+char32_t TimeLocale::zeroDigit() const
+{
+    if (programEnglish_)
+        return U'0';
+    const QList<uint> zero = locale_.zeroDigit().toUcs4();
+    return zero.size() == 1 ? char32_t(zero[0]) : U'0';
+}
 
 QString TimeLocale::longDate(int year, int month, int day) const
 {

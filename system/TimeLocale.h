@@ -3,11 +3,12 @@
 // day of the week, the names of the months and weekdays, and the date forms.
 // Months are 1..12, weekdays ISO 1 = Monday .. 7 = Sunday.
 //
-//   LC_TIME      first day   a month's title    longDate(2026, 12, 25)
-//   C, POSIX     Sunday      "December, 2026"   "Friday, December 25, 2026"
-//   en_US        Sunday      "December, 2026"   "Friday, December 25, 2026"
-//   en_GB        Monday      "December 2026"    "Friday, 25 December 2026"
-//   de_DE        Monday      "Dezember 2026"    "Freitag, 25. Dezember 2026"
+//   LC_TIME      first day   digits   longDate(2026, 12, 25)
+//   C, POSIX     Sunday      0-9      "Friday, December 25, 2026"
+//   en_US        Sunday      0-9      "Friday, December 25, 2026"
+//   en_GB        Monday      0-9      "Friday, 25 December 2026"
+//   de_DE        Monday      0-9      "Freitag, 25. Dezember 2026"
+//   ar_EG        Saturday    ٠-٩      "الجمعة، ٢٥ ديسمبر ٢٠٢٦"
 //
 // Under C, POSIX and US English the words and forms are the program's own
 // English. The week is the C library's (as cal reads it); the words and forms
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 struct LocaleDate {
     int year, month, day;
@@ -40,8 +42,14 @@ public:
     QString monthAbbreviation(int month) const;   // "Dec", as the month lists hold it
     QString dayName(int weekday) const;           // "Friday"
     QString dayLetter(int weekday) const;         // "F", above the grid's column
-    QString titleSeparator() const;               // between a title's month and year: ", " or " "
     QString longDate(int year, int month, int day) const;
+    // The first of the ten digits the locale writes numbers in: U'0', or
+    // U+0660 for the Arabic-Indic ones of ar_EG, U+06F0 for Persian.
+    char32_t zeroDigit() const;
+    // Whether the words and forms are the program's own English.
+    bool isProgramEnglish() const { return programEnglish_; }
+    // The locale's name as the C library gave it ("ja_JP.UTF-8").
+    const std::string& name() const { return name_; }
 
     // A date written in one of the locale's own forms, long or short ("Freitag,
     // 25. Dezember 2026", "25.12.26", "25.12.2026"). A two-digit year is the
@@ -50,6 +58,7 @@ public:
     std::optional<LocaleDate> readDate(const QString& text, int nearYear) const;
 
 private:
+    std::string name_;
     int firstWeekday_;
     bool programEnglish_;   // C, POSIX, US English: the program's own words
     QLocale locale_;

@@ -45,9 +45,9 @@ const std::map<QString, Expected>& expectations()
         {"fr_FR.UTF-8", {"LMMJVSD", "lundi", 1, "décembre 2026", "déc.", "vendredi 25 décembre 2026",
                          "Année non valide – la première date grégorienne est le 14 sept. 1752", "Erreur", "04/03/2027",
                          "mars 2027"}},
-        {"es_ES.UTF-8", {"LMXJVSD", "lunes", 1, "diciembre 2026", "dic", "viernes, 25 de diciembre de 2026",
+        {"es_ES.UTF-8", {"LMXJVSD", "lunes", 1, "diciembre de 2026", "dic", "viernes, 25 de diciembre de 2026",
                          "Año no válido: la primera fecha gregoriana es el 14 sept. 1752", "Error", "4/3/27",
-                         "marzo 2027"}},
+                         "marzo de 2027"}},
     };
     return all;
 }

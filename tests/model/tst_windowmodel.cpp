@@ -320,14 +320,14 @@ void TstWindowModel::theReadoutsHint()
 {
     WindowState state = windowOn(TDate(24, 12, 2026), true);
     state.panes[1] = paneOn(TDate(28, 12, 2026));
-    const std::string hint = daysBetweenHint(state, christmas(), {});
+    const std::string hint = daysBetweenHint(state, CalendarLocale::english(), christmas(), {});
     QVERIFY2(hint.ends_with("\u00B7 1 working day"), hint.c_str());
-    QVERIFY(daysBetweenHint(state, WorkCalendar(), {}).ends_with("2 working days"));   // Christmas and Boxing Day worked
-    QVERIFY(daysBetweenHint(state, WorkCalendar(), "line 3: no rule").find(
+    QVERIFY(daysBetweenHint(state, CalendarLocale::english(), WorkCalendar(), {}).ends_with("2 working days"));   // Christmas and Boxing Day worked
+    QVERIFY(daysBetweenHint(state, CalendarLocale::english(), WorkCalendar(), "line 3: no rule").find(
                 "\nThe holiday file was not used: line 3: no rule. Working days are counted with Saturday and Sunday off.")
             != std::string::npos);
     state.panes[0].selectedDay.reset();
-    QCOMPARE(daysBetweenHint(state, christmas(), "ignored"), std::string());
+    QCOMPARE(daysBetweenHint(state, CalendarLocale::english(), christmas(), "ignored"), std::string());
 }
 
 // A day's cell as a screen reader hears it: today is said after the day
@@ -355,7 +355,7 @@ void TstWindowModel::spokenCells()
     QFETCH(bool, beforeGregorian);
     QFETCH(QString, text);
     QFETCH(QString, description);
-    const SpokenCell told = spokenCell(day, isToday, beforeGregorian, "Friday \u00B7 2026-W52-5");
+    const SpokenCell told = spokenCell(day, isToday, beforeGregorian, "Friday \u00B7 2026-W52-5", CalendarLocale::english());
     QCOMPARE(QString::fromStdString(told.text), text);
     QCOMPARE(QString::fromStdString(told.description), description);
 }
@@ -402,8 +402,7 @@ void TstWindowModel::announcements()
     QFETCH(QString, sentence);
     // The month is named in the locale's words; the day's long form is the dialog's.
     CalendarLocale german = CalendarLocale::english();
-    german.monthNames[11] = "Dezember";
-    german.titleSeparator = " ";
+    german.titleForms[11] = "Dezember %1";
     // The selected day's long form, as the dialog's locale writes it: here only a text to pass on.
     const std::string longDate = "long form of " + std::to_string(state.panes[announcement.pane].selectedDay.value_or(0));
     QCOMPARE(QString::fromStdString(announcementText(state, announcement, german, christmas(), longDate)), sentence);

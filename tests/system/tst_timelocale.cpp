@@ -37,6 +37,8 @@ private slots:
     void readsTheLocalesForms_data();
     void readsTheLocalesForms();
     void columnsAndWeekdaysMatch();
+    void digitsOfTheLocale_data();
+    void digitsOfTheLocale();
 };
 
 void TstTimeLocale::weekAndNames_data()
@@ -44,25 +46,25 @@ void TstTimeLocale::weekAndNames_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("firstWeekday");
     QTest::addColumn<QString>("headings");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("december");   // as a title names the month
     QTest::addColumn<QString>("abbreviation");   // of September, the longest in some languages
     QTest::addColumn<QString>("longDate");
     QTest::addColumn<QString>("dayName");
-    QTest::newRow("C") << QByteArray("C") << 7 << "SMTWTFS" << "December, 2026" << "Sep" << "Friday, December 25, 2026"
+    QTest::newRow("C") << QByteArray("C") << 7 << "SMTWTFS" << "December" << "Sep" << "Friday, December 25, 2026"
                        << "Friday";
-    QTest::newRow("POSIX") << QByteArray("POSIX") << 7 << "SMTWTFS" << "December, 2026" << "Sep"
+    QTest::newRow("POSIX") << QByteArray("POSIX") << 7 << "SMTWTFS" << "December" << "Sep"
                            << "Friday, December 25, 2026" << "Friday";
-    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << 7 << "SMTWTFS" << "December, 2026" << "Sep"
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << 7 << "SMTWTFS" << "December" << "Sep"
                              << "Friday, December 25, 2026" << "Friday";
-    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << 7 << "SMTWTFS" << "December, 2026" << "Sep"
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << 7 << "SMTWTFS" << "December" << "Sep"
                            << "Friday, December 25, 2026" << "Friday";
-    QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << 1 << "MTWTFSS" << "December 2026" << "Sept"
+    QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << 1 << "MTWTFSS" << "December" << "Sept"
                            << "Friday, 25 December 2026" << "Friday";
-    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << 1 << "MDMDFSS" << "Dezember 2026" << "Sep"
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << 1 << "MDMDFSS" << "Dezember" << "Sep"
                            << "Freitag, 25. Dezember 2026" << "Freitag";
-    QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << 1 << "LMMJVSD" << "décembre 2026" << "sept."
+    QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << 1 << "LMMJVSD" << "décembre" << "sept."
                            << "vendredi 25 décembre 2026" << "vendredi";
-    QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << 1 << "LMXJVSD" << "diciembre 2026" << "sept"
+    QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << 1 << "LMXJVSD" << "diciembre" << "sept"
                            << "viernes, 25 de diciembre de 2026" << "viernes";
 }
 
@@ -71,7 +73,7 @@ void TstTimeLocale::weekAndNames()
     QFETCH(QByteArray, name);
     QFETCH(int, firstWeekday);
     QFETCH(QString, headings);
-    QFETCH(QString, title);
+    QFETCH(QString, december);
     QFETCH(QString, abbreviation);
     QFETCH(QString, longDate);
     QFETCH(QString, dayName);
@@ -80,7 +82,7 @@ void TstTimeLocale::weekAndNames()
     const TimeLocale locale(name.constData());
     QCOMPARE(locale.firstWeekday(), firstWeekday);
     QCOMPARE(letters(locale), headings);
-    QCOMPARE(locale.monthName(12) + locale.titleSeparator() + QStringLiteral("2026"), title);
+    QCOMPARE(locale.monthName(12), december);
     QCOMPARE(locale.monthAbbreviation(9), abbreviation);
     QCOMPARE(locale.longDate(2026, 12, 25), longDate);
     QCOMPARE(locale.dayName(5), dayName);
@@ -144,6 +146,28 @@ void TstTimeLocale::columnsAndWeekdaysMatch()
             QCOMPARE(locale.columnOf(locale.weekdayOfColumn(column)), column);
         QCOMPARE(locale.weekdayOfColumn(0), locale.firstWeekday());
     }
+}
+
+void TstTimeLocale::digitsOfTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<uint>("zero");
+    QTest::newRow("C") << QByteArray("C.UTF-8") << uint(U'0');
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << uint(U'0');
+    QTest::newRow("ar_EG: Arabic-Indic") << QByteArray("ar_EG.UTF-8") << 0x660u;
+    QTest::newRow("he_IL") << QByteArray("he_IL.UTF-8") << uint(U'0');
+    QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8") << uint(U'0');
+}
+
+// The digits the window writes in, which its long dates use too.
+void TstTimeLocale::digitsOfTheLocale()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(uint, zero);
+    const TimeLocale locale(name.constData());
+    QCOMPARE(uint(locale.zeroDigit()), zero);
+    const char32_t two = char32_t(zero + 2);
+    QVERIFY(locale.longDate(2026, 12, 25).contains(QString::fromUcs4(&two, 1)));
 }
 
 QTEST_GUILESS_MAIN(TstTimeLocale)
