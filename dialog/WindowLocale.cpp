@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 CalendarLocale calendarLocaleOf(const TimeLocale& locale, bool mirrored)
 {
     CalendarLocale words = CalendarLocale::english();
@@ -23,11 +25,15 @@ CalendarLocale calendarLocaleOf(const TimeLocale& locale, bool mirrored)
 void fillMonthList(TComboBox& list)
 {
     const TimeLocale& locale = TimeLocale::user();
-    QStringList shown, spoken;
+    QStringList shown, brief, spoken;
     for (int month = 1; month <= 12; ++month) {
         shown << locale.monthAbbreviation(month);
+        brief << locale.briefMonthAbbreviation(month);
         spoken << locale.monthName(month);
     }
+    // Russian's "февр." and Arabic's whole names are wider than the list.
+    if (!std::all_of(shown.begin(), shown.end(), [&list](const QString& text) { return list.showsWhole(text); }))
+        shown = brief;
     list.resetStrings(shown);
     list.setSpokenTexts(spoken);
 }

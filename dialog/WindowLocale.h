@@ -17,4 +17,6 @@ CalendarLocale calendarLocaleOf(const TimeLocale& locale, bool mirrored = false)
 
 // Empties the list, then fills it with "1" .. count in the window's digits.
 void fillDayList(TComboBox& list, int count, const CalendarLocale& locale);
+// The locale's month abbreviations, or the C library's briefer ones where
+// any of those is wider than the list shows; the whole names for screen readers.
 void fillMonthList(TComboBox& list);

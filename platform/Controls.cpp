@@ -10,9 +10,12 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include <libintl.h>
 
@@ -141,6 +144,21 @@ bool TComboBox::isDropDownShown() const
     const QComboBox* box = combo(widget());
     const QWidget* popup = QApplication::activePopupWidget();
     return box && popup && popup->parentWidget() == box;
+}
+
+bool TComboBox::showsWhole(const QString& text) const
+{
+    const QComboBox* box = combo(widget());
+    if (!box)
+        return true;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).adjusted(1, 0, -1, 0);
+    const QRectF ink = QFontMetricsF(box->font()).tightBoundingRect(text);
+    return ink.left() >= 0 && std::ceil(ink.right()) < field.width() && ink.height() < field.height();
 }
 
 void TEdit::bind(QWidget* widget)

@@ -95,6 +95,9 @@ public:
     void setSelIndex(int index);
     void closeDropDown();                      // CB_SHOWDROPDOWN with FALSE
     bool isDropDownShown() const;
+    // Whether the closed list would show all of the text's ink in its field,
+    // a pixel in from each side, as the style writes an entry.
+    bool showsWhole(const QString& text) const;
 };
 
 // What an edit takes. A digit is one of 0-9 or of the ten digits the user's

@@ -64,6 +64,17 @@ QString TimeLocale::monthAbbreviation(int month) const
                            : locale_.standaloneMonthName(month, QLocale::ShortFormat);
 }
 
+QString TimeLocale::briefMonthAbbreviation(int month) const
+{
+    const locale_t locale = programEnglish_ ? nullptr : ::newlocale(LC_TIME_MASK, name_.c_str(), static_cast<locale_t>(nullptr));
+    if (!locale)
+        return monthAbbreviation(month);
+    // The standalone form, as a list names the month.
+    const QString brief = QString::fromUtf8(::nl_langinfo_l(nl_item(_NL_ABALTMON_1 + month - 1), locale)).trimmed();
+    ::freelocale(locale);
+    return brief.isEmpty() ? monthAbbreviation(month) : brief;
+}
+
 QString TimeLocale::dayName(int weekday) const
 {
     return programEnglish_ ? QString::fromLatin1(englishDays[weekday - 1]) : locale_.standaloneDayName(weekday);

@@ -40,6 +40,10 @@ public:
 
     QString monthName(int month) const;           // "December", as a title names it
     QString monthAbbreviation(int month) const;   // "Dec", as the month lists hold it
+    // The C library's shorter abbreviation, three letters in most languages
+    // ("фев" for Qt's "февр.", "أغس" where Qt has the whole name): for a
+    // list too narrow for the locale's own.
+    QString briefMonthAbbreviation(int month) const;
     QString dayName(int weekday) const;           // "Friday"
     QString dayLetter(int weekday) const;         // "F", above the grid's column
     QString longDate(int year, int month, int day) const;

@@ -311,25 +311,8 @@ struct KnownFault {
     bool (*covers)(const PlacedText&);
 };
 
-bool isMonthList(const PlacedText& p)
-{
-    const int id = p.control->objectName().toInt();
-    return id == int(C::LeftMonthList) || id == int(C::RightMonthList);
-}
-bool isWeekdayHeading(const PlacedText& p)
-{
-    const int id = p.control->objectName().toInt();
-    for (int pane : {0, 1})
-        for (int column = 0; column < MonthGrid::columns; ++column)
-            if (id == weekdayHeadingId(pane, column))
-                return true;
-    return false;
-}
 bool isCentredLine(const PlacedText& p) { return qobject_cast<QLabel*>(p.control) && p.alignment & Qt::AlignHCenter; }
 constexpr KnownFault knownFaults[] = {
-    {"ru", "the month lists (33 units) are narrower than the abbreviations февр., сент., нояб.", isMonthList},
-    {"ar", "the month lists (33 units) are narrower than the Arabic month names, which have no short form", isMonthList},
-    {"pl", "a weekday heading's 10 units of height leave no room for the accent of Ś in DejaVu", isWeekdayHeading},
     {"ar", "the lines of text, 8 to 10 units high (month titles, status line, About's lines), clip the tallest Arabic letters",
      isCentredLine},
 };

@@ -39,6 +39,8 @@ private slots:
     void columnsAndWeekdaysMatch();
     void digitsOfTheLocale_data();
     void digitsOfTheLocale();
+    void briefMonthAbbreviations_data();
+    void briefMonthAbbreviations();
 };
 
 void TstTimeLocale::weekAndNames_data()
@@ -168,6 +170,30 @@ void TstTimeLocale::digitsOfTheLocale()
     QCOMPARE(uint(locale.zeroDigit()), zero);
     const char32_t two = char32_t(zero + 2);
     QVERIFY(locale.longDate(2026, 12, 25).contains(QString::fromUcs4(&two, 1)));
+}
+
+void TstTimeLocale::briefMonthAbbreviations_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("brief");
+    QTest::newRow("C") << QByteArray("C.UTF-8") << 12 << "Dec";
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << 3 << "M\u00E4r";
+    QTest::newRow("ru_RU: no dot") << QByteArray("ru_RU.UTF-8") << 2 << "\u0444\u0435\u0432";
+    QTest::newRow("ru_RU: standalone") << QByteArray("ru_RU.UTF-8") << 5 << "\u043C\u0430\u0439";
+    QTest::newRow("ar_EG: three letters") << QByteArray("ar_EG.UTF-8") << 8 << "\u0623\u063A\u0633";
+    QTest::newRow("ja_JP: no padding") << QByteArray("ja_JP.UTF-8") << 1 << "1\u6708";
+}
+
+// The C library's briefer forms, for a month list too narrow for Qt's.
+void TstTimeLocale::briefMonthAbbreviations()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, month);
+    QFETCH(QString, brief);
+    if (!haveLocale(name.constData()))
+        QSKIP("the C library has no such locale: run tools/deps.sh");
+    QCOMPARE(TimeLocale(name.constData()).briefMonthAbbreviation(month), brief);
 }
 
 QTEST_GUILESS_MAIN(TstTimeLocale)
