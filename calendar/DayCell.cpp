@@ -1,7 +1,11 @@
 #include "calendar/DayCell.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+
+#include <cmath>
 
 const CellDrawingSet* DayCell::drawingSet = nullptr;
 
@@ -48,16 +52,22 @@ QStringList dayNumerals(char32_t zeroDigit)
 
 // A numeral is drawn across the top of its cell and keeps a pixel of the
 // cell clear on every side; the cells' one-pixel gaps keep two numerals side
-// by side at least two pixels apart.
-TRect numeralInk(int cellWidth, int cellHeight) { return {1, 1, cellWidth - 1, cellHeight - 1}; }
+// by side at least two pixels apart. At a ratio of device pixels between
+// whole numbers (1.5) a cell's edge falls inside a device pixel, which the
+// numeral's softened edge would share: it keeps two pixels clear across.
+TRect numeralInk(int cellWidth, int cellHeight, qreal deviceRatio)
+{
+    const int across = deviceRatio == std::floor(deviceRatio) ? 1 : 2;
+    return {across, 1, cellWidth - across, cellHeight - 1};
+}
 
 // The numerals' face, as high as the cell: 11 points at the template's 15
 // pixels and 96 dots an inch. `fit` is TFont::fitting or TFont::startFitting.
 template <typename Fit>
-auto dayFontFor(int cellWidth, int cellHeight, char32_t zeroDigit, Fit fit)
+auto dayFontFor(int cellWidth, int cellHeight, char32_t zeroDigit, qreal deviceRatio, Fit fit)
 {
     return fit(QStringLiteral("Times New Roman"), cellHeight, dayNumerals(zeroDigit), TRect{0, 0, cellWidth, cellHeight},
-               numeralInk(cellWidth, cellHeight));
+               numeralInk(cellWidth, cellHeight, deviceRatio));
 }
 }
 
@@ -74,11 +84,13 @@ QString dayNumeral(int day, char32_t zeroDigit)
     return written;
 }
 
-CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight, char32_t zeroDigit)
+CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight, char32_t zeroDigit,
+                               qreal deviceRatio)
     : madeFor(colors),
       cellWidth(cellWidth),
       cellHeight(cellHeight),
       zeroDigit(zeroDigit),
+      deviceRatio(deviceRatio),
       numerals(dayNumerals(zeroDigit)),
       gridBrush(cellColorsFor(colors).fill),
       todayBrush(cellColorsFor(colors).todayFill),
@@ -91,7 +103,7 @@ CellDrawingSet::CellDrawingSet(const SystemColors& colors, int cellWidth, int ce
       todayNumeralColor(readableOn(todayBrush.color(), cellColorsFor(colors).todayNumeral)),
       selectionNumeralColor(readableOn(selectionBrush.color(), cellColorsFor(colors).selectionNumeral)),
       dayOffNumeralColor(readableOn(gridBrush.color(), cellColorsFor(colors).dayOff)),
-      dayFont(dayFontFor(cellWidth, cellHeight, zeroDigit, TFont::fitting))
+      dayFont(dayFontFor(cellWidth, cellHeight, zeroDigit, deviceRatio, TFont::fitting))
 {
 }
 
@@ -105,7 +117,9 @@ void startFittingDayFont(int cellWidth, int cellHeight, char32_t zeroDigit)
     startedWidth = cellWidth;
     startedHeight = cellHeight;
     startedZero = zeroDigit;
-    dayFontFor(cellWidth, cellHeight, zeroDigit, TFont::startFitting);
+    // The screen the window is likely to open on.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    dayFontFor(cellWidth, cellHeight, zeroDigit, screen ? screen->devicePixelRatio() : 1.0, TFont::startFitting);
 }
 
 bool DayCell::contains(TPoint point) const

@@ -48,10 +48,11 @@ public:
 // look on a light scheme, the same marks in the scheme's colours on a dark
 // one. Every numeral keeps a contrast of at least 4.5:1 against its fill.
 struct CellDrawingSet {
-    CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight, char32_t zeroDigit);
+    CellDrawingSet(const SystemColors& colors, int cellWidth, int cellHeight, char32_t zeroDigit, qreal deviceRatio);
     SystemColors madeFor;
     int cellWidth, cellHeight;
     char32_t zeroDigit;
+    qreal deviceRatio;   // of the device drawn on (TDC::devicePixelRatio)
     QStringList numerals;   // of the days 1 .. 31
     TBrush gridBrush;
     TBrush todayBrush;

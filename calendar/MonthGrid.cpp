@@ -54,12 +54,14 @@ MonthGrid::~MonthGrid()
 void MonthGrid::paintCells(TDC& dc) const
 {
     // Made at the first paint, not before the window shows, and again when
-    // the window's colours, the cells' size or the digits change.
+    // the window's colours, the cells' size, the digits or the screen's
+    // pixels change.
     if (!DayCell::drawingSet || DayCell::drawingSet->madeFor != dc.systemColors()
         || DayCell::drawingSet->cellWidth != cellWidth_ || DayCell::drawingSet->cellHeight != cellHeight_
-        || DayCell::drawingSet->zeroDigit != zeroDigit_) {
+        || DayCell::drawingSet->zeroDigit != zeroDigit_ || DayCell::drawingSet->deviceRatio != dc.devicePixelRatio()) {
         delete DayCell::drawingSet;
-        DayCell::drawingSet = new CellDrawingSet(dc.systemColors(), cellWidth_, cellHeight_, zeroDigit_);
+        DayCell::drawingSet =
+            new CellDrawingSet(dc.systemColors(), cellWidth_, cellHeight_, zeroDigit_, dc.devicePixelRatio());
     }
     for (const DayCell& cell : cells_)
         cell.draw(dc);

@@ -321,6 +321,12 @@ TDC::TDC(QPainter& painter)
 
 TDC::~TDC() = default;
 
+qreal TDC::devicePixelRatio() const
+{
+    const QPaintDevice* device = painter_.device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
+
 void TDC::rectangle(int left, int top, int right, int bottom)
 {
     if (pen_->style() == Qt::NoPen) {

@@ -150,6 +150,8 @@ public:
     const TFont& font() const { return font_ ? *font_ : stockSystemFont(); }
 
     const SystemColors& systemColors() const { return colors_; }
+    // Device pixels to a pixel of the drawing: 1, or 1.5 and 2 on a scaled screen.
+    qreal devicePixelRatio() const;
 
     void setTextColor(TColor color) { textColor_ = color; }
     TColor textColor() const { return textColor_; }

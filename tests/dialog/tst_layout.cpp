@@ -317,21 +317,6 @@ constexpr KnownFault knownFaults[] = {
      isCentredLine},
 };
 
-// The grids' numerals are drawn in the font the locale prefers; in Chinese,
-// Japanese and Korean that font's digits reach their cells' edges at 1.5.
-constexpr std::string_view numeralsFaultLanguages[] = {"ja", "zh", "ko"};
-
-bool numeralsKnownToTouchTheirEdges()
-{
-    const char* name = std::getenv("LC_ALL");
-    for (std::string_view language : numeralsFaultLanguages)
-        if (name && std::string_view(name).starts_with(language)) {
-            qInfo("known fault, not checked in %s: the grids' numerals in the locale's CJK font reach their cells' edges", name);
-            return true;
-        }
-    return false;
-}
-
 const KnownFault* knownFaultOf(const PlacedText& p)
 {
     const char* name = std::getenv("LC_ALL");
@@ -476,7 +461,6 @@ void TstLayout::numeralsHaveTheirPixels()
     QWidget* dialog = f.dialog->widget();
     const QImage shot = dialog->grab().toImage();
     const qreal scale = shot.devicePixelRatio();
-    const bool numeralsMayTouch = numeralsKnownToTouchTheirEdges();
     for (int pane : {0, 1}) {
         const TRect grid = f.dialog->gridRectOf(pane);
         // Between the cells the dialog shows through.
@@ -497,8 +481,6 @@ void TstLayout::numeralsHaveTheirPixels()
                     const bool onEdge = x < left + edge || y < top + edge || x >= right - edge || y >= bottom - edge;
                     if (onEdge && cell.isSelected)
                         continue;   // the outline's dots
-                    if (onEdge && numeralsMayTouch)
-                        continue;
                     QVERIFY2(!onEdge, qPrintable(QStringLiteral("pane %1: %2 inks the edge of its cell at %3, %4")
                                                      .arg(pane).arg(cell.day).arg(x - left).arg(y - top)));
                     ++ink;
