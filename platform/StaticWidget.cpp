@@ -36,7 +36,7 @@ void StaticWidget::changeEvent(QEvent* event)
         keepInkInside();
 }
 
-// Whether the line's letters reach within a pixel of its top, where
+// Whether the line's letters reach within two pixels of its top, where
 // rendering rounds them out of the label, and the label has the height to
 // hold them whole when centred.
 void StaticWidget::keepInkInside()
@@ -46,7 +46,7 @@ void StaticWidget::keepInkInside()
     if (!shown.isEmpty() && !wordWrap() && !shown.contains(QLatin1Char('\n')) && textFormat() != Qt::RichText) {
         const QFontMetricsF metrics(font());
         const QRectF ink = metrics.tightBoundingRect(QString(shown).remove(QLatin1Char('&')));
-        reachesTop = -ink.top() > metrics.ascent() - 1 && ink.height() + 2 <= contentsRect().height();
+        reachesTop = -ink.top() > metrics.ascent() - 2 && ink.height() + 2 <= contentsRect().height();
     }
     const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
     const Qt::Alignment wanted = across | (reachesTop ? Qt::AlignVCenter : Qt::AlignTop);

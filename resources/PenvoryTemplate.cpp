@@ -62,8 +62,8 @@ constexpr ControlTemplate controls[] = {
     {weekdayHeadingId(1, 5), K::CenteredText, "F", 194, 20, 10, 10, 0, "Friday"},
     {weekdayHeadingId(0, 6), K::CenteredText, "S", 70, 20, 10, 10, WS_GROUP, "Saturday"},
     {weekdayHeadingId(1, 6), K::CenteredText, "S", 204, 20, 10, 10, 0, "Saturday"},
-    {C::LeftTitle, K::CenteredText, "", 10, 7, 70, 8, WS_GROUP, N_("left calendar")},
-    {C::RightTitle, K::CenteredText, "", 144, 7, 70, 8, WS_GROUP, N_("right calendar")},
+    {C::LeftTitle, K::CenteredText, "", 10, 7, 70, 10, WS_GROUP, N_("left calendar")},
+    {C::RightTitle, K::CenteredText, "", 144, 7, 70, 10, WS_GROUP, N_("right calendar")},
     {unnamedControl, K::GrayFrame, "", 10, 30, 70, 2, WS_BORDER | WS_GROUP, nullptr},
     {unnamedControl, K::GrayFrame, "", 10, 92, 70, 2, WS_BORDER | WS_GROUP, nullptr},
     {unnamedControl, K::GrayFrame, "", 144, 30, 70, 2, WS_BORDER | WS_GROUP, nullptr},
@@ -72,7 +72,7 @@ constexpr ControlTemplate controls[] = {
     {unnamedControl, K::GroupBox, N_("Days &Between"), 82, 138, 60, 21, 0, nullptr},
     {unnamedControl, K::GroupBox, N_("Day of Yea&r"), 164, 138, 50, 25, 0, nullptr},
     {unnamedControl, K::GroupBox, N_("&Days"), 92, 66, 40, 25, 0, nullptr},
-    {C::TodayText, K::CenteredText, "", 35, 167, 154, 8, WS_GROUP, N_("today")},
+    {C::TodayText, K::CenteredText, "", 35, 167, 154, 10, WS_GROUP, N_("today")},
 };
 }
 

@@ -301,34 +301,6 @@ void TstLayout::textsInsideTheirControls_data()
         QTest::addRow("%s", qPrintable(TDate::monthName(month))) << month;
 }
 
-namespace {
-// Faults of the window in some languages that no translation mends: they
-// lie in the dialog's template and drawing, and are left to them. Each lets
-// the texts it names pass unchecked in its language, and says so in the log.
-struct KnownFault {
-    const char* language;   // as LC_ALL begins
-    const char* fault;
-    bool (*covers)(const PlacedText&);
-};
-
-bool isCentredLine(const PlacedText& p) { return qobject_cast<QLabel*>(p.control) && p.alignment & Qt::AlignHCenter; }
-constexpr KnownFault knownFaults[] = {
-    {"ar", "the lines of text, 8 to 10 units high (month titles, status line, About's lines), clip the tallest Arabic letters",
-     isCentredLine},
-};
-
-const KnownFault* knownFaultOf(const PlacedText& p)
-{
-    const char* name = std::getenv("LC_ALL");
-    for (const KnownFault& fault : knownFaults)
-        if (name && std::string_view(name).starts_with(fault.language) && fault.covers(p)) {
-            qInfo("known fault, not checked in %s: %s", name, fault.fault);
-            return &fault;
-        }
-    return nullptr;
-}
-}
-
 // What a text keeps a pixel of room to: every other control (the main
 // dialog spaces its controls), or, where the template sets controls edge to
 // edge (About's lines, a label beside its figure), the other texts' ink and
@@ -349,8 +321,6 @@ static void verifyTextsFit(QWidget* dialog, Room kept)
         else
             unseen.push_back(p.control);
     for (const auto& [p, ink] : inked) {
-        if (knownFaultOf(p))
-            continue;
         QVERIFY2(insideOf(ink, p.area, scale), qPrintable(QStringLiteral("%1 is clipped: its ink %2 outside %3")
                                                       .arg(describe(p), rectText(ink), rectText(p.area))));
         const QRectF room = ink.adjusted(-1, -1, 1, 1);
