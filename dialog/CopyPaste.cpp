@@ -60,11 +60,13 @@ void PenvoryDlg::onCopyKey()
 // focus is in neither) and is selected there, as Today brings today. It may
 // be ISO 8601, a date said from today ("next friday", "in 3 weeks", as the
 // command line reads them), the status line's English form, or the locale's
-// long or short form ("Freitag, 25. Dezember 2026", "25.12.2026").
+// long or short form ("Freitag, 25. Dezember 2026", "25.12.2026"), its
+// digits the window's own or 0-9 ("٢٠٢٦-١٢-٢٥" in Arabic).
 void PenvoryDlg::onPasteKey()
 {
     const QString pasted = QGuiApplication::clipboard()->text().trimmed();
-    const Result<TDate> date = readWrittenDate(pasted.toStdString(), [&](std::string_view) -> Result<TDate> {
+    const QString latin = QString::fromStdU16String(calendarLocale.latinDigits(pasted.toStdU16String()));
+    const Result<TDate> date = readWrittenDate(latin.toStdString(), [&](std::string_view) -> Result<TDate> {
         if (const std::optional<LocaleDate> written = TimeLocale::user().readDate(pasted, model.today.year()))
             return dateInRange(written->year, written->month, written->day);
         return std::unexpected(Refusal::notADate);

@@ -64,6 +64,8 @@ private slots:
     void typedDigitsOfEitherSystem_data();
     void typedDigitsOfEitherSystem();
     void pastedDigitsGiveTheYear();
+    void pastedDateInEitherDigits_data();
+    void pastedDateInEitherDigits();
 };
 
 void TstDigits::initTestCase()
@@ -170,6 +172,28 @@ void TstDigits::pastedDigitsGiveTheYear()
     f.control(C::LeftToday)->setFocus();
     QApplication::processEvents();
     QVERIFY(f.boxes.empty());
+}
+
+void TstDigits::pastedDateInEitherDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ISO 8601 in 0-9") << "2027-03-04";
+    QTest::newRow("ISO 8601 in the locale's digits") << inDigits(QStringLiteral("2027-03-04"));
+    QTest::newRow("the status line's form") << TimeLocale::user().longDate(2027, 3, 4);
+}
+
+// Ctrl+V with a date on the clipboard, the focus on the right Today button.
+void TstDigits::pastedDateInEitherDigits()
+{
+    QFETCH(QString, text);
+    DialogFixture f({25, 12, 2026});
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* today = f.control(C::RightToday);
+    today->setFocus();
+    QTest::keyClick(today, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(selectedDate(f.dialog->stateOf(1)), std::optional<TDate>(TDate(4, 3, 2027)));
+    QCOMPARE(f.text(C::RightDayOfYear), inDigits(QStringLiteral("063")));
+    QCOMPARE(f.beeps, 0);
 }
 
 QTEST_MAIN(TstDigits)
