@@ -15,6 +15,10 @@ void PenvoryDlg::present(const WindowMove& move)
     if (move.beep)
         messageBeep();
     TEdit* typedInto = editOf(move.pane, move.typedInto);
+    // What the typing gave before it was refused is not told: the box's
+    // modal loop would let the pause end, and say it, while the box is up.
+    if (move.refusal)
+        typingPause.stop();
     if (move.refusal && !move.shownBeforeRefusal)
         refuse(*move.refusal, typedInto);
     model = move.next;
@@ -23,8 +27,6 @@ void PenvoryDlg::present(const WindowMove& move)
         daysEdit.setFocus();
         daysEdit.setSelectionUntold(0, -1);   // the result is said, not the count
     }
-    if (move.refusal)
-        typingPause.stop();
     if (move.typedInto != PaneEdit::none && !move.refusal)
         tellWhenTypingPauses(move.announced);
     else

@@ -18,15 +18,22 @@ WindowMove shown(const WindowState& state, int pane, const PaneState& next)
     return move;
 }
 
-WindowMove applied(const WindowState& state, int pane, const PaneMove& paneMove)
+// `next` shown with the refusal. A refusal that leaves the pane as it was is
+// heard in its box alone: the sentence would tell again what the listener
+// heard before it.
+WindowMove shownRefused(const WindowState& state, int pane, const PaneState& next, Refusal refusal)
 {
-    WindowMove move = shown(state, pane, paneMove.next);
-    move.refusal = paneMove.refusal;
-    // A refusal that leaves the pane as it was is heard in its box alone: the
-    // sentence would tell again what the listener heard before it.
-    if (paneMove.refusal && paneMove.next == state.panes[pane])
+    WindowMove move = shown(state, pane, next);
+    move.refusal = refusal;
+    if (next == state.panes[pane])
         move.announced = {};
     return move;
+}
+
+WindowMove applied(const WindowState& state, int pane, const PaneMove& paneMove)
+{
+    return paneMove.refusal ? shownRefused(state, pane, paneMove.next, *paneMove.refusal)
+                            : shown(state, pane, paneMove.next);
 }
 
 WindowMove refused(const WindowState& state, int pane, Refusal refusal, PaneEdit typedInto)
@@ -156,9 +163,7 @@ WindowMove dayOfYearTyped(const WindowState& state, int pane, std::u16string_vie
     if (!date && date.error() == Refusal::dayBeforeEarliest) {
         // Not refused outright: the calendar goes to the earliest date, its
         // day of the year written in place of the typed one.
-        WindowMove move = shown(state, pane, paneOn(earliestDate));
-        move.refusal = date.error();
-        return move;
+        return shownRefused(state, pane, paneOn(earliestDate), date.error());
     }
     if (!date)
         return refused(state, pane, date.error(), PaneEdit::dayOfYear);

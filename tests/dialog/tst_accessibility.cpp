@@ -3,6 +3,7 @@
 // arrow keys. Checked at the level of Qt's accessibility interfaces; the
 // bridge to the desktop's screen readers is checked by tst_screenreader.py.
 #include "../support/DialogFixture.h"
+#include "../support/ModalBoxCloser.h"
 
 #include "core/Refusal.h"
 #include "access/Announcement.h"
@@ -300,12 +301,17 @@ void TstAccessibility::typedEntryIsToldOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");     // empty: nothing
     QTest::addColumn<QString>("refusal");  // the box, if any
+    QTest::addColumn<bool>("modal");       // the real box, up for longer than the pause
     QTest::newRow("366 in 2000") << int(C::LeftDayOfYear) << "366"
-                                 << "Left calendar: Sunday, December 31, 2000. 376 days between." << "";
+                                 << "Left calendar: Sunday, December 31, 2000. 376 days between." << "" << false;
     QTest::newRow("400: refused") << int(C::LeftDayOfYear) << "400" << ""
-                                  << "Invalid julian day - value must be between 001 & 366";
-    QTest::newRow("a year") << int(C::RightYear) << "2004" << "Right calendar: Tuesday, December 21, 2004. 1461 days between." << "";
-    QTest::newRow("a year refused") << int(C::RightYear) << "4000" << "" << "Maximum date of Dec. 31, 3999 exceeded";
+                                  << "Invalid julian day - value must be between 001 & 366" << false;
+    // Its loop runs the pause that "40" started, which is not to end in a sentence.
+    QTest::newRow("400: refused, its box modal") << int(C::LeftDayOfYear) << "400" << ""
+                                                 << "Invalid julian day - value must be between 001 & 366" << true;
+    QTest::newRow("a year") << int(C::RightYear) << "2004" << "Right calendar: Tuesday, December 21, 2004. 1461 days between."
+                            << "" << false;
+    QTest::newRow("a year refused") << int(C::RightYear) << "4000" << "" << "Maximum date of Dec. 31, 3999 exceeded" << false;
 }
 
 // Each digit moves the pane, but only what the typing gave is said, once,
@@ -316,16 +322,25 @@ void TstAccessibility::typedEntryIsToldOnce()
     QFETCH(QString, typed);
     QFETCH(QString, said);
     QFETCH(QString, refusal);
+    QFETCH(bool, modal);
     DialogFixture f({21, 12, 1999});
     f.replaceText(C::LeftYear, "2000");
     QTRY_VERIFY2_WITH_TIMEOUT(!lastAnnouncement(f.dialog->widget()).isEmpty(), "the typed year told", 5000);
     AnnouncementLog log;
+    std::optional<ModalBoxCloser> closer;
+    if (modal) {
+        setMessageBoxHandler({});
+        closer.emplace(2 * PenvoryDlg::typingPauseMs);
+    }
     f.replaceText(ControlId(edit), typed);
     QCOMPARE(f.text(ControlId(edit)), typed);
-    QVERIFY(log.said.isEmpty());   // not while typing
+    if (!modal)
+        QVERIFY(log.said.isEmpty());   // not while typing
     if (refusal.isEmpty()) {
         QTRY_VERIFY2_WITH_TIMEOUT(!log.said.isEmpty(), "the pause's sentence", 5000);
         QCOMPARE(f.boxes.size(), 0u);
+    } else if (modal) {
+        QCOMPARE(closer->shown, QStringList{refusal});
     } else {
         QCOMPARE(f.boxes.size(), 1u);
         QCOMPARE(f.boxes[0].text, refusal);

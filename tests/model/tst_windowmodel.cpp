@@ -139,9 +139,16 @@ void TstWindowModel::moves_data()
                                                             m.refusal = Refusal::yearBeforeEarliest;
                                                             m.typedInto = PaneEdit::year;
                                                         });
+    const WindowState december1752 = with([](WindowState& s) { s.panes[0] = {TDate(1, 12, 1752), 1}; });
     QTest::newRow("a day of 1752 before the range: the earliest day, written over")
+        << december1752 << dayOfYear(0, u"100")
+        << and_(shows(december1752, 0, paneOn(earliestDate)), [](WindowMove& m) { m.refusal = Refusal::dayBeforeEarliest; });
+    QTest::newRow("the same on the earliest day: heard in the box alone")
         << atEarliest << dayOfYear(0, u"100")
-        << and_(shows(atEarliest, 0, paneOn(earliestDate)), [](WindowMove& m) { m.refusal = Refusal::dayBeforeEarliest; });
+        << and_(shows(atEarliest, 0, paneOn(earliestDate)), [](WindowMove& m) {
+               m.refusal = Refusal::dayBeforeEarliest;
+               m.announced = {};
+           });
 
     // The calculator.
     const Event calc = [](auto& s) { return calculate(s); };
