@@ -274,9 +274,8 @@ void TstHelp::f1OpensHelp()
 void TstHelp::keyboardSectionAndItsMnemonics_data()
 {
     QTest::addColumn<QString>("language");   // empty: English
-    // The languages whose pages have the section so far.
     QTest::newRow("English") << QString();
-    for (const char* language : {"de", "fr", "es"})
+    for (const char* language : {"de", "fr", "es", "it", "nl", "pt_BR", "pl", "ru", "uk", "tr", "ja", "zh_CN", "ko", "ar", "he"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -316,7 +315,8 @@ void TstHelp::keyboardSectionAndItsMnemonics()
         if (const QString key = QKeySequence::mnemonic(inLanguage(item.popup)).toString(); !mnemonics.contains(key))
             mnemonics << key;
     QStringList named;
-    static const QRegularExpression alt(QStringLiteral("<kbd>(Alt\\+[A-Z])</kbd>"));
+    // A key of any script: Cyrillic, Arabic and Hebrew catalogs mark letters of their own.
+    static const QRegularExpression alt(QStringLiteral("<kbd>(Alt\\+[^<])</kbd>"));
     for (auto match = alt.globalMatch(html); match.hasNext();)
         named << match.next().captured(1);
     mnemonics.sort();
