@@ -37,7 +37,18 @@ work=$(mktemp -d)
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
-cp "$program" "$work/"
+# The program in a folder of its own, where it keeps its settings, laid out
+# as installed so that it finds its catalogs beside it: copied alone, it
+# found none and spoke English whatever LANGUAGE said.
+window=$work/libexec/tarvin/$(basename "$program")
+mkdir -p "$(dirname "$window")" "$work/share"
+cp "$program" "$window"
+for catalogs in "$(dirname "$program")/../share/locale" "$(dirname "$program")/../../share/locale"; do
+  [[ -d $catalogs ]] && { ln -s "$(realpath "$catalogs")" "$work/share/locale"; break; }
+done
+# A day off with a name, nine days from today, where the tasks step to it.
+mkdir -p "$XDG_CONFIG_HOME/tarvin"
+printf '%s  # Harvest Day\n' "$(date -d '+9 days' +%F)" >"$XDG_CONFIG_HOME/tarvin/holidays"
 
 pids=()
 # The last started first: the program before its display.
@@ -97,18 +108,29 @@ orca=$!
 sleep 3   # Orca settles on the bus (its log is written out only at its end)
 
 printf '%s\tstart\tTarvin v1\\.0 frame\n' "$(date +%H:%M:%S.%N | cut -c1-15)" >"$work/tasks"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/$(basename "$program")" &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$window" &
 app=$!
 pids+=($app)
 
 started=$(date +%s)
-/usr/bin/python3 "$(dirname "$(realpath "$0")")/orca_tasks.py" "$app" "$work/tasks" "$log" || true
+tasks=$(dirname "$(realpath "$0")")/orca_tasks.py
+/usr/bin/python3 "$tasks" english "$app" "$work/tasks" || true
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+# Then in German. gettext passes over LANGUAGE under the C locale, which a
+# session without LANG has: the messages' locale is set too.
+german=C.UTF-8
+locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && german=de_DE.UTF-8
+LANGUAGE=de LANG=$german LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$window" &
+app=$!
+pids+=($app)
+/usr/bin/python3 "$tasks" german "$app" "$work/tasks" "$log" || true
 # Its speech is out; Orca ends on no signal while it waits for events.
 kill -KILL "$orca" 2>/dev/null || true
 wait "$orca" 2>/dev/null || true
 
 [[ -n ${ORCA_CHECK_LOG:-} ]] && cp "$log" "$ORCA_CHECK_LOG"
 status=0
-/usr/bin/python3 "$(dirname "$(realpath "$0")")/orca_tasks.py" --judge "$log" "$work/tasks" "$work/spoken" || status=$?
+/usr/bin/python3 "$tasks" --judge "$log" "$work/tasks" "$work/spoken" || status=$?
 echo "took $(( $(date +%s) - started )) s of tasks"
 exit $status

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """The tasks of tools/orca_check.sh, and their judge.
 
-  orca_tasks.py PID TASKS_FILE ORCA_LOG works the window of process PID by
-                                         keyboard, writing each task's start,
-                                         until Orca has written out its speech
+  orca_tasks.py english|german PID TASKS_FILE [ORCA_LOG]
+                                         works the window of process PID by
+                                         keyboard (the English tasks, or About
+                                         in German), writing each task's start;
+                                         with ORCA_LOG, until Orca has written
+                                         out its speech
   orca_tasks.py --judge ORCA_LOG TASKS SPOKEN
                                          prints what Orca spoke in each task
                                          and exits 1 unless each was heard;
@@ -20,8 +23,13 @@ import subprocess
 import sys
 import time
 
-# (task, what it does, the speech that must be heard in it, in this order)
+# (task, what it does, the speech that must be heard in it, in this order;
+# a pattern after "!" must not be heard in it)
 CALENDAR = r"calendar: \w+day, \w+ \d+, \d{4}\. \d+ days? between\."
+# Two days' numerals one after the other: a row of a grid read.
+ROW = r"^\d+(, today)?\.\n\d+(, today)?\.$"
+# The name of the day off in orca_check.sh's rules file.
+HOLIDAY = "Harvest Day"
 
 
 def now():
@@ -138,6 +146,16 @@ def run(pid, tasks_file):
                                     for i in range(grid.childCount) if grid.getChildAtIndex(i) is not None):
             task("pick a day by keyboard, %s calendar (grid)" % side, side.capitalize() + " " + CALENDAR)
             key("Right")
+            if side == "left":
+                settle()
+                # The week's other numerals are not read before the sentence.
+                task("a step down in a grid: the day, then its sentence", r"^\d+\.$", "^Left " + CALENDAR, "!" + ROW)
+                key("Down")
+                settle()
+                # orca_check.sh's rules file names the day nine days from today.
+                task("a holiday by keyboard: its name in the details and the sentence", r" · %s · " % HOLIDAY,
+                     r"^Left calendar: \w+day, \w+ \d+, \d{4}, %s\. \d+ days? between\." % HOLIDAY)
+                key("Right")
         else:
             window.focus("combo box", "Day, %s calendar" % side)
             task("pick a day by keyboard, %s calendar (day list)" % side, side.capitalize() + " " + CALENDAR)
@@ -180,6 +198,16 @@ def run(pid, tasks_file):
     settle()
     key("Return")
     settle(1)
+
+    window.focus("text", "Year, right calendar")
+    key("ctrl+a")
+    type_text("2028")
+    settle()
+    window.focus("text", "Day of Year (julian day), right calendar")
+    key("ctrl+a")
+    task("typed entry: 366 in a leap year, said once", r"^Right calendar: Sunday, December 31, 2028\.")
+    type_text("366")
+    settle()
 
     window.focus("push button", "Today, left calendar")
     task("copy", r"Copied 2030-\d\d-\d\d")
@@ -238,6 +266,24 @@ def run(pid, tasks_file):
     key("Escape", "Escape")
     settle(1)
 
+    window.focus("text", "Year, right calendar")
+    key("ctrl+a")
+    type_text("3999")
+    settle()
+    window.focus("combo box", "Month, right calendar")
+    key("End")
+    settle()
+    window.focus("push button", "Previous month, right calendar")
+    key("shift+Tab", pause=0.8)
+    key("End")
+    settle()
+    task("a refusal in a grid", r"Maximum date of Dec\. 31, 3999 exceeded")
+    key("Down")
+    settle()
+    task("after the refusal box, the day said once and no row", r"^31\.$", "!" + ROW)
+    key("Return")
+    settle(3)
+
     task("Help", r"Tarvin help", r"Help page")
     key("F1")
     settle(3)
@@ -254,7 +300,24 @@ def run(pid, tasks_file):
     task("Help: Say All", r"Click a day in the left calendar")
     key("KP_Add")
     settle(5)
-    task("end", "")
+    tasks.close()
+
+
+def run_german(pid, tasks_file):
+    """About, with the program in German."""
+    window = Window(pid)
+    tasks = open(tasks_file, "a")
+    time.sleep(3)
+    tasks.write("%s\t%s\t%s\n" % (now(), "About in German", "\t".join([
+        r"Tarvin v1\.0, ein Datumsrechner", r"Version von Qt \d+\.\d+", r"Version des Kernels \d+\.\d+",
+        r"Verfügbarer Speicher [\d\s.,]+ [KMGT]B", r"Freier Speicher \d+ %"])))
+    tasks.flush()
+    window.open_menu("alt+h", "Über...")
+    key("b")
+    time.sleep(4)
+    key("Escape")
+    time.sleep(1)
+    tasks.write("%s\tend\t\n" % now())
     tasks.close()
 
 
@@ -341,6 +404,9 @@ def judge(log_path, tasks_path, spoken_path):
         heard = " | ".join(said)
         missing = []
         position = 0
+        forbidden = [p[1:] for p in expected if p.startswith("!")]
+        expected = [p for p in expected if not p.startswith("!")]
+        heard_wrongly = [p for p in forbidden if re.search(p, "\n".join(said), re.M)]
         for pattern in expected:
             joined = "\n".join(said[position:])
             m = re.search(pattern, joined, re.M)
@@ -349,7 +415,7 @@ def judge(log_path, tasks_path, spoken_path):
                 continue
             position += joined[:m.start()].count("\n")
         once = "said once" not in name or sum(bool(re.search(expected[0], s)) for s in said) == 1
-        ok = not missing and once
+        ok = not missing and once and not heard_wrongly
         failed += not ok
         print("%s  %s" % ("ok  " if ok else "FAIL", name))
         for text in said:
@@ -358,6 +424,8 @@ def judge(log_path, tasks_path, spoken_path):
             print("        not heard: %s" % pattern)
         if not once:
             print("        heard more than once")
+        for pattern in heard_wrongly:
+            print("        heard, and should not be: %s" % pattern)
     print("%d of %d tasks not heard as expected" % (failed, len(tasks) - 1) if failed else "every task heard")
     print("speech-dispatcher wrote %d lines of speech" % produced)
     return 1 if failed else 0
@@ -366,5 +434,6 @@ def judge(log_path, tasks_path, spoken_path):
 if __name__ == "__main__":
     if sys.argv[1] == "--judge":
         sys.exit(judge(sys.argv[2], sys.argv[3], sys.argv[4]))
-    run(int(sys.argv[1]), sys.argv[2])
-    sys.exit(0 if written_out(sys.argv[3]) else "Orca's speech was not written out")
+    {"english": run, "german": run_german}[sys.argv[1]](int(sys.argv[2]), sys.argv[3])
+    if len(sys.argv) > 4:
+        sys.exit(0 if written_out(sys.argv[4]) else "Orca's speech was not written out")
