@@ -11,9 +11,11 @@
 # its accessibility bus, and a speech-dispatcher with a configuration of its
 # own, whose output module writes each text to a file instead of sounding it.
 # Orca writes what it speaks to its debug file in blocks; the file is read
-# once the block with the last task's speech is out. Exits 1 when a task was
-# not heard as expected or no speech was produced at all, 77 when a tool is
-# missing. Takes about a minute and a half.
+# once the block with the last task's speech is out. The program keeps its
+# settings in the session's folder and reads a rules file of the session's
+# own; it runs twice, in English for the tasks, then in German for About.
+# Exits 1 when a task was not heard as expected or no speech was produced at
+# all, 77 when a tool is missing. Takes about two minutes and a half.
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
   cd "$(dirname "$0")/.."
