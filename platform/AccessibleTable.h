@@ -48,8 +48,11 @@ protected:
 class QWidget;
 
 // Tells screen readers that the selected cell of the table a focused area
-// stands for is the focus (after the selection moved, or on entering it).
+// stands for is the focus (after the selection moved, or on entering it),
+// after the cells that came into view or went out of it.
 void tellFocusedCell(QWidget* area);
+// Tells only the cells that came into view or went out of it (on leaving it).
+void tellCellsInView(QWidget* area);
 // A control that only decorates (a line, an empty frame) is left out of
 // what screen readers are told.
 void markAsDecoration(QWidget* widget);

@@ -53,5 +53,11 @@ void PaintedAreaWidget::focusInEvent(QFocusEvent* event)
     QMetaObject::invokeMethod(this, [this] { tellFocusedCell(this); }, Qt::QueuedConnection);
 }
 
+void PaintedAreaWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    tellCellsInView(this);
+}
+
 // The press has given the focus already; the click is the dialog's.
 void PaintedAreaWidget::mousePressEvent(QMouseEvent* event) { event->ignore(); }

@@ -502,6 +502,10 @@ def main():
         doy = find(frame, "text", "Day of Year (julian day), left calendar")
         doy.queryComponent().grabFocus()
         check(session.wait(lambda: doy.getState().contains(pyatspi.STATE_FOCUSED)), "the left Day of Year has the focus")
+        # The grid left, its days are all in view again.
+        check(session.wait(lambda: all(c.getState().contains(pyatspi.STATE_SHOWING) for c in children(grid))),
+              "out of the grid every day is showing: %r" % [c.name for c in children(grid)
+                                                           if not c.getState().contains(pyatspi.STATE_SHOWING)])
         keys("ctrl+a")
         heard = len(session.announcements)
         type_keys("%03d" % day_off.timetuple().tm_yday)
