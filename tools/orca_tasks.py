@@ -86,6 +86,26 @@ class Window:
                 return
             key("Escape", pause=0.5 * (attempt + 1))
 
+    def press_until(self, keys, done):
+        """Presses the keys until done() holds, at most three times: a
+        loaded machine loses a key now and then, and Orca then hears a
+        lone Alt, which opens the menu bar, undone by Escape."""
+        for attempt in range(3):
+            key(*keys, pause=0.5 * (attempt + 1))
+            if done():
+                return
+            key("Escape", "Escape", pause=0.5)
+
+    def focused(self, role, name, seconds=3):
+        """Whether the control has the focus, waiting up to the seconds."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            node = self.find(role, name)
+            if node is not None and node.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return True
+            time.sleep(0.1)
+        return False
+
     def menu_open(self, item, seconds=5):
         """Whether the menu holding the item is open, waiting up to the seconds."""
         deadline = time.monotonic() + seconds
@@ -258,10 +278,10 @@ def run(pid, tasks_file):
 
     window.focus("push button", "Today, left calendar")
     task("a mnemonic: Alt+Y to the Day of Year", r"Day of Year \(julian day\), left calendar")
-    key("alt+y")
+    window.press_until(["alt+y"], lambda: window.focused("text", "Day of Year (julian day), left calendar"))
     settle()
     task("F10 opens the menu bar", r"File")
-    key("F10")
+    window.press_until(["F10"], lambda: window.menu_open("Exit", seconds=2))
     settle()
     key("Escape", "Escape")
     settle(1)
