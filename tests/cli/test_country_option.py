@@ -93,7 +93,7 @@ class CountryOption(unittest.TestCase):
 
     def test_an_unknown_code_is_a_usage_error_naming_known_codes(self):
         cases = [
-            (["between", "--workdays", "--country", "AU-XX", "2026-01-01", "2026-02-01"], "AU-NSW"),
+            (["between", "--workdays", "--country", "AU-XX", "2026-01-01", "2026-02-01"], "AU-NT, AU-SA, AU-WA"),
             (["holidays", "GB-WAL"], "GB-WLS, "),   # its country's codes, the closest by spelling first
             (["holidays", "FX"], "FR"),   # no calendar of that country: the closest by spelling
         ]
