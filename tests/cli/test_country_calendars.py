@@ -11,9 +11,10 @@ KNOWN below with its reason, and every entry of KNOWN must still differ.
 
     test_country_calendars.py PROGRAM WORK_FOLDER
 
-Exits 0 when all agree, 1 with the differences, 77 (skipped) when no
+Each reference runs once for all the calendars. Exits 0 when all agree, 1 with the differences, 77 (skipped) when no
 reference can be had; a reference that cannot be had is said and left out."""
 
+import concurrent.futures
 import datetime as dt
 import json
 import os
@@ -598,25 +599,38 @@ Module._load = function (request) {
   return /astronomia[\\/]data/.test(request) && loaded && loaded.default ? loaded.default : loaded;
 };
 const Holidays = require('date-holidays');
-const [country, state, first, last] = process.argv.slice(2);
-const calendar = state === '-' ? new Holidays(country) : new Holidays(country, state);
-const days = [];
-for (let year = Number(first); year <= Number(last); ++year)
-  for (const holiday of calendar.getHolidays(year)) {
-    if (holiday.type !== 'public')
-      continue;
-    // A holiday of several days (Saudi Arabia's Eids) is one entry, from start to end.
-    const first = Date.parse(holiday.date.slice(0, 10) + 'T00:00:00Z');
-    const length = Math.max(1, Math.round((holiday.end - holiday.start) / 86400000));
-    for (let i = 0; i < length; ++i)
-      days.push(new Date(first + i * 86400000).toISOString().slice(0, 10));
-  }
-console.log(JSON.stringify(days));
+// Every calendar asked for at once, on standard input: {calendars: [[country, state or null]], first, last}.
+const asked = JSON.parse(require('fs').readFileSync(0, 'utf8'));
+const answers = asked.calendars.map(([country, state]) => {
+  const calendar = state === null ? new Holidays(country) : new Holidays(country, state);
+  const days = [];
+  for (let year = asked.first; year <= asked.last; ++year)
+    for (const holiday of calendar.getHolidays(year)) {
+      if (holiday.type !== 'public')
+        continue;
+      // A holiday of several days (Saudi Arabia's Eids) is one entry, from start to end.
+      const first = Date.parse(holiday.date.slice(0, 10) + 'T00:00:00Z');
+      const length = Math.max(1, Math.round((holiday.end - holiday.start) / 86400000));
+      for (let i = 0; i < length; ++i)
+        days.push(new Date(first + i * 86400000).toISOString().slice(0, 10));
+    }
+  return days;
+});
+console.log(JSON.stringify(answers));
 """
 
 
+def asked_at_once(command, package, calendars, **run):
+    """Each calendar's days, from one run of a reference asked for all of them."""
+    request = json.dumps({"calendars": calendars, "first": YEARS[0], "last": YEARS[-1]})
+    result = subprocess.run(command, input=request, capture_output=True, text=True, timeout=300, **run)
+    if result.returncode != 0:
+        raise SystemExit(f"{package} failed: {result.stderr}")
+    return [set(map(day, days)) for days in json.loads(result.stdout)]
+
+
 def date_holidays():
-    """The function giving a calendar's days, or the reason it cannot be had."""
+    """The function giving calendars' days, or the reason it cannot be had."""
     node = shutil.which("node") or shutil.which("nodejs")
     npm = shutil.which("npm")
     if not node or not npm:
@@ -633,39 +647,33 @@ def date_holidays():
     script = os.path.join(folder, "days.js")
     with open(script, "w") as out:
         out.write(NODE_SCRIPT)
-
-    def days(names):
-        country, state = names
-        result = subprocess.run([node, script, country, state or "-", str(YEARS[0]), str(YEARS[-1])],
-                                capture_output=True, text=True, timeout=120, cwd=folder,
-                                env=dict(os.environ, NODE_PATH=os.path.join(folder, "node_modules")))
-        if result.returncode != 0:
-            raise SystemExit(f"date-holidays failed for {names}: {result.stderr}")
-        return set(map(day, json.loads(result.stdout)))
-
-    return days
+    return lambda calendars: asked_at_once([node, script], "date-holidays", calendars, cwd=folder,
+                                           env=dict(os.environ, NODE_PATH=os.path.join(folder, "node_modules")))
 
 
 # --- python3-holidays 0.10.1 and quantlib-python: Debian's, in Debian's python3 ---
 
 PYTHON_SCRIPT = r"""
-import json, sys
-kind, name, extra, first, last = sys.argv[1], sys.argv[2], json.loads(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
-import datetime as dt
-days = []
+import datetime as dt, json, sys
+kind = sys.argv[1]
+asked = json.load(sys.stdin)
+first, last = asked["first"], asked["last"]
+answers = []
 if kind == "holidays":
     import holidays
-    calendar = getattr(holidays, name)(years=range(first, last + 1), **extra)
-    days = [d.isoformat() for d in calendar]
+    for name, extra in asked["calendars"]:
+        answers.append([d.isoformat() for d in getattr(holidays, name)(years=range(first, last + 1), **extra)])
 else:
     import QuantLib as ql
-    calendar = getattr(ql, name)(getattr(getattr(ql, name), extra)) if extra else getattr(ql, name)()
-    d = dt.date(first, 1, 1)
-    while d.year <= last:
-        if calendar.isHoliday(ql.Date(d.day, d.month, d.year)):
-            days.append(d.isoformat())
-        d += dt.timedelta(days=1)
-print(json.dumps(days))
+    for name, extra in asked["calendars"]:
+        calendar = getattr(ql, name)(getattr(getattr(ql, name), extra)) if extra else getattr(ql, name)()
+        days, d = [], dt.date(first, 1, 1)
+        while d.year <= last:
+            if calendar.isHoliday(ql.Date(d.day, d.month, d.year)):
+                days.append(d.isoformat())
+            d += dt.timedelta(days=1)
+        answers.append(days)
+print(json.dumps(answers))
 """
 
 
@@ -674,16 +682,7 @@ def debian_python(kind, module, package):
     probe = subprocess.run([python, "-c", f"import {module}"], capture_output=True, text=True, timeout=60)
     if probe.returncode != 0:
         return f"{package} is missing (tools/deps.sh installs it)"
-
-    def days(names):
-        name, extra = names
-        result = subprocess.run([python, "-c", PYTHON_SCRIPT, kind, name, json.dumps(extra), str(YEARS[0]), str(YEARS[-1])],
-                                capture_output=True, text=True, timeout=120)
-        if result.returncode != 0:
-            raise SystemExit(f"{package} failed for {names}: {result.stderr}")
-        return set(map(day, json.loads(result.stdout)))
-
-    return days
+    return lambda calendars: asked_at_once([python, "-c", PYTHON_SCRIPT, kind], package, calendars)
 
 
 JAPAN_KINDS_SCRIPT = r"""
@@ -731,14 +730,22 @@ def main():
     if all(isinstance(r, str) for r in references.values()):
         print("skipped: no reference can be had")
         return 77
+    # Each reference is asked once for all its calendars; this program once a calendar and year, side by side.
+    found = {}
+    for index, (reference, days_of) in enumerate(references.items()):
+        if not isinstance(days_of, str):
+            asked = list({json.dumps(names[index]): names[index] for names in CALENDARS.values() if names[index]}.values())
+            found[reference] = dict(zip(map(json.dumps, asked), days_of(asked)))
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        mine_of = dict(zip(CALENDARS, pool.map(ours, CALENDARS)))
     problems = []
     used = set()
     for code, names in CALENDARS.items():
-        mine = ours(code)
-        for index, (reference, days) in enumerate(references.items()):
-            if isinstance(days, str) or names[index] is None:
+        mine = mine_of[code]
+        for index, reference in enumerate(references):
+            if reference not in found or names[index] is None:
                 continue
-            theirs = {d for d in days(names[index]) if working_weekday(code, d)}
+            theirs = {d for d in found[reference][json.dumps(names[index])] if working_weekday(code, d)}
             unexplained = []
             for side, differing in (("ours", mine - theirs), ("theirs", theirs - mine)):
                 for date in sorted(differing):
