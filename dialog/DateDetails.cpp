@@ -24,7 +24,7 @@ void PenvoryDlg::showDaysBetween(const QString& text)
     const CalendarInUse inUse{holidays.calendarName(), holidays.choiceProblem(), holidays.knownUntil()};
     setHint(daysBetweenText, QString::fromStdString(daysBetweenHint(model, calendarLocale, holidays.current(), problem, inUse)));
     for (int pane : {0, 1})
-        setHint(panes[pane].monthTitle, QString::fromStdString(monthTitleHint(model.panes[pane], holidays.knownUntil())));
+        setHint(panes[pane].monthTitle, QString::fromStdString(monthTitleHint(model.panes[pane], holidays.knownUntil(), calendarLocale)));
 }
 
 void PenvoryDlg::setUpGridToolTips()

@@ -187,7 +187,7 @@ std::string daysBetweenHint(const WindowState& state, const CalendarLocale& loca
                             std::string_view holidayProblem, const CalendarInUse& calendar = {});
 // A month title's hint: that later years' announced days are not known,
 // when the pane shows a month past them; else empty.
-std::string monthTitleHint(const PaneState& pane, int knownUntil);
+std::string monthTitleHint(const PaneState& pane, int knownUntil, const CalendarLocale& locale);
 
 // ---- what a screen reader hears ----
 

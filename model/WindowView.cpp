@@ -97,9 +97,9 @@ std::string daysBetweenHint(const WindowState& state, const CalendarLocale& loca
     return hint;
 }
 
-std::string monthTitleHint(const PaneState& pane, int knownUntil)
+std::string monthTitleHint(const PaneState& pane, int knownUntil, const CalendarLocale& locale)
 {
-    return pastKnownYears(pane.monthStart, knownUntil) ? unknownYearsText(knownUntil) : std::string();
+    return pastKnownYears(pane.monthStart, knownUntil) ? locale.digits(unknownYearsText(knownUntil)) : std::string();
 }
 
 // What a screen reader hears of the window, worded here so that the dialog

@@ -127,12 +127,15 @@ void TstCalendarLocale::figuresInTheLocalesDigits()
     const std::string details = detailsOfDay(TDate(25, 12, 2026), locale, workdays);
     QVERIFY2(QString::fromStdString(details).endsWith(QStringLiteral("day %1 of the year").arg(dayOfYear)), details.c_str());
     QCOMPARE(QString::fromStdString(spokenCell(9, false, false, details, locale).text), between);
-    const std::string hint = daysBetweenHint(state, locale, workdays, {});
+    // The calendar in use knows its days up to 2025: both hints say so, its year in the locale's digits.
+    const std::string hint = daysBetweenHint(state, locale, workdays, {}, CalendarInUse{"Egypt", {}, 2025});
+    const std::string titleHint = monthTitleHint(state.panes[0], 2025, locale);
+    QVERIFY2(QString::fromStdString(titleHint).contains(year.left(2)), titleHint.c_str());
     const std::string sentence =
         announcementText(state, {Announcement::Kind::pane, 0}, locale, workdays, "the long form, as the locale writes it");
     QVERIFY2(QString::fromStdString(sentence).contains(between + QStringLiteral(" days between.")), sentence.c_str());
     if (zero != U'0')
-        for (const std::string& text : {pane.title, details, hint, sentence})
+        for (const std::string& text : {pane.title, details, hint, titleHint, sentence})
             QVERIFY2(!hasLatinDigit(text), text.c_str());
     // A title's form puts the year where the locale writes it.
     CalendarLocale japanese = locale;
