@@ -99,6 +99,17 @@ std::string reason(const HolidayFileError& e)
     case HolidayProblem::yearsOnADate:
         return formatted(_("from and until go with a rule of every year, not with a date: %s"), {quoted(found)});
     case HolidayProblem::workMoved: return formatted(_("a working day does not move: %s"), {quoted(found)});
+    case HolidayProblem::unknownCalendar:
+        return formatted(_("unknown calendar %s (use chinese dangi islamic islamic-civil hebrew persian)"), {quoted(found)});
+    case HolidayProblem::notAnOtherCalendarDay:
+        return formatted(_("write the calendar's month and day as MM-DD, MM-DD+N or MM-DD-N, as in: chinese 01-01: %s"), {quoted(found)});
+    case HolidayProblem::notAnOtherCalendarDayOfMonth:
+        return formatted(_("the day must be 01 to 30, or last for the month's last day: %s"), {quoted(found)});
+    case HolidayProblem::noSuchLeapMonth: return formatted(_("the %s calendar has no such leap month: %s"), {e.detail, quoted(found)});
+    case HolidayProblem::otherCalendarOffsetTooLarge:
+        return formatted(_("the offset must lie within %s days: %s"), {std::to_string(otherCalendarOffsetLimit), quoted(found)});
+    case HolidayProblem::otherCalendarsUnavailable:
+        return formatted(_("the %s calendar needs ICU's library, which cannot be loaded here"), {found});
     case HolidayProblem::noCalendar: return _("not an iCalendar file: no BEGIN:VCALENDAR");
     case HolidayProblem::unclosedComponent: return formatted(_("BEGIN:%s has no END:%s"), {e.detail, e.detail});
     case HolidayProblem::unexpectedEnd:

@@ -60,6 +60,12 @@ enum class HolidayProblem {
     yearsBackward,       // until before from; found: the line
     yearsOnADate,        // from or until after a date or a range of dates; found: the line
     workMoved,           // observed or substitute after work; found: the line
+    unknownCalendar,              // found: the word before a day of another calendar
+    notAnOtherCalendarDay,        // found: the word
+    notAnOtherCalendarDayOfMonth, // found: the word (its day is 00 or past 30)
+    noSuchLeapMonth,              // found: the word; detail: the calendar
+    otherCalendarOffsetTooLarge,  // found: the word
+    otherCalendarsUnavailable,    // found: the calendar; ICU's library cannot be loaded
 
     // An iCalendar file; found is the value, detail the property or component.
     noCalendar,          // no BEGIN:VCALENDAR

@@ -10,3 +10,7 @@ inline constexpr const char* holidayFileLimitText = "16 MiB";
 inline constexpr int includeDepthLimit = 32;
 // Largest distance from Easter that a rule may give, in days.
 inline constexpr int easterOffsetLimit = 365;
+// Largest distance from a day of another calendar that a rule may give, in
+// days: within the calendar's years on either side of a Gregorian year,
+// which are all that are looked at for it.
+inline constexpr int otherCalendarOffsetLimit = 180;

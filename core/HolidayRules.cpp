@@ -15,6 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 7> weekdayWords = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 constexpr std::string_view easterWord = "easter", orthodoxEasterWord = "orthodox-easter";
 constexpr std::string_view rangeMark = "..";
+constexpr std::string_view lastDayWord = "last";
+constexpr int longestOtherMonth = 30;   // a day of another calendar's month is 01..30, or last
 constexpr std::pair<std::string_view, SolarTerm> solarTermWords[] = {
     {"march-equinox", SolarTerm::marchEquinox}, {"september-equinox", SolarTerm::septemberEquinox}, {"qingming", SolarTerm::qingming}};
 
@@ -96,6 +98,21 @@ std::optional<long long> integerOf(std::string_view word)
     for (char c : word)
         value = std::min<long long>(value * 10 + (c - '0'), 1LL << 40);
     return negative ? -value : value;
+}
+
+// A word that could name a calendar: letters and hyphens.
+bool isCalendarName(std::string_view word)
+{
+    return std::all_of(word.begin(), word.end(), [](char c) { return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// Begins as a day of another calendar does: two digits, perhaps L, and a hyphen (01-01, 12L-14).
+bool isOtherCalendarDayShaped(std::string_view word)
+{
+    if (word.size() < 4 || !isDigit(word[0]) || !isDigit(word[1]))
+        return false;
+    const bool leap = word[2] == 'L' || word[2] == 'l';
+    return word[leap ? 3 : 2] == '-';
 }
 
 // One line's meaning, or what is wrong with it.
@@ -292,6 +309,11 @@ struct LineReader {
         for (const auto& [word, term] : solarTermWords)
             if (sameWord(first, word))
                 return readSolarTerm(words, term);
+        for (std::size_t i = 0; i < otherCalendarWords.size(); ++i)
+            if (sameWord(first, otherCalendarWords[i]))
+                return readOtherCalendarDay(words, static_cast<OtherCalendar>(i));
+        if (words.size() >= 2 && isCalendarName(first) && isOtherCalendarDayShaped(words[1]))
+            return fail(HolidayProblem::unknownCalendar, first), std::nullopt;
         if (words.size() == 3 && isDigit(first[0]))
             return readNthWeekday(words);
         if (words.size() == 3 && weekdayOf(first))
@@ -332,6 +354,63 @@ struct LineReader {
         if (!zone)
             return fail(HolidayProblem::notATimeZone, words.size() > 1 ? words[1] : std::string_view(), zone.error()), std::nullopt;
         return yearlyRule(HolidayRules::SolarTermDay{term, std::move(*zone)});
+    }
+
+    // CALENDAR MM-DD[+N|-N]
+    std::optional<Day> readOtherCalendarDay(Words words, OtherCalendar calendar)
+    {
+        if (words.size() != 2)
+            return fail(words.size() < 2 ? HolidayProblem::notAnOtherCalendarDay : HolidayProblem::notARule,
+                        words.size() < 2 ? words[0] : line),
+                   std::nullopt;
+        const std::optional<HolidayRules::OtherCalendarDate> date = readOtherCalendarDate(words[1], calendar);
+        if (!date)
+            return std::nullopt;
+        if (!otherCalendarsAvailable())
+            return fail(HolidayProblem::otherCalendarsUnavailable, words[0]), std::nullopt;
+        return yearlyRule(*date);
+    }
+
+    // MM-DD, MM-DD+N or MM-DD-N: MM 01..12 with L for a leap month, DD 01..30 or last.
+    std::optional<HolidayRules::OtherCalendarDate> readOtherCalendarDate(std::string_view word, OtherCalendar calendar)
+    {
+        const auto refuse = [&](HolidayProblem kind, std::string_view detail = {}) {
+            fail(kind, word, detail);
+            return std::nullopt;
+        };
+        if (!isOtherCalendarDayShaped(word))
+            return refuse(HolidayProblem::notAnOtherCalendarDay);
+        const int month = (word[0] - '0') * 10 + (word[1] - '0');
+        const bool leap = word[2] == 'L' || word[2] == 'l';
+        std::string_view rest = word.substr(leap ? 4 : 3);
+        int day = 0;
+        const bool last = startsWithWord(rest, lastDayWord);
+        if (last) {
+            rest.remove_prefix(lastDayWord.size());
+        } else if (rest.size() >= 2 && isDigit(rest[0]) && isDigit(rest[1])) {
+            day = (rest[0] - '0') * 10 + (rest[1] - '0');
+            rest.remove_prefix(2);
+        } else {
+            return refuse(HolidayProblem::notAnOtherCalendarDay);
+        }
+        std::optional<long long> offset = 0;
+        if (!rest.empty())
+            offset = rest[0] == '+' || rest[0] == '-' ? integerOf(rest) : std::nullopt;
+        if (!offset)
+            return refuse(HolidayProblem::notAnOtherCalendarDay);
+        if (month < 1 || month > 12)
+            return refuse(HolidayProblem::notAMonth);
+        if (!last && (day < 1 || day > longestOtherMonth))
+            return refuse(HolidayProblem::notAnOtherCalendarDayOfMonth);
+        const bool leapMonths = calendar == OtherCalendar::chinese || calendar == OtherCalendar::dangi
+                                || (calendar == OtherCalendar::hebrew && month == 12);
+        if (leap && !leapMonths)
+            return refuse(HolidayProblem::noSuchLeapMonth, otherCalendarWords[static_cast<std::size_t>(calendar)]);
+        if (*offset < -otherCalendarOffsetLimit || *offset > otherCalendarOffsetLimit)
+            return refuse(HolidayProblem::otherCalendarOffsetTooLarge);
+        return HolidayRules::OtherCalendarDate{
+            OtherDate{calendar, static_cast<std::uint8_t>(month), leap, last ? lastDayOfMonth : static_cast<std::uint8_t>(day)},
+            static_cast<int>(*offset)};
     }
 
     bool readWeekend(const std::vector<std::string_view>& words)
@@ -567,19 +646,25 @@ std::uint32_t HolidayRules::nameIndex(std::string_view name)
     return at->second;
 }
 
-TDate HolidayRules::dayIn(const YearlyDate& date, std::uint16_t year)
+HolidayRules::YearDates HolidayRules::datesIn(const YearlyDate& date, std::uint16_t year)
 {
+    YearDates dates;
     if (const auto* yearly = std::get_if<Yearly>(&date))
-        return TDate(yearly->day, yearly->month, year);
-    if (const auto* easter = std::get_if<FromEaster>(&date))
-        return shifted(westernEaster(year), easter->offset);
-    if (const auto* easter = std::get_if<FromOrthodoxEaster>(&date))
-        return shifted(orthodoxEaster(year), easter->offset);
-    if (const auto* near = std::get_if<WeekdayNear>(&date))
-        return weekdayNear(year, *near);
-    if (const auto* solarTerm = std::get_if<SolarTermDay>(&date))
-        return solarTermDate(solarTerm->term, year, solarTerm->zone);
-    return nthWeekday(year, std::get<NthWeekday>(date));
+        dates.add(TDate(yearly->day, yearly->month, year));
+    else if (const auto* easter = std::get_if<FromEaster>(&date))
+        dates.add(shifted(westernEaster(year), easter->offset));
+    else if (const auto* easter = std::get_if<FromOrthodoxEaster>(&date))
+        dates.add(shifted(orthodoxEaster(year), easter->offset));
+    else if (const auto* near = std::get_if<WeekdayNear>(&date))
+        dates.add(weekdayNear(year, *near));
+    else if (const auto* solarTerm = std::get_if<SolarTermDay>(&date))
+        dates.add(solarTermDate(solarTerm->term, year, solarTerm->zone));
+    else if (const auto* other = std::get_if<OtherCalendarDate>(&date))
+        for (TDate day : otherCalendarDatesIn(other->date, other->offset, year))
+            dates.add(day);
+    else
+        dates.add(nthWeekday(year, std::get<NthWeekday>(date)));
+    return dates;
 }
 
 Result<void, HolidayFileError> readHolidayRules(std::string_view text, HolidayRules& rules, bool& weekendGiven,

@@ -17,6 +17,11 @@
 //   --02-11 substitute sun     moved only from the weekdays given
 //   march-equinox Asia/Tokyo   the day of the March equinox in a zone (an ICU name or +09:00, UTC+8);
 //                              also september-equinox and qingming; observed and substitute may follow
+//   chinese 12-last            a day of another calendar (OtherCalendars): CALENDAR MM-DD, MM-DD+N or
+//   islamic 12-10-1            MM-DD-N, CALENDAR one of chinese dangi islamic islamic-civil hebrew persian,
+//   hebrew 12L-14              MM 01..12 with L for a leap month (Hebrew 12L: Adar I), DD 01..30 or last;
+//                              each of its days in a Gregorian year (Eid al-Fitr twice in 2000);
+//                              observed, substitute and the years may follow, and work takes it
 //   9 mon 3 from 2003          a yearly rule in its years only, both included (after its move, if any);
 //   --09-15 until 2002         outside them it gives no day, nothing moves onto it or away from it
 //   work 2026-10-10            a working day whatever else falls on it; a day off on it does not move,
@@ -36,11 +41,13 @@
 
 #include "core/HolidayError.h"
 #include "core/HolidayLimits.h"
+#include "core/OtherCalendars.h"
 #include "core/Recurrence.h"
 #include "core/Result.h"
 #include "core/SolarTerms.h"
 #include "date/TDate.h"
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -88,7 +95,23 @@ struct HolidayRules {
         TimeZone zone;
         auto operator<=>(const SolarTermDay&) const = default;
     };
-    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday, WeekdayNear, SolarTermDay>;
+    // A day of another calendar, moved by offset days; none, one or two a
+    // Gregorian year (an Islamic day twice in 2000).
+    struct OtherCalendarDate {
+        OtherDate date;
+        int offset;
+        auto operator<=>(const OtherCalendarDate&) const = default;
+    };
+    using YearlyDate = std::variant<Yearly, FromEaster, FromOrthodoxEaster, NthWeekday, WeekdayNear, SolarTermDay, OtherCalendarDate>;
+
+    // The days a rule gives in one Gregorian year: two at most.
+    struct YearDates {
+        std::array<TDate, 2> dates{};
+        std::uint8_t count = 0;
+        void add(TDate date) { if (date.isValid() && count < dates.size()) dates[count++] = date; }
+        const TDate* begin() const { return dates.data(); }
+        const TDate* end() const { return dates.data() + count; }
+    };
 
     // The years a yearly rule holds, both included.
     struct Years {
@@ -161,9 +184,9 @@ struct HolidayRules {
     // The index of a name in names, added when new; noName for an empty name.
     std::uint32_t nameIndex(std::string_view name);
 
-    // The day the rule gives in a year before any move, or an invalid date
-    // (no 29 February, no fifth Monday).
-    static TDate dayIn(const YearlyDate& date, std::uint16_t year);
+    // The days the rule gives in a year before any move: none for no 29
+    // February, no fifth Monday, no leap month.
+    static YearDates datesIn(const YearlyDate& date, std::uint16_t year);
 };
 
 // What an include line asks of an iCalendar file, each category in

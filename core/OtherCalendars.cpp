@@ -103,17 +103,22 @@ std::optional<TDate> fromOtherCalendar(const OtherDate& date, int year)
     if (back.year != year || back.date.month != date.month || back.date.leapMonth != date.leapMonth)
         return std::nullopt;
     // ICU's actual maximum of a Chinese leap month is that of the month it
-    // repeats: the length is counted from the days instead.
+    // repeats: the length is counted from the days instead, where the day
+    // asked for needs it (every month has 29).
     const auto inMonth = [&](int dayIndex) {
         const OtherDate day = toOtherCalendar(date.calendar, TDate::fromJulianDay(first.julianDay() + static_cast<std::uint32_t>(dayIndex))).date;
         return day.month == date.month && day.leapMonth == date.leapMonth;
     };
-    int length = shortestMonth;
-    while (length < longestMonth && inMonth(length))
-        ++length;
-    const int day = date.day == lastDay ? length : date.day;
-    if (day > length)
-        return std::nullopt;
+    int day = date.day;
+    if (day == lastDayOfMonth || day > shortestMonth) {
+        int length = shortestMonth;
+        while (length < longestMonth && inMonth(length))
+            ++length;
+        if (day == lastDayOfMonth)
+            day = length;
+        if (day > length)
+            return std::nullopt;
+    }
     return TDate::fromJulianDay(first.julianDay() + static_cast<std::uint32_t>(day - 1));
 }
 

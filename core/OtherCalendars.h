@@ -21,7 +21,7 @@
 // is the month's number with L (04L); a year without it has no such day.
 //
 //   OtherDate{chinese, 1, false, 1}            Chinese New Year: 2026-02-17
-//   OtherDate{chinese, 12, false, lastDay}     its eve: 2026-02-16
+//   OtherDate{chinese, 12, false, lastDayOfMonth}  its eve: 2026-02-16
 //   OtherDate{islamic, 10, false, 1}           Eid al-Fitr: 2026-03-20 (two in 2000 and 2033)
 //   OtherDate{hebrew, 7, false, 15}            Sukkot: 2026-09-26
 //   OtherDate{persian, 1, false, 1}            Nowruz: 2026-03-21
@@ -37,13 +37,13 @@
 enum class OtherCalendar : std::uint8_t { chinese, dangi, islamic, islamicCivil, hebrew, persian };
 
 inline constexpr std::array<std::string_view, 6> otherCalendarWords = {"chinese", "dangi", "islamic", "islamic-civil", "hebrew", "persian"};
-inline constexpr std::uint8_t lastDay = 0;   // a month's last day, whatever its length
+inline constexpr std::uint8_t lastDayOfMonth = 0;   // a month's last day, whatever its length
 
 struct OtherDate {
     OtherCalendar calendar;
     std::uint8_t month;         // 1..12 (Hebrew 1..12 from Nisan)
     bool leapMonth = false;     // Chinese and Korean leap months; Hebrew 12L, Adar I
-    std::uint8_t day = 1;       // 1..30, or lastDay
+    std::uint8_t day = 1;       // 1..30, or lastDayOfMonth
     auto operator<=>(const OtherDate&) const = default;
 };
 
@@ -56,7 +56,7 @@ bool otherCalendarsAvailable();
 // month, a 30th day).
 std::optional<TDate> fromOtherCalendar(const OtherDate& date, int year);
 
-// The calendar's year, month and day of a Gregorian date (day never lastDay).
+// The calendar's year, month and day of a Gregorian date (day never lastDayOfMonth).
 struct OtherCalendarDay {
     int year;
     OtherDate date;

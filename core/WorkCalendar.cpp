@@ -154,18 +154,24 @@ void spread(std::vector<Word>& bits, std::uint32_t length)
         orShifted(length - reach);
 }
 
-// The rule's day in a year, with the year's Easters computed once.
+// The rule's days in a year, with the year's Easters computed once; none
+// outside the rule's years.
 struct YearDays {
     std::uint16_t year;
     TDate western = westernEaster(year), orthodox = orthodoxEaster(year);
 
-    TDate dayOf(const HolidayRules::YearlyDate& date) const
+    HolidayRules::YearDates datesOf(const HolidayRules::YearlyRule& rule) const
     {
-        if (const auto* easter = std::get_if<HolidayRules::FromEaster>(&date))
-            return TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(western.julianDay()) + easter->offset));
-        if (const auto* easter = std::get_if<HolidayRules::FromOrthodoxEaster>(&date))
-            return TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(orthodox.julianDay()) + easter->offset));
-        return HolidayRules::dayIn(date, year);
+        HolidayRules::YearDates dates;
+        if (!rule.years.contains(year))
+            return dates;
+        if (const auto* easter = std::get_if<HolidayRules::FromEaster>(&rule.date))
+            dates.add(TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(western.julianDay()) + easter->offset)));
+        else if (const auto* easter = std::get_if<HolidayRules::FromOrthodoxEaster>(&rule.date))
+            dates.add(TDate::fromJulianDay(static_cast<std::uint32_t>(static_cast<int>(orthodox.julianDay()) + easter->offset)));
+        else
+            dates = HolidayRules::datesIn(rule.date, year);
+        return dates;
     }
 };
 
@@ -307,7 +313,7 @@ void WorkCalendar::placeWorkDays() const
         const auto y = static_cast<std::uint16_t>(year);
         const YearDays days{y};
         for (const HolidayRules::YearlyRule& rule : rules_.workRules)
-            if (const TDate day = days.dayOf(rule.date); rule.years.contains(year) && day.isValid())
+            for (const TDate day : days.datesOf(rule))
                 setWorked(day.julianDay());
         for (const HolidayRules::YearlyRange& range : rules_.workRanges)
             if (range.years.contains(year))
@@ -380,18 +386,17 @@ void WorkCalendar::placeYearlyRules(Substitutes& substitutes) const
         const YearDays ruleDays{y};
         for (const Other& other : others) {
             const HolidayRules::YearlyRule& rule = other.rule;
-            const TDate day = rule.years.contains(year) ? ruleDays.dayOf(rule.date) : TDate(0, 0, 0);
-            if (!day.isValid())
-                continue;
-            // A working day on the rule's own day cancels it, and its move with it.
-            if (rule.move != HolidayRules::Move::none && isWorked(day.julianDay()))
-                continue;
-            if (rule.move == HolidayRules::Move::observed)
-                setOff(observedDay(day).julianDay());
-            else if (rule.move == HolidayRules::Move::substitute && rules_.movesFrom(rule.movesFrom, day))
-                substitutes.days.emplace_back(day.julianDay(), other.names);
-            else
-                setOff(day.julianDay());
+            for (const TDate day : ruleDays.datesOf(rule)) {
+                // A working day on the rule's own day cancels it, and its move with it.
+                if (rule.move != HolidayRules::Move::none && isWorked(day.julianDay()))
+                    continue;
+                if (rule.move == HolidayRules::Move::observed)
+                    setOff(observedDay(day).julianDay());
+                else if (rule.move == HolidayRules::Move::substitute && rules_.movesFrom(rule.movesFrom, day))
+                    substitutes.days.emplace_back(day.julianDay(), other.names);
+                else
+                    setOff(day.julianDay());
+            }
         }
     }
 }
@@ -677,13 +682,13 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
     const auto nameOf = [this](std::uint32_t name) { return rules_.names[name]; };
     for (int year = date.year() - yearsAround; year <= date.year() + yearsAround; ++year) {
         const YearDays days{static_cast<std::uint16_t>(year)};
-        for (const HolidayRules::YearlyRule& rule : namedRules_) {
-            const TDate day = rule.years.contains(year) ? days.dayOf(rule.date) : TDate(0, 0, 0);
-            if (day == date)
-                appendOnce(names, nameOf(rule.name));
-            else if (rule.move == HolidayRules::Move::observed && day.isValid() && observedDay(day) == date)
-                appendOnce(names, nameOf(rule.name) + " (observed)");
-        }
+        for (const HolidayRules::YearlyRule& rule : namedRules_)
+            for (const TDate day : days.datesOf(rule)) {
+                if (day == date)
+                    appendOnce(names, nameOf(rule.name));
+                else if (rule.move == HolidayRules::Move::observed && observedDay(day) == date)
+                    appendOnce(names, nameOf(rule.name) + " (observed)");
+            }
     }
     for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges)
         if (range.name != HolidayRules::noName && rangeHolds(range, date))

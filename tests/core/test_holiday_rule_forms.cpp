@@ -1,10 +1,11 @@
-// The rules' forms beyond a plain day: the equinoxes and Qingming, a weekday
-// before or after a day, years on a rule, yearly working days, substitutes
-// from chosen weekdays and days between two days off; read from a file's
-// text and laid out as working days.
+// The rules' forms beyond a plain day: the equinoxes and Qingming, days of
+// other calendars, a weekday before or after a day, years on a rule, yearly
+// working days, substitutes from chosen weekdays and days between two days
+// off; read from a file's text and laid out as working days.
 
 #include "core/DateForms.h"
 #include "core/HolidayRules.h"
+#include "core/OtherCalendars.h"
 #include "core/WorkCalendar.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,115 @@ TEST(WeekdayNearRules, RefusedWithWhatIsWrong)
                            Bad{"--01-01\nmon before --02-30\n", "--02-30"}}) {
         const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(bad.text);
         ASSERT_FALSE(rules.has_value()) << bad.text;
+        EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
+    }
+}
+
+// Each line's days off in a year, named: the dates published for Umm
+// al-Qura (KACST) and China (the State Council), the rest as the
+// references that other_calendar_rule_cases.py reads give them
+// (python3-convertdate, python3-lunardate).
+TEST(OtherCalendarRules, DaysOfAYear)
+{
+    if (!otherCalendarsAvailable())
+        GTEST_SKIP() << "ICU's library cannot be loaded";
+    struct Case {
+        const char* rule;
+        std::uint16_t year;
+        const char* dates;   // blank-separated
+    };
+    for (const Case& c : {Case{"ISLAMIC 10-01 # Eid al-Fitr", 2000, "2000-01-08 2000-12-27"},
+                          Case{"islamic-civil 10-01 # Eid al-Fitr", 2033, "2033-01-03 2033-12-23"},
+                          Case{"islamic 12-10-1 # Arafat Day", 2024, "2024-06-15"},
+                          Case{"chinese 12-last # Spring Festival Eve", 2026, "2026-02-16"},
+                          Case{"chinese 01-01+1 # Spring Festival", 2024, "2024-02-11"},
+                          Case{"hebrew 12-14 # Purim", 2024, "2024-03-24"},         // Adar II of a leap year
+                          Case{"hebrew 12l-14 # Purim Katan", 2024, "2024-02-23"},  // Adar I
+                          Case{"hebrew 12L-14 # Purim Katan", 2025, ""},
+                          Case{"hebrew 07-01+1 # Rosh Hashanah", 2026, "2026-09-13"},
+                          Case{"persian 01-01 # Nowruz", 2026, "2026-03-21"},
+                          Case{"chinese 06L-01 # a leap month's first day", 2025, "2025-07-25"},
+                          Case{"chinese 06L-01 # a leap month's first day", 2026, ""}}) {
+        Result<HolidayRules, HolidayFileError> rules = readHolidayRules(std::string("weekend\n") + c.rule + "\n");
+        ASSERT_TRUE(rules.has_value()) << c.rule;
+        const WorkCalendar calendar(std::move(*rules), WorkCalendar::Layout::asAsked);
+        calendar.workingDaysBetween(TDate(1, 1, c.year), TDate(31, 12, c.year));   // lays out the year alone
+        const std::string name = std::string(c.rule).substr(std::string(c.rule).find("# ") + 2);
+        std::string got;
+        for (std::uint32_t day = TDate(1, 1, c.year).julianDay(); day <= TDate(31, 12, c.year).julianDay(); ++day) {
+            const TDate date = TDate::fromJulianDay(day);
+            if (calendar.isWorkingDay(date))
+                continue;
+            got += (got.empty() ? "" : " ") + isoDateText(date);
+            EXPECT_EQ(calendar.namesOn(date), std::vector<std::string>{name}) << c.rule;
+        }
+        EXPECT_EQ(got, c.dates) << c.rule << " in " << c.year;
+    }
+}
+
+TEST(OtherCalendarRules, MovedOffTheWeekend)
+{
+    if (!otherCalendarsAvailable())
+        GTEST_SKIP() << "ICU's library cannot be loaded";
+    // Nowruz 2027 is a Sunday (2027-03-21), 2026's a Saturday.
+    const WorkCalendar moved = calendarOf("persian 01-01 substitute # Nowruz\n");
+    EXPECT_TRUE(moved.isHoliday(dateOf("2027-03-22")));
+    EXPECT_EQ(moved.namesOn(dateOf("2027-03-22")), std::vector<std::string>{"Nowruz (substitute day)"});
+    const WorkCalendar observed = calendarOf("persian 01-01 observed # Nowruz\n");
+    EXPECT_TRUE(observed.isHoliday(dateOf("2026-03-20")));
+    EXPECT_EQ(observed.namesOn(dateOf("2026-03-20")), std::vector<std::string>{"Nowruz (observed)"});
+}
+
+// The words after the day are read as for every yearly rule.
+TEST(OtherCalendarRules, WithYearsAndAsWorkingDays)
+{
+    if (!otherCalendarsAvailable())
+        GTEST_SKIP() << "ICU's library cannot be loaded";
+    // Laid out for 2023..2025 alone, as a command line's question would.
+    const auto calendarFor2023To2025 = [](const char* text) {
+        Result<HolidayRules, HolidayFileError> rules = readHolidayRules(text);
+        EXPECT_TRUE(rules.has_value()) << text;
+        WorkCalendar calendar(rules.value_or(HolidayRules{}), WorkCalendar::Layout::asAsked);
+        calendar.workingDaysBetween(dateOf("2023-01-01"), dateOf("2025-12-31"));
+        return calendar;
+    };
+    // Spring Festival 2024-02-10 (a Saturday) and 2025-01-29 (a Wednesday).
+    const WorkCalendar since2025 = calendarFor2023To2025("chinese 01-01 from 2025 # Spring Festival\n");
+    EXPECT_TRUE(since2025.isHoliday(dateOf("2025-01-29")));
+    EXPECT_TRUE(since2025.namesOn(dateOf("2024-02-10")).empty());
+    // Its third day: 2024-02-12 and 2025-01-31, a Monday and a Friday.
+    const WorkCalendar worked = calendarFor2023To2025("chinese 01-01+2 # Spring Festival\nwork chinese 01-01+2 until 2024\n");
+    EXPECT_TRUE(worked.isWorkingDay(dateOf("2024-02-12")));
+    EXPECT_TRUE(worked.isHoliday(dateOf("2025-01-31")));
+    // 2023's eve, 2023-01-21, is a Saturday: cancelled, and not moved either.
+    const WorkCalendar cancelled = calendarFor2023To2025("chinese 12-last substitute # Eve\nwork chinese 12-last until 2023\n");
+    EXPECT_TRUE(cancelled.isWorkingDay(dateOf("2023-01-23")));
+    EXPECT_TRUE(cancelled.isHoliday(dateOf("2025-01-28")));
+}
+
+TEST(OtherCalendarRules, RefusedWithTheirLine)
+{
+    struct Bad {
+        const char* text;
+        const char* says;
+    };
+    for (const Bad& bad : {Bad{"chinse 01-01\n", "unknown calendar \"chinse\" (use chinese dangi islamic islamic-civil hebrew persian)"},
+                           Bad{"chinese 13-01\n", "not a month 1 to 12: \"13-01\""},
+                           Bad{"islamic 00-01\n", "not a month 1 to 12: \"00-01\""},
+                           Bad{"hebrew 07-31\n", "the day must be 01 to 30, or last for the month's last day: \"07-31\""},
+                           Bad{"chinese 01-00\n", "the day must be 01 to 30"},
+                           Bad{"islamic 12L-10\n", "the islamic calendar has no such leap month: \"12L-10\""},
+                           Bad{"hebrew 04L-01\n", "the hebrew calendar has no such leap month: \"04L-01\""},
+                           Bad{"persian 1-1\n", "as MM-DD, MM-DD+N or MM-DD-N"},
+                           Bad{"chinese 01-01+x\n", "as MM-DD, MM-DD+N or MM-DD-N"},
+                           Bad{"chinese 01-lastday\n", "as MM-DD, MM-DD+N or MM-DD-N"},
+                           Bad{"dangi\n", "as MM-DD, MM-DD+N or MM-DD-N"},
+                           Bad{"chinese 01-01+181\n", "the offset must lie within 180 days: \"01-01+181\""},
+                           Bad{"chinese 01-01 weekly\n", "not a rule: \"chinese 01-01 weekly\""},
+                           Bad{"hebrew 07-15 observed from 20x6\n", "hebrew 07-15 observed from 20x6"}}) {
+        const Result<HolidayRules, HolidayFileError> rules = readHolidayRules(std::string("--01-01\n") + bad.text);
+        ASSERT_FALSE(rules.has_value()) << bad.text;
+        EXPECT_EQ(rules.error().line, 2) << bad.text;
         EXPECT_NE(holidayErrorText(rules.error()).find(bad.says), std::string::npos) << holidayErrorText(rules.error());
     }
 }

@@ -3,7 +3,9 @@
 // dates that governments published.
 
 #include "core/DateForms.h"
+#include "core/HolidayRules.h"
 #include "core/OtherCalendars.h"
+#include "core/WorkCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +142,8 @@ const Published publishedDays[] = {
     {{OtherCalendar::chinese, 1, false, 1}, 0, 2024, "2024-02-10"},
     {{OtherCalendar::chinese, 1, false, 1}, 0, 2025, "2025-01-29"},
     {{OtherCalendar::chinese, 1, false, 1}, 0, 2026, "2026-02-17"},
-    {{OtherCalendar::chinese, 12, false, lastDay}, 0, 2026, "2026-02-16"},   // New Year's Eve
-    {{OtherCalendar::chinese, 12, false, lastDay}, 0, 2025, "2025-01-28"},
+    {{OtherCalendar::chinese, 12, false, lastDayOfMonth}, 0, 2026, "2026-02-16"},   // New Year's Eve
+    {{OtherCalendar::chinese, 12, false, lastDayOfMonth}, 0, 2025, "2025-01-28"},
     {{OtherCalendar::chinese, 1, false, 1}, 0, 1997, "1997-02-07"},
     {{OtherCalendar::dangi, 1, false, 1}, 0, 1997, "1997-02-08"},
     {{OtherCalendar::dangi, 1, false, 1}, -1, 2025, "2025-01-28"},   // Seollal's eve
@@ -181,6 +183,65 @@ TEST(OtherCalendars, EveryYearTouchingTheGregorianYear)
     // 2025's Chinese year has a leap sixth month, from 2025-07-25.
     EXPECT_EQ(dateText(otherCalendarDatesIn({OtherCalendar::chinese, 6, true, 1}, 0, 2025).front()), "2025-07-25");
     EXPECT_TRUE(otherCalendarDatesIn({OtherCalendar::chinese, 6, true, 1}, 0, 2026).empty());
+}
+
+// The rules' lines for these days, laid out as working days with no
+// weekend, against the references' dates (other_calendar_rule_cases.py):
+// each year has the days the reference gives off, and no other. The years
+// they differ in, by "rule year":
+// - Chinese: the new moons within minutes of midnight above (2027, 2030's
+//   New Year; 1978's eighth month).
+// - Hebrew: ICU begins 5807 on 2046-10-02, a day after the fixed calendar's
+//   rules (checked with the molad and its postponements: 2046-10-01), and
+//   so ends 5806's Kislev a day late.
+const std::set<std::string> knownRuleDifferences = {
+    "chinese 01-01 2027", "chinese 12-last 2027", "chinese 01-01+1 2027", "chinese 01-01 2030", "chinese 12-last 2030",
+    "chinese 01-01+1 2030", "chinese 08-15 1978", "hebrew 09-last 2045", "hebrew 07-01 2046",
+    "hebrew 07-01+1 2046", "hebrew 01-15 2046", "hebrew 12-14 2046", "hebrew 12L-14 2046",
+};
+
+TEST(OtherCalendarRules, DaysOffAgreeWithTheReferences)
+{
+    if (!otherCalendarsAvailable())
+        GTEST_SKIP() << "ICU's library cannot be loaded";
+    const std::string command = "/usr/bin/python3 " TARVIN_OTHER_CALENDAR_RULE_SCRIPT;
+    std::unique_ptr<FILE, int (*)(FILE*)> cases(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_TRUE(cases);
+    std::map<std::string, WorkCalendar> calendars;
+    std::set<std::string> differing;
+    std::ostringstream differences;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, cases.get())) {
+        std::istringstream line(buffer);
+        std::string rule, yearText, dates;
+        std::getline(line, rule, '\t');
+        std::getline(line, yearText, '\t');
+        std::getline(line, dates);
+        auto at = calendars.find(rule);
+        if (at == calendars.end()) {
+            Result<HolidayRules, HolidayFileError> rules = readHolidayRules("weekend\n" + rule + "\n");
+            ASSERT_TRUE(rules.has_value()) << rule << ": " << holidayErrorText(rules.error());
+            at = calendars.emplace(rule, WorkCalendar(std::move(*rules))).first;
+        }
+        const auto year = static_cast<std::uint16_t>(std::stoi(yearText));
+        std::string got;
+        for (std::uint32_t day = TDate(1, 1, year).julianDay(); day <= TDate(31, 12, year).julianDay(); ++day)
+            if (!at->second.isWorkingDay(TDate::fromJulianDay(day)))
+                got += (got.empty() ? "" : " ") + isoDateText(TDate::fromJulianDay(day));
+        if (got == dates)
+            continue;
+        differing.insert(rule + " " + yearText);
+        if (!knownRuleDifferences.contains(rule + " " + yearText))
+            differences << rule << " in " << year << ": the reference " << dates << ", the rule " << got << "\n";
+    }
+    const int status = pclose(cases.release());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "a reference is missing (tools/deps.sh installs python3-lunardate and python3-convertdate)";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reference script failed";
+    EXPECT_GE(calendars.size(), 14u);
+    for (const std::string& listed : knownRuleDifferences)
+        EXPECT_TRUE(differing.contains(listed)) << listed << " is listed as differing and no longer does";
+    EXPECT_EQ(differences.str(), "");
 }
 
 }
