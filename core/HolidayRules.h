@@ -35,6 +35,11 @@
 //   country DE-BY              the rules of a shipped calendar (CountryCalendars)
 //   known-until 2027           the last year whose announced days the file holds
 //
+// A name may be given in several languages, " | " between them, each but
+// the first after its language and a colon (HolidayNames):
+//
+//   --01-01 # New Year's Day | fr: Jour de l'an | de: Neujahr
+//
 // Keywords and weekdays may be in any case. A line that cannot be read is
 // refused with its number and what is wrong with it; nothing of the file is
 // used then. Identical rules count once.

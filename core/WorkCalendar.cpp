@@ -1,6 +1,7 @@
 #include "core/WorkCalendar.h"
 
 #include "core/Easter.h"
+#include "core/HolidayNames.h"
 
 #include <algorithm>
 #include <array>
@@ -679,7 +680,8 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
     if (inRange(date.julianDay()))
         need(date.julianDay(), date.julianDay());
     std::vector<std::string> names;
-    const auto nameOf = [this](std::uint32_t name) { return rules_.names[name]; };
+    // In the user's language where the rules give it.
+    const auto nameOf = [this](std::uint32_t name) { return shownName(rules_.names[name]); };
     for (int year = date.year() - yearsAround; year <= date.year() + yearsAround; ++year) {
         const YearDays days{static_cast<std::uint16_t>(year)};
         for (const HolidayRules::YearlyRule& rule : namedRules_)

@@ -135,9 +135,10 @@ class CountryOption(unittest.TestCase):
         return self.write(f"{code}-every-year", "".join(kept))
 
     def test_holidays_lists_a_years_days_off(self):
-        lines = tarvin("holidays", "FR", "2026", env=self.env).stdout.splitlines()
-        self.assertEqual(lines[0], "2026-01-01 New Year's Day (Jour de l'an)")
-        self.assertIn("2026-07-14 National Day (Fête nationale)", lines)
+        english = dict(self.env, LANGUAGE="", LC_ALL="C.UTF-8")
+        lines = tarvin("holidays", "FR", "2026", env=english).stdout.splitlines()
+        self.assertEqual(lines[0], "2026-01-01 New Year's Day")
+        self.assertIn("2026-07-14 National Day", lines)
         self.assertEqual(len(lines), 11)
         self.assertEqual([line[:10] for line in lines], sorted(line[:10] for line in lines))
         # This year by default.
@@ -146,6 +147,22 @@ class CountryOption(unittest.TestCase):
         for args in (["holidays"], ["holidays", "FR", "26"], ["holidays", "FR", "2026", "2027"]):
             with self.subTest(args=args):
                 self.assertEqual(tarvin(*args, env=self.env).returncode, 2)
+
+    def test_holidays_named_in_the_users_language(self):
+        # The name in the first of the user's languages that the file gives, else the English.
+        for code, language, first in (("FR", "fr", "2026-01-01 Jour de l'an"), ("FR", "fr_CA:de", "2026-01-01 Jour de l'an"),
+                                      ("DE-BY", "de_AT", "2026-01-01 Neujahr"), ("BR", "pt_BR", "2026-01-01 Confraternização Universal"),
+                                      ("CA-ON", "fr", "2026-01-01 Jour de l'An"), ("DE-BY", "it", "2026-01-01 New Year's Day"),
+                                      ("US", "fr", "2026-01-01 New Year's Day")):
+            with self.subTest(code=code, language=language):
+                result = tarvin("holidays", code, "2026", env=dict(self.env, LANGUAGE=language, LC_ALL="C.UTF-8"))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout.splitlines()[0], first)
+        # gettext reads no LANGUAGE under the plain C locale, and neither do the names.
+        plain = tarvin("holidays", "FR", "2026", env=dict(self.env, LANGUAGE="fr", LC_ALL="C")).stdout
+        self.assertTrue(plain.startswith("2026-01-01 New Year's Day\n"), plain)
+        # The same days in every language.
+        self.assertEqual(tarvin("holidays", "FR", "2026", env=dict(self.env, LANGUAGE="de", LC_ALL="C.UTF-8")).stdout.count("\n"), 11)
 
     def test_list_names_every_calendar(self):
         result = tarvin("holidays", "--list", env=self.env)

@@ -9,7 +9,9 @@
 
 #include <QTest>
 
+#include <clocale>
 #include <functional>
+#include <utility>
 
 namespace {
 using Event = std::function<WindowMove(const WindowState&)>;
@@ -62,6 +64,7 @@ private slots:
     void nothingHappensTwice();
     void detailsOfDays_data();
     void detailsOfDays();
+    void aDayNamedInTheUsersLanguage();
     void theReadoutsHint();
     void spokenCells_data();
     void spokenCells();
@@ -319,6 +322,23 @@ void TstWindowModel::detailsOfDays()
     CalendarLocale german = CalendarLocale::english();
     german.dayNames[date.weekday() - 1] = "Wochentag";
     QVERIFY(QString::fromStdString(detailsOfDay(date, german, christmas())).startsWith(QStringLiteral("Wochentag \u00B7 ")));
+}
+
+// A name the rules give in several languages is told in the user's (the
+// messages' languages, as gettext reads them), else in the first given.
+void TstWindowModel::aDayNamedInTheUsersLanguage()
+{
+    const WorkCalendar named(*readHolidayRules("--12-25 # Christmas Day | de: 1. Weihnachtstag | fr: Noël\n"));
+    const TDate christmasDay(25, 12, 2026);
+    QVERIFY(std::setlocale(LC_MESSAGES, "C.UTF-8"));
+    for (const auto& [language, name] : {std::pair{"de_AT", "1. Weihnachtstag"}, std::pair{"fr", "No\u00EBl"}, std::pair{"it", "Christmas Day"}}) {
+        qputenv("LANGUAGE", language);
+        QCOMPARE(QString::fromStdString(dayOffText(christmasDay, named)), QString::fromUtf8(name));
+        QVERIFY2(QString::fromStdString(detailsOfDay(christmasDay, CalendarLocale::english(), named)).contains(QString::fromUtf8(name)), language);
+    }
+    qunsetenv("LANGUAGE");
+    std::setlocale(LC_MESSAGES, "C");
+    QCOMPARE(QString::fromStdString(dayOffText(christmasDay, named)), QStringLiteral("Christmas Day"));
 }
 
 // The readout's hint counts working days with the holidays in use, and says
