@@ -8,9 +8,11 @@
 #     calendar of eleven yearly RRULEs; one event of DURATION:P9999W; 300
 #     FREQ=DAILY events from 1752; 500 yearly rules; a daily rule with
 #     COUNT=1000000; a monthly BYSETPOS rule; 16 MiB of one-off events; a
-#     chain of 32 includes (include-1 reaches include-33).
+#     chain of 32 includes (include-1 reaches include-33);
+#   24 days of the Chinese, Islamic, Hebrew and Persian calendars, each
+#     with substitute (the holidays of China, Saudi Arabia, Israel, Iran).
 # Every command counts the working days of the whole range; the 500 rules
-# also a short span (2026-12-21 2026-12-23). Peak memory is /usr/bin/time's
+# and the other calendars' days also a short span (2026-12-21 2026-12-23). Peak memory is /usr/bin/time's
 # maximum resident set size of one run. Then the window on the offscreen
 # platform: its resident memory once it has read the 16 MiB file, beside
 # the same with no file (VmRSS, when it has stayed the same for a second,
@@ -67,6 +69,12 @@ with open(f"{work}/national.ics", "w", newline="") as f:
     f.write("END:VCALENDAR\r\n")
 with open(f"{work}/weekend", "w") as f:
     f.write("weekend fri sat\n")
+other = ["chinese 12-last", "chinese 01-01", "chinese 01-01+1", "chinese 01-01+2", "chinese 05-05", "chinese 08-15",
+         "islamic 10-01", "islamic 10-01+1", "islamic 10-01+2", "islamic 12-09", "islamic 12-10", "islamic 12-10+1",
+         "islamic 12-10+2", "hebrew 07-01", "hebrew 07-01+1", "hebrew 07-10", "hebrew 07-15", "hebrew 01-15",
+         "hebrew 03-06", "persian 01-01", "persian 01-02", "persian 01-03", "persian 01-04", "persian 01-13"]
+with open(f"{work}/other-calendars", "w") as f:
+    f.write("".join(f"{rule} substitute # a day\n" for rule in other))
 PY
 
 export XDG_CONFIG_HOME=/nonexistent
@@ -88,10 +96,11 @@ PY
 }
 range=(1752-09-14 3999-12-31)
 for file in rules-100k moved-100k christmas-300k weekend national.ics duration.ics daily-300.ics yearly-500.ics count.ics \
-            bysetpos.ics largest.ics include-1; do
+            bysetpos.ics largest.ics include-1 other-calendars; do
   compare "whole range" "$file" "${range[@]}"
 done
 compare "short span" yearly-500.ics 2026-12-21 2026-12-23
+compare "short span" other-calendars 2026-12-21 2026-12-23
 
 # The window's resident memory once it has settled: the same for a second, at most 30 s.
 settled_rss() {   # CONFIG_FOLDER

@@ -3,6 +3,7 @@
 #include "core/Icu.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -82,7 +83,8 @@ OtherCalendarDay toOtherCalendar(OtherCalendar kind, TDate date)
     return {year, otherDateOf(kind, month, leap, day)};
 }
 
-std::optional<TDate> fromOtherCalendar(const OtherDate& date, int year)
+namespace {
+std::optional<TDate> computedFromOtherCalendar(const OtherDate& date, int year)
 {
     UCalendar* calendar = calendarOf(date.calendar);
     if (!calendar || date.month < 1 || date.month > 12)
@@ -122,12 +124,55 @@ std::optional<TDate> fromOtherCalendar(const OtherDate& date, int year)
     return TDate::fromJulianDay(first.julianDay() + static_cast<std::uint32_t>(day - 1));
 }
 
+// A layout asks for every year, and a file's rules share their days (Eid
+// al-Fitr and the days after it, the Spring Festival's): each answer is
+// kept, a thread's own, so that ICU works out each once.
+template <typename Compute>
+std::uint32_t remembered(std::uint64_t key, Compute compute)
+{
+    constexpr std::size_t most = 1u << 20;   // a few MB, far more than every rule of a file over the range
+    thread_local std::unordered_map<std::uint64_t, std::uint32_t> answers;
+    if (const auto at = answers.find(key); at != answers.end())
+        return at->second;
+    if (answers.size() >= most)
+        answers.clear();
+    const std::uint32_t answer = compute();
+    answers.emplace(key, answer);
+    return answer;
+}
+
+std::uint64_t keyOf(OtherCalendar calendar, std::uint32_t number, std::uint32_t rest)
+{
+    return (std::uint64_t{static_cast<std::uint8_t>(calendar)} << 56) | (std::uint64_t{rest} << 32) | number;
+}
+
+// The calendar's year of a Gregorian date, for the years a Gregorian year touches.
+int otherYearOf(OtherCalendar calendar, TDate date)
+{
+    constexpr std::uint32_t yearOnly = 1u << 23;   // no date's key has this bit
+    const std::uint32_t year = remembered(keyOf(calendar, date.julianDay(), yearOnly), [&] {
+        return static_cast<std::uint32_t>(toOtherCalendar(calendar, date).year);
+    });
+    return static_cast<int>(year);
+}
+}
+
+std::optional<TDate> fromOtherCalendar(const OtherDate& date, int year)
+{
+    const std::uint32_t rest = (std::uint32_t{date.month} << 16) | (std::uint32_t{date.leapMonth} << 8) | date.day;
+    const std::uint32_t julianDay = remembered(keyOf(date.calendar, static_cast<std::uint32_t>(year), rest), [&] {
+        const std::optional<TDate> day = computedFromOtherCalendar(date, year);
+        return day ? day->julianDay() : 0u;
+    });
+    return julianDay ? std::optional<TDate>(TDate::fromJulianDay(julianDay)) : std::nullopt;
+}
+
 std::vector<TDate> otherCalendarDatesIn(const OtherDate& date, int offset, std::uint16_t gregorianYear)
 {
     std::vector<TDate> dates;
     // The calendar's years that touch the Gregorian year, and one more each side for the offset.
-    const int firstYear = toOtherCalendar(date.calendar, TDate(1, 1, gregorianYear)).year - 1;
-    const int lastYear = toOtherCalendar(date.calendar, TDate(31, 12, gregorianYear)).year + 1;
+    const int firstYear = otherYearOf(date.calendar, TDate(1, 1, gregorianYear)) - 1;
+    const int lastYear = otherYearOf(date.calendar, TDate(31, 12, gregorianYear)) + 1;
     for (int year = firstYear; year <= lastYear; ++year) {
         const std::optional<TDate> day = fromOtherCalendar(date, year);
         if (!day)

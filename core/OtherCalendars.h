@@ -65,4 +65,6 @@ OtherCalendarDay toOtherCalendar(OtherCalendar calendar, TDate date);
 
 // Every date of the Gregorian year that the day gives, moved by offset
 // days: two in a year that holds two Islamic years' days (Eid al-Fitr 2000).
+// Each day of a year, and each Gregorian date's year, is worked out by ICU
+// once a thread and kept: a layout of the whole range asks for every year.
 std::vector<TDate> otherCalendarDatesIn(const OtherDate& date, int offset, std::uint16_t gregorianYear);
