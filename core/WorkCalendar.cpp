@@ -2,6 +2,7 @@
 
 #include "core/Easter.h"
 #include "core/HolidayNames.h"
+#include "core/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -179,6 +180,10 @@ struct YearDays {
 // A rule may land in the year before or after its own (Easter with a large
 // offset, 1 January observed on 31 December).
 constexpr int yearsAround = 1;
+
+// A moved day's name, in the messages' language as the name itself is.
+std::string observedName(const std::string& name) { return formatted(_("%s (observed)"), {name}); }
+std::string substituteName(const std::string& name) { return formatted(_("%s (substitute day)"), {name}); }
 
 void appendOnce(std::vector<std::string>& names, std::string name)
 {
@@ -689,7 +694,7 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
                 if (day == date)
                     appendOnce(names, nameOf(rule.name));
                 else if (rule.move == HolidayRules::Move::observed && observedDay(day) == date)
-                    appendOnce(names, nameOf(rule.name) + " (observed)");
+                    appendOnce(names, observedName(nameOf(rule.name)));
             }
     }
     for (const HolidayRules::YearlyRange& range : rules_.yearlyRanges)
@@ -701,7 +706,7 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
         if (at->first.julianDay() <= date.julianDay() && date.julianDay() <= at->last.julianDay())
             appendOnce(names, nameOf(at->name));
         else if (at->move == HolidayRules::Move::observed && observedDay(at->first) == date)
-            appendOnce(names, nameOf(at->name) + " (observed)");
+            appendOnce(names, observedName(nameOf(at->name)));
     }
     for (const HolidayRules::RecurringDays& event : rules_.recurring)
         if (event.name != HolidayRules::noName
@@ -710,7 +715,7 @@ std::vector<std::string> WorkCalendar::namesOn(TDate date) const
     const auto moved = std::equal_range(movedNames_.begin(), movedNames_.end(), MovedName{date.julianDay(), 0},
                                         [](const MovedName& a, const MovedName& b) { return a.julianDay < b.julianDay; });
     for (auto at = moved.first; at != moved.second; ++at)
-        appendOnce(names, nameOf(at->name) + " (substitute day)");
+        appendOnce(names, substituteName(nameOf(at->name)));
     const auto between = std::equal_range(betweenNames_.begin(), betweenNames_.end(), MovedName{date.julianDay(), 0},
                                           [](const MovedName& a, const MovedName& b) { return a.julianDay < b.julianDay; });
     for (auto at = between.first; at != between.second; ++at)

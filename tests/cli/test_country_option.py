@@ -158,6 +158,9 @@ class CountryOption(unittest.TestCase):
                 result = tarvin("holidays", code, "2026", env=dict(self.env, LANGUAGE=language, LC_ALL="C.UTF-8"))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout.splitlines()[0], first)
+        # A moved day says so in the same language.
+        moved = tarvin("holidays", "CA-ON", "2022", env=dict(self.env, LANGUAGE="fr", LC_ALL="C.UTF-8")).stdout.splitlines()
+        self.assertIn("2022-01-03 Jour de l'An (jour de remplacement)", moved)
         # gettext reads no LANGUAGE under the plain C locale, and neither do the names.
         plain = tarvin("holidays", "FR", "2026", env=dict(self.env, LANGUAGE="fr", LC_ALL="C")).stdout
         self.assertTrue(plain.startswith("2026-01-01 New Year's Day\n"), plain)
