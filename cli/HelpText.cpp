@@ -79,6 +79,9 @@ std::string helpText()
                                 "  include us.ics             another file's rules, or an iCalendar file\n"
                                 "A file that cannot be used, or a line that cannot be read, stops the command\n"
                                 "(exit status 2), with the file's name and the line's number.\n"));
+    text += _("More forms (years on a rule, the equinoxes, days of the Chinese, Islamic,\n"
+              "Hebrew and Persian calendars, a name in several languages): man tarvin,\n"
+              "HOLIDAY FILE.\n");
     text += _("--country CODE (ISO 3166: US, GB-ENG, DE-BY, FR ...) with --workdays counts\n"
               "a shipped calendar's days off, and your own file's rules on top of them (the\n"
               "one --holidays names, else your default one). Past the last year a calendar\n"
