@@ -333,6 +333,8 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("CA-NU", "date-holidays", "ours", lambda d: (d.month, d.day) == (7, 9) or first_monday_of_august(d),
      "the reference lacks Nunavut Day and the Civic Holiday, general holidays of the Act"),
     ("CA-NU", "python-holidays", "ours", first_monday_of_august, "the reference lacks the Civic Holiday, a general holiday of the Act"),
+    ("CA-NU", "python-holidays", "theirs", lambda d: d.year < 2020 and d.month == 7 and d.day in (9, 10),
+     "reference error: Nunavut Day is a general holiday since 2020, before a day off of the public service alone"),
     ("CA-PE", "date-holidays", "ours", on("2009-02-09", "2022-09-19"),
      "the reference lacks the first Islander Day, the second Monday of February 2009, and the day of the Queen's funeral"),
     ("CA-PE", "date-holidays", "theirs", lambda d: d.year <= 2009 and d.month == 2,
