@@ -326,8 +326,9 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
      "reference error: Louis Riel Day is a general holiday since 2008 only"),
     ("CA-MB", "python-holidays", "theirs", lambda d: first_monday_of_august(d) or (d.month, d.day) == (11, 11),
      "definition: the Civic Holiday is no general holiday, and Remembrance Day is a day of its own Act, not of the Code"),
-] + [("CA-NB", reference, "theirs", lambda d: d.year < 2004 and (d.month, d.day) == (11, 11),
-      "reference error: Remembrance Day is a paid public holiday since 2004 only") for reference in ("date-holidays", "python-holidays")
+] + [(code, reference, "theirs", lambda d: d.year < 2004 and d.month == 11 and d.day in (11, 12, 13),
+      "reference error: Remembrance Day is a paid holiday since 2004 only")
+     for code in ("CA-NB", "CA-PE") for reference in ("date-holidays", "python-holidays")
 ] + [
     ("CA-NL", "python-holidays", "theirs", lambda d: d.weekday() == 0 and d.month in (3, 4, 6),
      "definition: St. Patrick's, St. George's and Discovery Day are days off of the public service, not public holidays of the Act"),
