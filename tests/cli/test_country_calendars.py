@@ -115,6 +115,33 @@ CALENDARS = {
     "RO": (("RO", None), None, ("Romania", None)),
     "ZA": (("ZA", None), ("SouthAfrica", {}), ("SouthAfrica", None)),
     "JP": (("JP", None), ("Japan", {}), ("Japan", None)),
+    "CH": (("CH", None), ("Switzerland", {}), ("Switzerland", None)),
+    "CH-AG": (("CH", "AG"), ("Switzerland", {"prov": "AG"}), None),
+    "CH-AI": (("CH", "AI"), ("Switzerland", {"prov": "AI"}), None),
+    "CH-AR": (("CH", "AR"), ("Switzerland", {"prov": "AR"}), None),
+    "CH-BE": (("CH", "BE"), ("Switzerland", {"prov": "BE"}), None),
+    "CH-BL": (("CH", "BL"), ("Switzerland", {"prov": "BL"}), None),
+    "CH-BS": (("CH", "BS"), ("Switzerland", {"prov": "BS"}), None),
+    "CH-FR": (("CH", "FR"), ("Switzerland", {"prov": "FR"}), None),
+    "CH-GE": (("CH", "GE"), ("Switzerland", {"prov": "GE"}), None),
+    "CH-GL": (("CH", "GL"), ("Switzerland", {"prov": "GL"}), None),
+    "CH-GR": (("CH", "GR"), ("Switzerland", {"prov": "GR"}), None),
+    "CH-JU": (("CH", "JU"), ("Switzerland", {"prov": "JU"}), None),
+    "CH-LU": (("CH", "LU"), ("Switzerland", {"prov": "LU"}), None),
+    "CH-NE": (("CH", "NE"), ("Switzerland", {"prov": "NE"}), None),
+    "CH-NW": (("CH", "NW"), ("Switzerland", {"prov": "NW"}), None),
+    "CH-OW": (("CH", "OW"), ("Switzerland", {"prov": "OW"}), None),
+    "CH-SG": (("CH", "SG"), ("Switzerland", {"prov": "SG"}), None),
+    "CH-SH": (("CH", "SH"), ("Switzerland", {"prov": "SH"}), None),
+    "CH-SO": (("CH", "SO"), ("Switzerland", {"prov": "SO"}), None),
+    "CH-SZ": (("CH", "SZ"), ("Switzerland", {"prov": "SZ"}), None),
+    "CH-TG": (("CH", "TG"), ("Switzerland", {"prov": "TG"}), None),
+    "CH-TI": (("CH", "TI"), ("Switzerland", {"prov": "TI"}), None),
+    "CH-UR": (("CH", "UR"), ("Switzerland", {"prov": "UR"}), None),
+    "CH-VD": (("CH", "VD"), ("Switzerland", {"prov": "VD"}), None),
+    "CH-VS": (("CH", "VS"), ("Switzerland", {"prov": "VS"}), None),
+    "CH-ZG": (("CH", "ZG"), ("Switzerland", {"prov": "ZG"}), None),
+    "CH-ZH": (("CH", "ZH"), ("Switzerland", {"prov": "ZH"}), None),
 }
 # The first year a file is right for, where it is not 2000: India's
 # gazetted lists are listed from 2021.
@@ -183,6 +210,28 @@ CANADA_MOVED = taken_off_weekend((1, 2), (1, 3), (6, 22), (6, 23), (6, 25), (7, 
 CANADA_FRIDAYS = saturday_taken_on_friday((12, 31), (12, 24), (6, 30), (6, 20), (7, 8), (9, 29), (11, 10))
 NO_MOVE = "the reference gives no substitute day for a holiday on a weekend; the Act gives the next working day"
 ON_FRIDAY = "the reference takes a Saturday's holiday on the Friday before; the Act on the next working day"
+
+
+# Switzerland's days, by the short names the entries below use.
+SWISS_EASTER = {"good friday": -2, "easter monday": 1, "whit monday": 50, "corpus christi": 60}
+SWISS_FIXED = {"berchtold": (1, 2), "joseph": (3, 19), "labour": (5, 1), "assumption": (8, 15), "all saints": (11, 1),
+               "immaculate": (12, 8), "stephen": (12, 26), "christmas eve": (12, 24), "new year's eve": (12, 31),
+               "maurice": (9, 22), "escalade": (12, 12)}
+
+
+def swiss(*names):
+    offsets = {SWISS_EASTER[n] for n in names if n in SWISS_EASTER}
+    month_days = {SWISS_FIXED[n] for n in names if n in SWISS_FIXED}
+    return lambda d: (d - easter(d.year)).days in offsets or (d.month, d.day) in month_days
+
+
+def april_thursday(d):
+    return d.month == 4 and d.weekday() == 3
+
+
+SWISS_COMMUNES = "a day that only some communes, or only the Catholic or the Protestant ones, keep; not the canton's law"
+SWISS_OPTIONAL = "the reference counts the day as optional; the canton's law makes it equal to Sunday"
+SWISS_PH_BERCHTOLD = "the reference gives Berchtold's Day to every canton; only some cantons' laws have it"
 
 
 # The differences that are known: (calendar, reference, side, which days,
@@ -546,6 +595,63 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
      "definition: banks close on 2 and 3 January and 31 December, which are no national holidays"),
     ("JP", "quantlib", "theirs", on("2003-05-06"),
      "reference defect: 4 May 2003 was a Sunday, which no day replaces (substitutes were for holidays, it was none)"),
+    # Switzerland: the Confederation's law has only the National Day; the
+    # references' national calendars hold the days of most cantons.
+    ("CH", "date-holidays", "theirs", swiss("good friday", "easter monday", "whit monday", "stephen"),
+     "the reference's national calendar has days most cantons keep, not all (Valais, Ticino)"),
+    ("CH", "python-holidays", "theirs", swiss("good friday", "easter monday", "whit monday"),
+     "the reference's national calendar has days most cantons keep, not all (Valais, Ticino)"),
+    ("CH", "quantlib", "theirs", swiss("good friday", "easter monday", "whit monday", "stephen", "labour", "berchtold"),
+     "the reference is the exchange's calendar, with days most cantons keep, not all"),
+    ("CH-AG", "date-holidays", "theirs", swiss("berchtold", "labour", "corpus christi", "assumption", "all saints", "immaculate"),
+     SWISS_COMMUNES),
+    ("CH-AG", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-AI", "date-holidays", "ours", swiss("immaculate"), "the reference lacks the Immaculate Conception, in the canton's law"),
+    ("CH-AI", "date-holidays", "ours", swiss("stephen"), "the reference has St Stephen's Day only in some years"),
+    ("CH-AI", "date-holidays", "theirs", swiss("maurice"), "St Maurice's Day is kept in the parish of Appenzell only"),
+    ("CH-AR", "date-holidays", "ours", swiss("stephen"), "the reference has St Stephen's Day only in some years"),
+    ("CH-FR", "date-holidays", "theirs", swiss("corpus christi", "assumption", "all saints", "immaculate"),
+     "the Catholic communes' days; not the whole canton's"),
+    ("CH-FR", "python-holidays", "theirs", swiss("easter monday", "whit monday", "stephen", "berchtold"),
+     "the Protestant communes' days; not the whole canton's"),
+    ("CH-GE", "python-holidays", "ours", lambda d: d.month == 9 and d.weekday() == 3,
+     "the reference lacks the Genevan Fast, in the canton's law"),
+    ("CH-GE", "python-holidays", "theirs", swiss("berchtold", "escalade"),
+     "Berchtold's Day and the Escalade (12 December) are no days off in the canton's law"),
+    ("CH-GL", "date-holidays", "ours", april_thursday,
+     "a different definition: the reference moves the Näfels Pilgrimage in other years; the law only off Maundy Thursday"),
+    ("CH-GL", "date-holidays", "theirs", april_thursday,
+     "a different definition: the reference moves the Näfels Pilgrimage in other years; the law only off Maundy Thursday"),
+    ("CH-GL", "date-holidays", "theirs", swiss("christmas eve", "new year's eve"), "customary, not in the canton's law"),
+    ("CH-GL", "python-holidays", "ours", on("2039-04-14"), "the reference keeps the Näfels Pilgrimage of 2039 on Maundy Thursday"),
+    ("CH-GL", "python-holidays", "theirs", on("2039-04-07"), "the reference keeps the Näfels Pilgrimage of 2039 on Maundy Thursday"),
+    ("CH-GL", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-GR", "python-holidays", "theirs", swiss("good friday"), SWISS_COMMUNES),
+    ("CH-GR", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-LU", "date-holidays", "ours", swiss("easter monday", "whit monday"), SWISS_OPTIONAL),
+    ("CH-LU", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-NE", "date-holidays", "theirs", swiss("corpus christi"), SWISS_COMMUNES),
+    ("CH-NE", "python-holidays", "theirs", swiss("whit monday"), "customary, not in the canton's law"),
+    ("CH-NE", "python-holidays", "theirs", swiss("berchtold", "stephen"),
+     "the reference has 2 January and 26 December every year; the law only after a Sunday"),
+    ("CH-NW", "date-holidays", "ours", swiss("easter monday", "whit monday", "stephen"), SWISS_OPTIONAL),
+    ("CH-OW", "date-holidays", "ours", swiss("easter monday", "whit monday", "stephen"), SWISS_OPTIONAL),
+    ("CH-OW", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-SH", "date-holidays", "ours", swiss("berchtold"), SWISS_OPTIONAL),
+    ("CH-SO", "date-holidays", "theirs", swiss("labour"), "Labour Day is off from noon only"),
+    ("CH-SO", "date-holidays", "theirs", swiss("joseph"), SWISS_COMMUNES),
+    ("CH-SO", "python-holidays", "ours", swiss("corpus christi", "assumption", "all saints"),
+     "the reference lacks days of the canton's law"),
+    ("CH-SO", "python-holidays", "theirs", swiss("easter monday", "whit monday", "stephen"), SWISS_COMMUNES),
+    ("CH-SO", "python-holidays", "theirs", swiss("labour"), "Labour Day is off from noon only"),
+    ("CH-SO", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-TI", "python-holidays", "theirs", swiss("good friday"), "Good Friday is no holiday in Ticino"),
+    ("CH-UR", "date-holidays", "ours", swiss("stephen"), "the reference has St Stephen's Day only in some years"),
+    ("CH-VS", "date-holidays", "theirs", swiss("labour", "whit monday", "christmas eve"), "customary in places, not in the canton's law"),
+    ("CH-VS", "python-holidays", "theirs", swiss("whit monday"), "customary in places, not in the canton's law"),
+    ("CH-ZG", "date-holidays", "ours", swiss("easter monday", "whit monday", "stephen"), SWISS_OPTIONAL),
+    ("CH-ZG", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
+    ("CH-ZH", "date-holidays", "ours", swiss("berchtold"), SWISS_OPTIONAL),
 ]
 
 # Japan's equinox days as the National Astronomical Observatory of Japan
