@@ -142,10 +142,16 @@ CALENDARS = {
     "CH-VS": (("CH", "VS"), ("Switzerland", {"prov": "VS"}), None),
     "CH-ZG": (("CH", "ZG"), ("Switzerland", {"prov": "ZG"}), None),
     "CH-ZH": (("CH", "ZH"), ("Switzerland", {"prov": "ZH"}), None),
+    "MX": (("MX", None), ("Mexico", {}), ("Mexico", None)),
+    "AR": (("AR", None), ("Argentina", {}), ("Argentina", None)),
+    "CL": (("CL", None), ("Chile", {}), ("Chile", None)),
+    "CO": (("CO", None), ("Colombia", {}), None),
+    "PE": (("PE", None), ("Peru", {}), None),
 }
 # The first year a file is right for, where it is not 2000: India's
-# gazetted lists are listed from 2021.
-FIRST_YEAR = {"IN": 2021}
+# gazetted lists are listed from 2021, Argentina from its Ley 27.399
+# (2018).
+FIRST_YEAR = {"IN": 2021, "AR": 2018}
 
 
 def years_of(code):
@@ -232,6 +238,93 @@ def april_thursday(d):
 SWISS_COMMUNES = "a day that only some communes, or only the Catholic or the Protestant ones, keep; not the canton's law"
 SWISS_OPTIONAL = "the reference counts the day as optional; the canton's law makes it equal to Sunday"
 SWISS_PH_BERCHTOLD = "the reference gives Berchtold's Day to every canton; only some cantons' laws have it"
+# Latin America: the days a law moves to a Monday, and the days decreed.
+def moved_to_monday(*month_days):
+    """A Monday within four days of one of the days: where a law keeps it."""
+    return lambda d: d.weekday() == 0 and any(abs((d - dt.date(d.year, m, n)).days) <= 4 for m, n in month_days)
+
+
+def weekend_holiday_taken(*month_days):
+    """A Friday or Monday next to a weekend day the holiday fell on."""
+    return lambda d: d.weekday() in (0, 4) and any(abs((d - dt.date(year, m, n)).days) in (1, 2)
+                                                   for m, n in month_days for year in (d.year, d.year + 1))
+
+
+AR_TRASLADABLES = ((6, 17), (8, 17), (10, 12), (11, 20))
+AR_DECREED = on("2018-04-30", "2018-12-24", "2018-12-31", "2019-07-08", "2019-08-19", "2019-10-14", "2020-03-23",
+                "2020-07-10", "2020-12-07", "2021-05-24", "2021-10-08", "2021-11-22", "2022-10-07", "2022-11-21",
+                "2022-12-09", "2023-05-26", "2023-06-19", "2023-10-13", "2024-04-01", "2024-06-21", "2024-10-11",
+                "2025-05-02", "2025-08-15", "2025-11-21", "2026-03-23", "2026-07-10", "2026-12-07",
+                "2022-05-18", "2022-12-20", "2020-03-31")
+AR_GUEMES_FRIDAYS = on("2022-06-17", "2033-06-17", "2039-06-17")
+CL_MOVED = ((6, 29), (10, 12))
+LATIN_AMERICA = [
+    ("MX", "python-holidays", "theirs", weekend_holiday_taken((1, 1), (5, 1), (9, 16), (12, 25), (12, 1)),
+     "the reference takes a holiday on a weekend on the Friday before or the Monday after; the Ley Federal del Trabajo moves none"),
+    ("MX", "python-holidays", "theirs", on("2036-12-01"),
+     "reference out of date: the President takes office on 1 October since 2024, not 1 December"),
+    ("MX", "python-holidays", "ours", years_from(2024, 10, [1]),
+     "reference out of date: the President takes office on 1 October since 2024"),
+    ("MX", "python-holidays", "ours", on("2006-02-06"), "reference out of date: the Mondays of 2006's reform"),
+    ("MX", "quantlib", "theirs", lambda d: easter_offsets(-3, -2)(d) or (d.month, d.day) in ((11, 2), (12, 12)),
+     "definition: the banks close on Holy Thursday, Good Friday, All Souls' Day and 12 December, which are not days off by law"),
+    ("MX", "quantlib", "ours", on("2006-03-21"),
+     "the reference keeps Juárez's day of 2006 on the Monday; the reform of 2006 left the bicentennial on its day"),
+    ("MX", "quantlib", "theirs", on("2006-03-20"),
+     "the reference keeps Juárez's day of 2006 on the Monday; the reform of 2006 left the bicentennial on its day"),
+    ("MX", "quantlib", "ours", lambda d: (d.month, d.day) in ((10, 1), (12, 1)),
+     "definition: the banks' calendar leaves out the day the President takes office"),
+    ("AR", "date-holidays", "ours", on("2018-04-30", "2018-12-24", "2018-12-31", "2019-07-08", "2019-08-19", "2019-10-14",
+                                        "2025-05-02", "2025-08-15", "2025-11-21", "2026-03-23", "2026-07-10", "2026-12-07"),
+     "reference incomplete: the feriados puente decreed for 2018, 2019, 2025 and 2026"),
+    ("AR", "date-holidays", "ours", AR_GUEMES_FRIDAYS,
+     "the reference moves Güemes' day on a Friday to Belgrano's Monday; the law keeps it on the Friday, as in 2022"),
+    ("AR", "python-holidays", "ours", lambda d: moved_to_monday(*AR_TRASLADABLES)(d) or AR_DECREED(d) or AR_GUEMES_FRIDAYS(d),
+     "reference out of date: it keeps the trasladables on their day and lacks the days decreed since 2018"),
+    ("AR", "python-holidays", "theirs", lambda d: (d.month, d.day) in AR_TRASLADABLES or d == day("2020-04-02"),
+     "reference out of date: it keeps the trasladables on their day, and Malvinas' day of 2020 that a decree moved"),
+    ("AR", "python-holidays", "theirs", easter_offsets(-3),
+     "definition: Maundy Thursday is a día no laborable, the employer's choice, not a day off"),
+    ("AR", "quantlib", "ours", lambda d: (d.month, d.day) in ((3, 24), (4, 2), (6, 17), (6, 20), (12, 8)) or easter_offsets(-48, -47)(d)
+     or moved_to_monday(*AR_TRASLADABLES)(d) or AR_DECREED(d),
+     "reference out of date: the exchange's calendar of before Ley 27.399, without Carnival, 24 March, Malvinas, Güemes and the days decreed"),
+    ("AR", "quantlib", "theirs", lambda d: easter_offsets(-3)(d) or (d.month, d.day) in AR_TRASLADABLES + ((12, 31), (6, 18), (6, 19))
+     or moved_to_monday((6, 20), (8, 17))(d) or d == day("2020-04-02"),
+     "reference out of date: the exchange's calendar of before Ley 27.399, with Maundy Thursday, 31 December and the old moves"),
+    ("AR", "quantlib", "ours", years_from(2000, 12, [25]),
+     "reference defect: quantlib 1.29's Merval calendar has no Christmas Day; it closes on 24 December and the last working day of the year"),
+    ("AR", "quantlib", "theirs", lambda d: (d.month, d.day) == (12, 24) or d.month == 12 and d.day == 30 and d.weekday() == 4,
+     "reference defect: quantlib 1.29's Merval calendar has no Christmas Day; it closes on 24 December and the last working day of the year"),
+    ("CL", "date-holidays", "ours", on("2007-09-17", "2010-09-17", "2012-09-17"),
+     "one-off days the reference lacks: the 17 Septembers of 2007 and 2012 and the bicentennial of 2010, each by its law"),
+    ("CL", "date-holidays", "theirs", lambda d: d.year < 2007 and (d.month, d.day) == (7, 16),
+     "reference error: Our Lady of Mount Carmel is a holiday since 2007 (Ley 20.148)"),
+    ("CL", "date-holidays", "theirs", lambda d: d.year < 2008 and d.month in (10, 11) and d.day in (27, 31, 2),
+     "reference error: the Iglesias Evangélicas' day is a holiday since 2008 (Ley 20.299)"),
+    ("CL", "date-holidays", "theirs", on("2002-09-20"), "reference error: 20 September on a Friday is a day off since 2019, and in 2013"),
+    ("CL", "quantlib", "theirs", lambda d: d.year < 2007 and (d.month, d.day) == (7, 16),
+     "reference error: Our Lady of Mount Carmel is a holiday since 2007 (Ley 20.148)"),
+    ("CL", "quantlib", "ours", on("2010-09-17", "2022-09-16"), "reference incomplete: the one-off days of 2010 and 2022"),
+    ("CL", "quantlib", "ours", lambda d: d.month == 6 and d.day in (20, 21) and d.year >= 2021,
+     "the reference puts the Pueblos Indígenas' day on 21 June in UTC; the law's is the solstice day in Chile"),
+    ("CL", "quantlib", "theirs", lambda d: d.month == 6 and d.day in (20, 21) and d.year >= 2021,
+     "the reference puts the Pueblos Indígenas' day on 21 June in UTC; the law's is the solstice day in Chile"),
+    ("CL", "python-holidays", "ours", lambda d: moved_to_monday(*CL_MOVED)(d) or d.weekday() == 4 and d.month in (10, 11) and d.day in (27, 2),
+     "reference error: it keeps on their day the holidays that Ley 19.668 and Ley 20.299 move"),
+    ("CL", "python-holidays", "theirs", lambda d: (d.month, d.day) in CL_MOVED + ((10, 31),) or d.year < 2007 and (d.month, d.day) == (7, 16),
+     "reference error: it keeps on their day the holidays that Ley 19.668 and Ley 20.299 move, and has Mount Carmel before 2007"),
+    ("CL", "python-holidays", "theirs", lambda d: d.year < 2008 and (d.month, d.day) == (10, 31),
+     "reference error: the Iglesias Evangélicas' day is a holiday since 2008"),
+    ("CL", "python-holidays", "ours", lambda d: (d.month, d.day) in ((1, 2), (9, 17), (9, 16)) or d.month == 6 and d.day in (20, 21) and d.year >= 2021,
+     "reference out of date: the 2 January and 17 September of the laws since 2007 and the Pueblos Indígenas' day since 2021"),
+    ("CL", "python-holidays", "ours", on("2013-09-20"), "reference incomplete: the one-off day of 2013"),
+    ("CL", "python-holidays", "theirs", lambda d: (d.month, d.day) == (9, 20),
+     "reference error: 20 September is a day off on a Friday only"),
+    ("CO", "python-holidays", "ours", lambda d: d.year >= 2026 and d.month == 7 and 9 <= d.day <= 15,
+     "reference out of date: Our Lady of Chiquinquirá is a holiday since 2026 (Ley 2578 de 2026)"),
+    ("PE", "python-holidays", "ours", lambda d: (d.month, d.day) in ((6, 7), (7, 23), (8, 6), (12, 9)) and d.year >= 2022,
+     "reference out of date: the Batallas de Junín and de Ayacucho since 2022, Arica and the Fuerza Aérea since 2024"),
+]
 
 
 # The differences that are known: (calendar, reference, side, which days,
@@ -653,6 +746,7 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("CH-ZG", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
     ("CH-ZH", "date-holidays", "ours", swiss("berchtold"), SWISS_OPTIONAL),
 ]
+] + LATIN_AMERICA
 
 # Japan's equinox days as the National Astronomical Observatory of Japan
 # publishes them (its yearly 暦要項, https://eco.mtk.nao.ac.jp/koyomi/yoko/,
