@@ -745,7 +745,6 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("CH-ZG", "date-holidays", "ours", swiss("easter monday", "whit monday", "stephen"), SWISS_OPTIONAL),
     ("CH-ZG", "python-holidays", "theirs", swiss("berchtold"), SWISS_PH_BERCHTOLD),
     ("CH-ZH", "date-holidays", "ours", swiss("berchtold"), SWISS_OPTIONAL),
-]
 ] + LATIN_AMERICA
 
 # Japan's equinox days as the National Astronomical Observatory of Japan
