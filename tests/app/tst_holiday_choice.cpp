@@ -134,6 +134,7 @@ private slots:
     void aStoredChoiceIsUsedAtTheStart_data();
     void aStoredChoiceIsUsedAtTheStart();
     void theOwnFileAppliesOnTopOfACountry();
+    void theChosenFileIsWatched();
     void pastTheKnownYearsTheWindowSaysSo_data();
     void pastTheKnownYearsTheWindowSaysSo();
     void theSearchNarrowsTheList_data();
@@ -302,6 +303,25 @@ void TstHolidayChoice::theOwnFileAppliesOnTopOfACountry()
         QVERIFY(holidaysRead(dialog));
         QVERIFY(isMarked(dialog, 0, 7));
         QVERIFY(!isMarked(dialog, 0, 8));
+    });
+}
+
+// A chosen file that is not there yet is looked for again when it comes, and
+// its edits show, as the own file's do.
+void TstHolidayChoice::theChosenFileIsWatched()
+{
+    const QString later = QDir(folder.path()).filePath(QStringLiteral("later"));
+    QFile::remove(later);
+    writeFile(settings, "[Options]\nholidays=file:" + later.toUtf8() + "\n");
+    runProgram({5, 1, 2026}, [&](TestApp& app) {
+        PenvoryDlg& dialog = *app.dialog();
+        QVERIFY(readoutHint(dialog).contains(QStringLiteral("The chosen holidays were not used: ") + later));
+        writeFile(later, "--01-07 # Office party\n");
+        QTRY_VERIFY_WITH_TIMEOUT(isMarked(dialog, 0, 7), 10000);
+        QVERIFY(!readoutHint(dialog).contains(QStringLiteral("not used")));
+        writeFile(later, "--01-08 # Office party, moved\n");
+        QTRY_VERIFY_WITH_TIMEOUT(isMarked(dialog, 0, 8), 10000);
+        QVERIFY(!isMarked(dialog, 0, 7));
     });
 }
 
