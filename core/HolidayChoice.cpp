@@ -2,8 +2,6 @@
 
 #include "core/CountryCalendars.h"
 
-#include "core/Translate.h"
-
 namespace {
 constexpr std::string_view filePrefix = "file:";
 
