@@ -43,6 +43,12 @@ bool isCode(std::string_view name)
     return name[2] == '-' && name.size() >= 4 && name.size() <= 6 && std::all_of(name.begin() + 3, name.end(), alnum);
 }
 
+// The first of the names: the one every header gives, in English.
+std::string shownName(std::string_view names)
+{
+    return std::string(names.substr(0, names.find(" | ")));
+}
+
 std::string nameIn(const std::string& path)
 {
     std::ifstream file(path);
@@ -91,8 +97,10 @@ std::vector<CountryCalendar> countryCalendars()
     if (!dir)
         return calendars;
     while (const dirent* entry = ::readdir(dir.get()))
-        if (isCode(entry->d_name))
-            calendars.push_back({entry->d_name, nameIn(folder + entry->d_name)});
+        if (isCode(entry->d_name)) {
+            std::string names = nameIn(folder + entry->d_name);
+            calendars.push_back({entry->d_name, shownName(names), std::move(names)});
+        }
     std::sort(calendars.begin(), calendars.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
     return calendars;
 }

@@ -2,7 +2,9 @@
 // The shipped calendars: one rules file per country or region, named by its
 // ISO 3166 code (DE-BY, FR), in share/tarvin/holidays/ of the install, or
 // in the source tree's holidays/ for the programs of a build tree. A file's
-// header names it in a comment line "# Name: England and Wales".
+// header names it in a comment line "# Name: Germany: Bavaria", perhaps in
+// several languages as a holiday's name is written: "# Name: Germany:
+// Bavaria | de: Deutschland: Bayern".
 
 #include "core/Result.h"
 
@@ -11,8 +13,9 @@
 #include <vector>
 
 struct CountryCalendar {
-    std::string code;   // DE-BY
-    std::string name;   // Germany: Bavaria
+    std::string code;    // DE-BY
+    std::string name;    // Germany: Bavaria, in the user's language where the header has it
+    std::string names;   // the header's names in every language given, to be searched
 };
 
 // The folder of the calendars, with its final '/'.

@@ -61,12 +61,6 @@ private:
 };
 }
 
-std::string shownCalendarName(const CountryCalendar& calendar)
-{
-    const std::size_t more = calendar.name.find(" | ");
-    return more == std::string::npos ? calendar.name : calendar.name.substr(0, more);
-}
-
 HolidayChooser::HolidayChooser(QWidget* parent, const HolidayChoice& current, const std::vector<CountryCalendar>& calendars,
                                const std::string& problem)
     : QDialog(parent), current_(current), choice_(current)
@@ -115,13 +109,13 @@ HolidayChooser::HolidayChooser(QWidget* parent, const HolidayChoice& current, co
     }
     std::vector<std::pair<QString, const CountryCalendar*>> shown;
     for (const CountryCalendar& calendar : calendars)
-        shown.emplace_back(QString::fromStdString(shownCalendarName(calendar)), &calendar);
+        shown.emplace_back(QString::fromStdString(calendar.name), &calendar);
     std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
     for (const auto& [name, calendar] : shown) {
         const QString code = QString::fromStdString(calendar->code);
         QListWidgetItem* item = addItem(withNote(name.isEmpty() ? code : name, code),
                                         {HolidayChoice::Kind::country, calendar->code},
-                                        folded(QString::fromStdString(calendar->name) + QLatin1Char(' ') + code));
+                                        folded(QString::fromStdString(calendar->names) + QLatin1Char(' ') + code));
         if (current.kind == HolidayChoice::Kind::country && QString::fromStdString(current.value).compare(code, Qt::CaseInsensitive) == 0)
             chosen = item;
     }

@@ -41,6 +41,3 @@ private:
     HolidayChoice current_;
     HolidayChoice choice_;
 };
-
-// A calendar's name as shown: the one of the user's language where the file gives several.
-std::string shownCalendarName(const CountryCalendar& calendar);

@@ -366,6 +366,9 @@ void TstHolidayChoice::theSearchNarrowsTheList_data()
     QTest::newRow("nothing") << "" << QStringList{"AU-NSW", "BR", "CA-ON", "DE-BY", "FR", "GB-ENG", "GB-WLS", "US"} << "None";
     QTest::newRow("a name") << "Bavaria" << QStringList{"DE-BY"} << "Germany: Bavaria (DE-BY)";
     QTest::newRow("in any case") << "bAVARIA" << QStringList{"DE-BY"} << "Germany: Bavaria (DE-BY)";
+    QTest::newRow("in the country's language") << "Bayern" << QStringList{"DE-BY"} << "Germany: Bavaria (DE-BY)";
+    QTest::newRow("without its accents") << "metropolitaine" << QStringList{"FR"}
+                                         << "France (metropolitan, without Alsace-Moselle) (FR)";
     QTest::newRow("a code") << "gb-" << QStringList{"GB-ENG", "GB-NIR", "GB-SCT", "GB-WLS"} << "United Kingdom: England and Wales (GB-ENG)";
     QTest::newRow("nothing found") << "Atlantis" << QStringList{} << "None";
 }
