@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,7 +163,8 @@ void HolidayChooser::accept()
         return;
     const auto kind = HolidayChoice::Kind(item->data(choiceKind).toInt());
     if (kind == HolidayChoice::Kind::file) {
-        const QString start = current_.kind == HolidayChoice::Kind::file ? QString::fromStdString(current_.value) : QString();
+        // The file in use, else the home folder rather than wherever the program was started from.
+        const QString start = current_.kind == HolidayChoice::Kind::file ? QString::fromStdString(current_.value) : QDir::homePath();
         const QString path = askForFile(this, start);
         if (path.isEmpty())
             return;   // the list stays open for another choice
