@@ -76,6 +76,7 @@ HolidayChooser::HolidayChooser(QWidget* parent, const HolidayChoice& current, co
         said->setWordWrap(true);
         said->setObjectName(QStringLiteral("problem"));
         layout->addWidget(said);
+        setAccessibleDescription(said->text());   // heard as the dialog opens, though the label takes no focus
     }
     auto* label = new QLabel(text(_("&Search:")), this);
     search_ = new QLineEdit(this);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -316,6 +317,14 @@ void TstHolidayChoice::theChosenFileIsWatched()
     runProgram({5, 1, 2026}, [&](TestApp& app) {
         PenvoryDlg& dialog = *app.dialog();
         QVERIFY(readoutHint(dialog).contains(QStringLiteral("The chosen holidays were not used: ") + later));
+        // The chooser says it too, for the eye and the ear.
+        QVERIFY(chooseFromTheMenu(app, [&](HolidayChooser& chooser) {
+            const auto* said = chooser.findChild<QLabel*>(QStringLiteral("problem"));
+            QVERIFY(said && said->text().startsWith(QStringLiteral("The chosen holidays were not used: ") + later));
+            QCOMPARE(chooser.accessibleDescription(), said->text());
+            QTest::keyClick(chooser.findChild<QListWidget*>(QStringLiteral("calendars")), Qt::Key_Escape);
+        }));
+        QCOMPARE(dialog.holidayChoice().value, later.toStdString());
         writeFile(later, "--01-07 # Office party\n");
         QTRY_VERIFY_WITH_TIMEOUT(isMarked(dialog, 0, 7), 10000);
         QVERIFY(!readoutHint(dialog).contains(QStringLiteral("not used")));
