@@ -17,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-enum Role { choiceKind = Qt::UserRole, choiceValue, searchedText };
+enum Role { choiceKind = Qt::UserRole, choiceValue, searchedRole };
 
 QString text(const char* translated) { return QString::fromUtf8(translated); }
 
@@ -37,6 +37,14 @@ QString folded(const QString& text)
         if (c.category() != QChar::Mark_NonSpacing)
             out += c;
     return out.toCaseFolded();
+}
+
+// Every name the header gives, without the languages' tags ("de: "), and the code.
+QString searchedText(const CountryCalendar& calendar)
+{
+    static const QRegularExpression tag(QStringLiteral("(^|\\|)\\s*[A-Za-z]{2,3}([_-][A-Za-z0-9]+)?:\\s"));
+    return folded(QString::fromStdString(calendar.names).replace(tag, QStringLiteral(" ")) + QLatin1Char(' ')
+                  + QString::fromStdString(calendar.code));
 }
 
 QString fileNameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
@@ -117,7 +125,7 @@ HolidayChooser::HolidayChooser(QWidget* parent, const HolidayChoice& current, co
         const QString code = QString::fromStdString(calendar->code);
         QListWidgetItem* item = addItem(withNote(name.isEmpty() ? code : name, code),
                                         {HolidayChoice::Kind::country, calendar->code},
-                                        folded(QString::fromStdString(calendar->names) + QLatin1Char(' ') + code));
+                                        searchedText(*calendar));
         if (current.kind == HolidayChoice::Kind::country && QString::fromStdString(current.value).compare(code, Qt::CaseInsensitive) == 0)
             chosen = item;
     }
@@ -130,7 +138,7 @@ QListWidgetItem* HolidayChooser::addItem(const QString& shown, HolidayChoice cho
     auto* item = new QListWidgetItem(shown, list_);
     item->setData(choiceKind, int(choice.kind));
     item->setData(choiceValue, QString::fromStdString(choice.value));
-    item->setData(searchedText, searched);
+    item->setData(searchedRole, searched);
     return item;
 }
 
@@ -144,7 +152,7 @@ void HolidayChooser::narrowTo(const QString& typed)
         QListWidgetItem* item = list_->item(row);
         if (item->data(choiceKind).toInt() != int(HolidayChoice::Kind::country))
             continue;
-        const QString searched = item->data(searchedText).toString();
+        const QString searched = item->data(searchedRole).toString();
         const bool shown = std::all_of(words.begin(), words.end(), [&](const QString& w) { return searched.contains(w); });
         item->setHidden(!shown);
         if (shown && !first)

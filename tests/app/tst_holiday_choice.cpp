@@ -380,6 +380,7 @@ void TstHolidayChoice::theSearchNarrowsTheList_data()
                                          << "France (metropolitan, without Alsace-Moselle) (FR)";
     QTest::newRow("a code") << "gb-" << QStringList{"GB-ENG", "GB-NIR", "GB-SCT", "GB-WLS"} << "United Kingdom: England and Wales (GB-ENG)";
     QTest::newRow("nothing found") << "Atlantis" << QStringList{} << "None";
+    QTest::newRow("a language's tag is no name") << "cs:" << QStringList{} << "None";
 }
 
 void TstHolidayChoice::theSearchNarrowsTheList()
