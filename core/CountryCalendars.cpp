@@ -1,5 +1,6 @@
 #include "core/CountryCalendars.h"
 
+#include "core/HolidayNames.h"
 #include "core/PlainText.h"
 #include "core/ProgramFolder.h"
 
@@ -41,12 +42,6 @@ bool isCode(std::string_view name)
     if (name.size() == 2)
         return true;
     return name[2] == '-' && name.size() >= 4 && name.size() <= 6 && std::all_of(name.begin() + 3, name.end(), alnum);
-}
-
-// The first of the names: the one every header gives, in English.
-std::string shownName(std::string_view names)
-{
-    return std::string(names.substr(0, names.find(" | ")));
 }
 
 std::string nameIn(const std::string& path)
