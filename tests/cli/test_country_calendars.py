@@ -231,12 +231,10 @@ def swiss(*names):
     return lambda d: (d - easter(d.year)).days in offsets or (d.month, d.day) in month_days
 
 
-def april_thursday(d):
-    return d.month == 4 and d.weekday() == 3
-
-
 SWISS_COMMUNES = "a day that only some communes, or only the Catholic or the Protestant ones, keep; not the canton's law"
 SWISS_OPTIONAL = "the reference counts the day as optional; the canton's law makes it equal to Sunday"
+NAEFELS_THURSDAY = ("a different definition: the reference takes the Thursday after the first Sunday of April for the Näfels "
+                    "Pilgrimage; the law the first Thursday of April")
 SWISS_PH_BERCHTOLD = "the reference gives Berchtold's Day to every canton; only some cantons' laws have it"
 # Latin America: the days a law moves to a Monday, and the days decreed.
 def moved_to_monday(*month_days):
@@ -711,10 +709,8 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
      "the reference lacks the Genevan Fast, in the canton's law"),
     ("CH-GE", "python-holidays", "theirs", swiss("berchtold", "escalade"),
      "Berchtold's Day and the Escalade (12 December) are no days off in the canton's law"),
-    ("CH-GL", "date-holidays", "ours", april_thursday,
-     "a different definition: the reference moves the Näfels Pilgrimage in other years; the law only off Maundy Thursday"),
-    ("CH-GL", "date-holidays", "theirs", april_thursday,
-     "a different definition: the reference moves the Näfels Pilgrimage in other years; the law only off Maundy Thursday"),
+    ("CH-GL", "date-holidays", "ours", on("2004-04-01", "2027-04-01", "2032-04-01", "2038-04-01"), NAEFELS_THURSDAY),
+    ("CH-GL", "date-holidays", "theirs", on("2004-04-15", "2027-04-08", "2032-04-08", "2038-04-08"), NAEFELS_THURSDAY),
     ("CH-GL", "date-holidays", "theirs", swiss("christmas eve", "new year's eve"), "customary, not in the canton's law"),
     ("CH-GL", "python-holidays", "ours", on("2039-04-14"), "the reference keeps the Näfels Pilgrimage of 2039 on Maundy Thursday"),
     ("CH-GL", "python-holidays", "theirs", on("2039-04-07"), "the reference keeps the Näfels Pilgrimage of 2039 on Maundy Thursday"),
