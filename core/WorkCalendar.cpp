@@ -231,10 +231,17 @@ void WorkCalendar::need(std::uint32_t from, std::uint32_t to) const
     // A year on either side holds every day that a rule moves into the days asked about
     // (a substitute could come from further only across a whole year of days off).
     constexpr std::uint32_t fewYears = 4 * 366, besideYears = 366;
-    if (laid_ == Laid::none && to - from <= fewYears) {
-        layOutDays(std::max(firstDay(), from > besideYears ? from - besideYears : 0), std::min(lastDay(), to + besideYears));
-        trustedFirst_ = from;
-        trustedLast_ = to;
+    // The days already trusted stay so, and the whole years of the days are
+    // laid out: a year asked about a day at a time (its list of days off)
+    // lays out once, not every year there is from its second day on.
+    const std::uint32_t first = laid_ == Laid::years ? std::min(from, trustedFirst_) : from;
+    const std::uint32_t last = laid_ == Laid::years ? std::max(to, trustedLast_) : to;
+    if (last - first <= fewYears) {
+        const std::uint32_t yearFirst = std::max(firstDay(), TDate(1, 1, TDate::fromJulianDay(first).year()).julianDay());
+        const std::uint32_t yearLast = std::min(lastDay(), TDate(31, 12, TDate::fromJulianDay(last).year()).julianDay());
+        layOutDays(std::max(firstDay(), yearFirst > besideYears ? yearFirst - besideYears : 0), std::min(lastDay(), yearLast + besideYears));
+        trustedFirst_ = yearFirst;
+        trustedLast_ = yearLast;
         laid_ = Laid::years;
         return;
     }
