@@ -4,10 +4,12 @@ the date-holidays package of the npm registry (its "public" days, run with
 Debian's nodejs; installed by this test into the build tree, its version
 pinned), Debian's python3-holidays (0.10.1, its rules of about 2019) and
 Debian's quantlib-python, where it has a calendar for the country. For each
-calendar, the weekday days off from `tarvin holidays CODE YEAR` over
+calendar, the days off on its working weekdays (Sunday to Thursday where
+the weekend is Friday and Saturday) from `tarvin holidays CODE YEAR` over
 2000-2040, or from the first year the file is right for, are compared with
-each reference's. Every difference must be in
-KNOWN below with its reason, and every entry of KNOWN must still differ.
+each reference's. Every difference must be in KNOWN below with its reason,
+and every entry of KNOWN must still differ. Where a calendar works weekend
+days, each year's count of working days is compared too.
 
     test_country_calendars.py PROGRAM WORK_FOLDER
 
@@ -26,6 +28,11 @@ try:
     from dateutil.easter import EASTER_ORTHODOX, easter
 except ImportError:
     print("python3-dateutil is missing (tools/deps.sh installs it)", file=sys.stderr)
+    sys.exit(77)
+try:
+    from convertdate import hebrew
+except ImportError:
+    print("python3-convertdate is missing (tools/deps.sh installs it)", file=sys.stderr)
     sys.exit(77)
 
 PROGRAM, WORK = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
@@ -108,7 +115,10 @@ CALENDARS = {
     "EE": (("EE", None), ("Estonia", {}), None),
     "IE": (("IE", None), ("Ireland", {}), None),
     "ES": (("ES", None), ("Spain", {}), None),
+    "CN": (("CN", None), None, ("China", "SSE")),
     "IN": (("IN", None), ("India", {}), ("India", "NSE")),
+    "SA": (("SA", None), None, ("SaudiArabia", "Tadawul")),
+    "IL": (("IL", None), ("Israel", {}), ("Israel", "Settlement")),
     "HR": (("HR", None), ("Croatia", {}), None),
     "SI": (("SI", None), ("Slovenia", {}), None),
     "LT": (("LT", None), ("Lithuania", {}), None),
@@ -148,10 +158,17 @@ CALENDARS = {
     "CO": (("CO", None), ("Colombia", {}), None),
     "PE": (("PE", None), ("Peru", {}), None),
 }
-# The first year a file is right for, where it is not 2000: India's
-# gazetted lists are listed from 2021, Argentina from its Ley 27.399
-# (2018).
-FIRST_YEAR = {"IN": 2021, "AR": 2018}
+# Working days that a calendar moves onto weekends (China's make-up days)
+# are checked by the count of each year's working days against a reference
+# calendar that works them, over the years that reference lists.
+WORKED_WEEKENDS = {"CN": (("China", "IB"), range(2008, 2024))}
+# The first year a file is right for, where it is not 2000: China's notices
+# are listed from 2008, India's gazetted lists from 2021, Argentina from its
+# Ley 27.399 (2018), and Saudi Arabia's weekend is Friday and Saturday since
+# June 2013.
+FIRST_YEAR = {"CN": 2008, "IN": 2021, "AR": 2018, "SA": 2013}
+# The weekend, where it is not Saturday and Sunday (Monday = 0).
+WEEKEND = {"SA": (4, 5), "IL": (4, 5)}
 
 
 def years_of(code):
@@ -159,7 +176,7 @@ def years_of(code):
 
 
 def working_weekday(code, date):
-    return date.weekday() < 5 and date.year in years_of(code)
+    return date.weekday() not in WEEKEND.get(code, (5, 6)) and date.year in years_of(code)
 
 
 def day(text):
@@ -189,6 +206,15 @@ def easter_offsets(*offsets):
 
 def first_monday_of_august(d):
     return d.month == 8 and d.day <= 7 and d.weekday() == 0
+
+
+def hebrew_days(*spans):
+    """Days of the Hebrew calendar, each span (month, first day, last day),
+    months counted from Nisan as convertdate does (13: Adar II)."""
+    def test(d):
+        _, month, day_of_month = hebrew.from_gregorian(d.year, d.month, d.day)
+        return any(month == m and first <= day_of_month <= last for m, first, last in spans)
+    return test
 
 
 def taken_off_weekend(*month_days):
@@ -323,6 +349,18 @@ LATIN_AMERICA = [
     ("PE", "python-holidays", "ours", lambda d: (d.month, d.day) in ((6, 7), (7, 23), (8, 6), (12, 9)) and d.year >= 2022,
      "reference out of date: the Batallas de Junín and de Ayacucho since 2022, Arica and the Fuerza Aérea since 2024"),
 ]
+
+
+ISRAEL_ELECTIONS = ("2003-01-28", "2006-03-28", "2009-02-10", "2013-01-22", "2015-03-17", "2019-04-09", "2019-09-17",
+                    "2020-03-02", "2021-03-23", "2022-11-01")
+SAUDI_ONE_OFF_DAYS = ("2018-09-24", "2022-11-23", "2024-09-22")
+
+
+def saudi_eid(d):
+    """A day that is none of Saudi Arabia's national days, their moves and its one-off days."""
+    national = ((d.month, d.day) == (9, 23) or (d.year >= 2022 and (d.month, d.day) == (2, 22))
+                or (d.year >= 2023 and (d.month, d.day) in ((2, 21), (2, 23), (9, 22), (9, 24))))
+    return not national and d.isoformat() not in SAUDI_ONE_OFF_DAYS
 
 
 # The differences that are known: (calendar, reference, side, which days,
@@ -660,6 +698,20 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("SE", "quantlib", "theirs",
      lambda d: (d.month, d.day) in ((12, 24), (12, 31)) or (d.month == 6 and 19 <= d.day <= 25 and d.weekday() == 4),
      "definition: Midsummer Eve, Christmas Eve and New Year's Eve are days off by custom, not by the law"),
+    ("CN", "date-holidays", "ours", lambda d: d.year <= 2026,
+     "the reference has the decree's days without the State Council's yearly notices (2021's aside): the weekdays each notice joins to a holiday are missing"),
+    ("CN", "date-holidays", "ours", lambda d: d.year >= 2027 and (d.month <= 2 or (d.month, d.day) == (5, 2)),
+     "reference out of date: the Spring Festival's third day is off since 2014, the second of May since 2025"),
+    ("CN", "date-holidays", "ours", on("2033-09-08"),
+     "reference error: its Chinese calendar puts 2033's leap month after the seventh month, not the eleventh, so Mid-Autumn falls a month late"),
+    ("CN", "date-holidays", "theirs", on("2033-10-07"),
+     "reference error: its Chinese calendar puts 2033's leap month after the seventh month, not the eleventh, so Mid-Autumn falls a month late"),
+    ("CN", "date-holidays", "theirs", lambda d: (d.month, d.day) in ((3, 8), (5, 4), (6, 1), (8, 1)),
+     "definition: Women's Day, Youth Day, Children's Day and Army Day are days off for women, the young, children or the army alone"),
+    ("CN", "date-holidays", "theirs", on("2014-01-30", "2024-02-09"),
+     "the reference keeps the Spring Festival's eve, no day off from 2014 to 2024: the notices of 2014 and 2024 left it a working day"),
+    ("CN", "quantlib", "ours", lambda d: d.year >= 2024,
+     "reference out of date: quantlib 1.29's list of the exchange's closed days ends with 2023"),
     ("IN", "date-holidays", "ours", lambda d: 2021 <= d.year <= 2026,
      "the reference lacks the gazetted list's days of the Hindu, Islamic, Jain, Buddhist and Sikh calendars"),
     ("IN", "python-holidays", "ours", lambda d: 2021 <= d.year <= 2026,
@@ -673,6 +725,45 @@ KNOWN = [(code, *entry) for code in ("GB-ENG", "GB-WLS") for entry in ENGLAND_AN
     ("IN", "quantlib", "ours", lambda d: 2021 <= d.year <= 2026,
      "reference out of date: quantlib 1.29's list of the exchange's closed days ends with 2020, its festivals with it"),
     ("IN", "quantlib", "theirs", years_from(2021, 5, [1]), "definition: the exchange in Mumbai closes on Maharashtra Day"),
+    ("SA", "date-holidays", "ours", on(*SAUDI_ONE_OFF_DAYS),
+     "one-off days the reference lacks: National Day of 2018 and 2024 lengthened by a royal order and the Ministry, the World Cup victory of 2022"),
+    ("SA", "date-holidays", "ours", lambda d: d.year >= 2023 and (d.month, d.day) in ((2, 21), (2, 23), (9, 22), (9, 24)),
+     "the reference does not move Founding Day and National Day off the weekend (a Saturday's to the Sunday, a Friday's to the Thursday)"),
+    ("SA", "date-holidays", "ours", lambda d: d.year >= 2032 and saudi_eid(d),
+     "from 2032 the reference's Hijri calendar and ICU's Umm al-Qura tables start some months a day apart"),
+    ("SA", "date-holidays", "theirs", lambda d: d.year >= 2032,
+     "from 2032 the reference's Hijri calendar and ICU's Umm al-Qura tables start some months a day apart"),
+    ("SA", "quantlib", "theirs", lambda d: d < day("2013-06-29") and d.weekday() == 3,
+     "the weekend was Thursday and Friday until 28 June 2013"),
+    ("SA", "quantlib", "ours", lambda d: saudi_eid(d) and d < day("2029-03-01"),
+     "definition: the exchange's Eid closures are its own, beginning and ending on other days than the Labor Law's holidays"),
+    ("SA", "quantlib", "theirs", lambda d: d >= day("2013-06-29") and saudi_eid(d),
+     "definition: the exchange's Eid closures are its own, beginning and ending on other days than the Labor Law's holidays"),
+    ("SA", "quantlib", "ours", lambda d: saudi_eid(d) and d >= day("2029-03-01"),
+     "reference out of date: quantlib 1.29's list of the exchange's Eid closures ends early in 2029"),
+    ("SA", "quantlib", "ours", lambda d: d.year >= 2022 and (d.month, d.day) in ((2, 21), (2, 22), (2, 23)),
+     "reference out of date: Founding Day is a holiday since 2022"),
+    ("SA", "quantlib", "ours", lambda d: d.year >= 2023 and (d.month, d.day) in ((9, 22), (9, 24)),
+     "the reference does not move National Day off the weekend (a Saturday's to the Sunday, a Friday's to the Thursday)"),
+    ("SA", "quantlib", "ours", on(*SAUDI_ONE_OFF_DAYS),
+     "one-off days the reference lacks: National Day of 2018 and 2024 lengthened by a royal order and the Ministry, the World Cup victory of 2022"),
+    ("IL", "date-holidays", "ours", on("2003-01-28", "2006-03-28", "2009-02-10", "2013-01-22", "2022-11-01"),
+     "one-off days the reference lacks: the Knesset election days of 2003, 2006, 2009, 2013 and 2022"),
+    ("IL", "python-holidays", "ours", on(*ISRAEL_ELECTIONS), "one-off days the reference lacks: the Knesset election days"),
+    ("IL", "python-holidays", "theirs",
+     hebrew_days((1, 14, 14), (1, 16, 20), (2, 2, 5), (2, 18, 18), (3, 5, 5), (6, 29, 29), (7, 9, 9), (7, 14, 14), (7, 16, 21),
+                 (9, 25, 30), (10, 1, 3), (12, 12, 14), (13, 12, 14)),
+     "definition: the reference counts the eves, the intermediate days of Pesach and Sukkot, Hanukkah, Purim, Memorial Day, "
+     "Lag BaOmer and Independence Day's unmoved date, none a day of rest"),
+    ("IL", "quantlib", "ours", lambda d: d.year <= 2012,
+     "reference out of date: quantlib 1.29's Israeli calendar starts with 2013"),
+    ("IL", "quantlib", "ours", on(*ISRAEL_ELECTIONS), "one-off days the reference lacks: the Knesset election days"),
+    ("IL", "quantlib", "ours", on("2038-05-11"),
+     "reference error: it keeps Independence Day 2038 on 5 Iyar, a Monday; the Knesset's rule of 2004 moves it to the Tuesday"),
+    ("IL", "quantlib", "theirs",
+     hebrew_days((1, 14, 14), (1, 20, 20), (2, 2, 5), (3, 5, 5), (5, 9, 10), (6, 29, 29), (7, 9, 9), (7, 14, 14), (7, 21, 21),
+                 (12, 14, 14), (13, 14, 14)),
+     "definition: the settlement calendar also closes on the festivals' eves, Purim, Memorial Day and Tisha B'Av"),
     ("JP", "date-holidays", "ours", on("2032-09-21"),
      "reference defect: no citizen's holiday between Respect for the Aged Day (20 September 2032) and the equinox day (22)"),
     ("JP", "python-holidays", "ours", on("2021-07-22", "2021-07-23", "2021-08-09"),
@@ -891,6 +982,37 @@ def debian_python(kind, module, package):
     return lambda calendars: asked_at_once([python, "-c", PYTHON_SCRIPT, kind], package, calendars)
 
 
+WORKDAYS_SCRIPT = r"""
+import json, sys
+import QuantLib as ql
+name, market, first, last = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+calendar = getattr(ql, name)(getattr(getattr(ql, name), market))
+print(json.dumps({year: calendar.businessDaysBetween(ql.Date(1, 1, year), ql.Date(1, 1, year + 1), True, False)
+                  for year in range(first, last + 1)}))
+"""
+
+
+def worked_weekends():
+    """Each year's count of working days against quantlib's, for the calendars
+    of WORKED_WEEKENDS; the problems found."""
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else shutil.which("python3")
+    problems = []
+    for code, ((name, market), years) in WORKED_WEEKENDS.items():
+        result = subprocess.run([python, "-c", WORKDAYS_SCRIPT, name, market, str(years[0]), str(years[-1])],
+                                capture_output=True, text=True, timeout=120)
+        if result.returncode != 0:
+            raise SystemExit(f"quantlib-python failed for {name} {market}: {result.stderr}")
+        theirs = {int(year): count for year, count in json.loads(result.stdout).items()}
+        differing = []
+        for year in years:
+            mine = int(run("between", "--workdays", "--country", code, f"{year}-01-01", f"{year + 1}-01-01").strip())
+            if mine != theirs[year]:
+                differing.append(f"{code} against quantlib {name} {market}: {year} has {mine} working days here, {theirs[year]} there")
+        print(f"{code:7} {'quantlib ' + market:16} {len(years):5} years' working days compared, {len(differing)} differ")
+        problems += differing
+    return problems
+
+
 JAPAN_KINDS_SCRIPT = r"""
 import json, sys
 import holidays
@@ -967,6 +1089,8 @@ def main():
         if i not in used and not isinstance(references[reference], str):
             problems.append(f"{code} against {reference} ({side}): listed as differing, but no longer does: {why}")
     problems += japan_equinoxes()
+    if not isinstance(references["quantlib"], str):
+        problems += worked_weekends()
     if not isinstance(references["python-holidays"], str):
         problems += japan_moved_days()
     for problem in problems:
