@@ -379,6 +379,8 @@ void TstHolidayChoice::theSearchNarrowsTheList_data()
     QTest::newRow("without its accents") << "metropolitaine" << QStringList{"FR"}
                                          << "France (metropolitan, without Alsace-Moselle) (FR)";
     QTest::newRow("a code") << "gb-" << QStringList{"GB-ENG", "GB-NIR", "GB-SCT", "GB-WLS"} << "United Kingdom: England and Wales (GB-ENG)";
+    QTest::newRow("a state's name") << "kentucky" << QStringList{"US-KY"} << "United States: Kentucky (US-KY)";
+    QTest::newRow("a state's code") << "us-d" << QStringList{"US-DE", "US-DC"} << "United States: Delaware (US-DE)";
     QTest::newRow("nothing found") << "Atlantis" << QStringList{} << "None";
     QTest::newRow("a language's tag is no name") << "cs:" << QStringList{} << "None";
 }

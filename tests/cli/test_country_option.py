@@ -172,7 +172,7 @@ class CountryOption(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         codes = [line.split(" ", 1)[0] for line in result.stdout.splitlines()]
         self.assertEqual(codes, sorted(codes))
-        for code in ("US", "GB-ENG", "GB-WLS", "DE-BY", "FR", "BR", "AU-NSW", "CA-ON", "CN", "IN", "SA", "IL"):
+        for code in ("US", "GB-ENG", "GB-WLS", "DE-BY", "FR", "BR", "AU-NSW", "CA-ON", "CN", "IN", "SA", "IL", "US-CA", "US-DC", "US-WY"):
             self.assertIn(code, codes)
         self.assertIn("DE-BY Germany: Bavaria", result.stdout.splitlines())
 
