@@ -1285,13 +1285,13 @@ US_STATES = {
     ],
     "US-NY": [
         (DH, "ours", us_days("Veterans Day"), VETERANS_NOT_MOVED),
-        (DH, "ours", us_days("Lincoln's Birthday"), "the reference does not move Lincoln's Birthday off a Sunday; the state does"),
         (DH, "theirs", us_days("Susan B. Anthony Day"), SUSAN_B_ANTHONY),
+        (DH, "theirs", us_days("Election Day", "Lincoln's Birthday"), "definition: Lincoln's Birthday and Election Day are floating holidays of the state's employees, taken on another day"),
         (DH, "theirs", us_days("Christmas Eve", "New Year's Eve", "Independence Day"), SATURDAY_NOT_MOVED),
         (DH, "theirs", us_days("Juneteenth"), JUNETEENTH_FEDERAL),
-        (PY, "ours", us_days("Election Day"), NO_ELECTION_DAY),
         (PY, "ours", us_days("Juneteenth"), JUNETEENTH_NEW),
-        (PY, "theirs", us_days("Lincoln's Birthday", "Veterans Day", "Christmas Eve", "New Year's Eve", "Independence Day"), SATURDAY_NOT_MOVED),
+        (PY, "theirs", us_days("Lincoln's Birthday", "Election Day"), "definition: Lincoln's Birthday and Election Day are floating holidays of the state's employees, taken on another day"),
+        (PY, "theirs", us_days("Veterans Day", "Christmas Eve", "New Year's Eve", "Independence Day"), SATURDAY_NOT_MOVED),
         (PY, "theirs", us_days("Susan B. Anthony Day"), SUSAN_B_ANTHONY),
     ],
     "US-OH": [
