@@ -42,6 +42,6 @@ void fillDayList(TComboBox& list, int count, const CalendarLocale& locale)
 {
     QStringList days;
     for (int day = 1; day <= count; ++day)
-        days.push_back(QString::fromStdString(locale.number(day)));
+        days.push_back(QString::fromStdString(locale.numeral(day)));
     list.resetStrings(days);
 }

@@ -40,7 +40,7 @@ std::string CalendarLocale::title(int month, int year) const
 {
     std::string title = titleForms[month - 1];
     if (const std::size_t at = title.find("%1"); at != std::string::npos)
-        title.replace(at, 2, number(year));
+        title.replace(at, 2, numeral(year));
     return title;
 }
 

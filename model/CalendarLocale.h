@@ -5,7 +5,7 @@
 //   CalendarLocale::english(): Sunday first, "December, 2026", "Friday", 0-9
 //   German:  firstWeekday 1 (Monday), titleForms[11] "Dezember %1"
 //   Japanese: titleForms[11] "%1年12月"
-//   Egyptian Arabic: zeroDigit U+0660, number(2026) "٢٠٢٦"
+//   Egyptian Arabic: zeroDigit U+0660, numeral(2026) "٢٠٢٦"
 
 #include <array>
 #include <string>
@@ -27,7 +27,7 @@ struct CalendarLocale {
     std::string title(int month, int year) const;
 
     // A number in the window's digits.
-    std::string number(long value) const { return digits(std::to_string(value)); }
+    std::string numeral(long value) const { return digits(std::to_string(value)); }
     // The text with each of 0-9 written in the window's digits.
     std::string digits(std::string_view text) const;
     // Typed or pasted text with the window's digits as 0-9; other text as it is.

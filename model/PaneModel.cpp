@@ -44,7 +44,7 @@ PaneView paneView(const PaneState& state, std::optional<TDate> today, const Cale
     view.monthIndex = shown.month - 1;
     view.dayCount = daysInMonth(state.monthStart);
     view.dayIndex = state.selectedDay ? *state.selectedDay - 1 : -1;
-    view.yearText = locale.number(shown.year);
+    view.yearText = locale.numeral(shown.year);
     if (const std::optional<TDate> selected = selectedDate(state)) {
         std::snprintf(text, sizeof text, "%0*i", dayOfYearDigits, int(selected->dayOfYear()));
         view.dayOfYearText = locale.digits(text);

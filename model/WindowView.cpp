@@ -59,7 +59,7 @@ std::string detailsOfDay(TDate date, const CalendarLocale& locale, const WorkCal
         details += off + dot;
     // The holidays' names as their file writes them; the figures in the window's digits.
     return details + locale.digits(isoWeekText(date)) + dot
-           + withValue(_("day %1 of the year"), locale.number(date.dayOfYear()));
+           + withValue(_("day %1 of the year"), locale.numeral(date.dayOfYear()));
 }
 
 std::string dayOffText(TDate date, const WorkCalendar& workdays)
@@ -132,7 +132,7 @@ std::string paneSentence(const WindowState& state, const Announcement& announcem
     const std::optional<TDate> left = selectedDate(state.panes[leftPane]), right = selectedDate(state.panes[rightPane]);
     if (left && right) {
         const std::uint32_t between = daysBetween(*left, *right);
-        message += ' ' + withValue(ngettext("%1 day between.", "%1 days between.", between), locale.number(between));
+        message += ' ' + withValue(ngettext("%1 day between.", "%1 days between.", between), locale.numeral(between));
     }
     if (announcement.startsWithNow != StartSide::none)
         message += std::string(" ")
@@ -146,7 +146,7 @@ std::string paneSentence(const WindowState& state, const Announcement& announcem
 SpokenCell spokenCell(int day, bool isToday, bool beforeFirstGregorian, std::string_view details,
                       const CalendarLocale& locale)
 {
-    SpokenCell told{locale.number(day), std::string(details)};
+    SpokenCell told{locale.numeral(day), std::string(details)};
     if (isToday) {
         told.text += _(", today");
         told.description = _("today") + std::string(dot) + told.description;
