@@ -1,6 +1,7 @@
 #include "core/MonthTitles.h"
 
 #include "core/Icu.h"
+#include "core/Utf8.h"
 
 #include <memory>
 
@@ -41,21 +42,7 @@ std::string utf8Of(std::u16string_view text)
         char32_t c = text[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            utf8 += char(c);
-        } else if (c < 0x800) {
-            utf8 += char(0xC0 | c >> 6);
-            utf8 += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += char(0xE0 | c >> 12);
-            utf8 += char(0x80 | (c >> 6 & 0x3F));
-            utf8 += char(0x80 | (c & 0x3F));
-        } else {
-            utf8 += char(0xF0 | c >> 18);
-            utf8 += char(0x80 | (c >> 12 & 0x3F));
-            utf8 += char(0x80 | (c >> 6 & 0x3F));
-            utf8 += char(0x80 | (c & 0x3F));
-        }
+        appendUtf8(utf8, c);
     }
     return utf8;
 }
