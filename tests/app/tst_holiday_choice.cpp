@@ -77,10 +77,13 @@ QString toolTipOf(const PenvoryDlg& dialog, int pane, int day)
     return {};
 }
 
+// The chooser once it is the modal window, waited for 5 s at most; null
+// (and a warning saying so) when it did not come.
 HolidayChooser* openChooser()
 {
     HolidayChooser* chooser = nullptr;
-    QTest::qWaitFor([&] { return (chooser = dynamic_cast<HolidayChooser*>(QApplication::activeModalWidget())); }, 5000);
+    if (!QTest::qWaitFor([&] { return (chooser = dynamic_cast<HolidayChooser*>(QApplication::activeModalWidget())); }, 5000))
+        qWarning("the holiday chooser did not open within 5 s");
     return chooser;
 }
 
