@@ -1,6 +1,7 @@
 #include "core/CountryCalendars.h"
 
 #include "core/HolidayNames.h"
+#include "core/Icu.h"
 #include "core/PlainText.h"
 #include "core/ProgramFolder.h"
 
@@ -84,18 +85,55 @@ std::string countryCalendarFolder()
     return TARVIN_HOLIDAYS_DIR "/";
 }
 
+namespace {
+// A country's name as ICU's tables give it in a language (de_DE, de), or
+// nothing without ICU.
+std::string countryNameIn(std::string_view country, const std::string& language)
+{
+    const IcuLibrary& icu = icuLibrary();
+    if (!icu.loaded)
+        return {};
+    UChar name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string locale = "und_" + std::string(country);
+    const std::int32_t length = icu.uloc_getDisplayCountry(locale.c_str(), language.c_str(), name, 128, &status);
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0 || length > 128)
+        return {};
+    return utf8Of({reinterpret_cast<const char16_t*>(name), std::size_t(length)});
+}
+
+// The calendar's name for the user: the header's in the user's language
+// where it has one; else the English one with its country as ICU names it
+// in that language (Dänemark, Australien: New South Wales), so that the
+// list of calendars reads in every language; else the English one.
+CountryCalendar calendarOf(std::string code, std::string names, const std::vector<std::string>& languages)
+{
+    std::string shown = shownName(names);
+    const std::string_view english = nameInLanguage(names, {});
+    if (!languages.empty() && !languages.front().starts_with("en") && shown == english) {
+        const std::string country = code.substr(0, 2);
+        const std::string inEnglish = countryNameIn(country, "en");
+        const std::string inTheirs = countryNameIn(country, languages.front());
+        if (!inEnglish.empty() && !inTheirs.empty() && english.starts_with(inEnglish)) {
+            shown = inTheirs + std::string(english.substr(inEnglish.size()));
+            names += " | " + languages.front() + ": " + shown;   // searched too
+        }
+    }
+    return {std::move(code), std::move(shown), std::move(names)};
+}
+}
+
 std::vector<CountryCalendar> countryCalendars()
 {
     const std::string folder = countryCalendarFolder();
     std::vector<CountryCalendar> calendars;
+    const std::vector<std::string> languages = messageLanguages();
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir)
         return calendars;
     while (const dirent* entry = ::readdir(dir.get()))
-        if (isCode(entry->d_name)) {
-            std::string names = nameIn(folder + entry->d_name);
-            calendars.push_back({entry->d_name, shownName(names), std::move(names)});
-        }
+        if (isCode(entry->d_name))
+            calendars.push_back(calendarOf(entry->d_name, nameIn(folder + entry->d_name), languages));
     std::sort(calendars.begin(), calendars.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
     return calendars;
 }

@@ -1,5 +1,7 @@
 #include "core/Icu.h"
 
+#include "core/Utf8.h"
+
 #include <dlfcn.h>
 
 // ICU renames every function by its version (ucal_open_72): the header's
@@ -28,4 +30,16 @@ const IcuLibrary& icuLibrary()
 std::u16string utf16Of(std::string_view ascii)
 {
     return std::u16string(ascii.begin(), ascii.end());
+}
+
+std::string utf8Of(std::u16string_view text)
+{
+    std::string utf8;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        appendUtf8(utf8, c);
+    }
+    return utf8;
 }

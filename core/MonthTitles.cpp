@@ -1,7 +1,6 @@
 #include "core/MonthTitles.h"
 
 #include "core/Icu.h"
-#include "core/Utf8.h"
 
 #include <memory>
 
@@ -33,18 +32,6 @@ std::u16string withYearMarked(std::u16string_view pattern)
         marked += u"%1";
     }
     return marked;
-}
-
-std::string utf8Of(std::u16string_view text)
-{
-    std::string utf8;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        appendUtf8(utf8, c);
-    }
-    return utf8;
 }
 
 // ICU's clock at noon UT of the 15th of a month of 2001: the same date in every zone.

@@ -176,6 +176,17 @@ class CountryOption(unittest.TestCase):
             self.assertIn(code, codes)
         self.assertIn("DE-BY Germany: Bavaria", result.stdout.splitlines())
 
+    def test_list_names_the_calendars_in_the_users_language(self):
+        # The header's own name in the language where it has one; else its
+        # country as ICU names it in that language, the rest in English.
+        for language, lines in (("de", ["DE-BY Deutschland: Bayern", "DK Dänemark", "AU-NSW Australien: New South Wales"]),
+                                ("fr", ["FR France (métropolitaine, hors Alsace-Moselle)", "DK Danemark", "US-CA États-Unis: California"]),
+                                ("", ["DK Denmark", "AU-NSW Australia: New South Wales"])):
+            with self.subTest(language=language):
+                listed = tarvin("holidays", "--list", env=dict(self.env, LANGUAGE=language, LC_ALL="C.UTF-8")).stdout.splitlines()
+                for line in lines:
+                    self.assertIn(line, listed)
+
     def test_an_install_moved_to_another_prefix_finds_its_calendars(self):
         with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as root:
             subprocess.run(["cmake", "--install", BUILD, "--prefix", first], check=True, capture_output=True,
