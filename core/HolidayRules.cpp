@@ -26,7 +26,9 @@ bool startsWithWord(std::string_view text, std::string_view word)
 }
 
 
-std::vector<std::string_view> wordsOf(std::string_view line)
+// The words of a line between blanks; with quotesJoin, a blank inside double
+// quotes stays in its word (an include line's category names).
+std::vector<std::string_view> wordsOf(std::string_view line, bool quotesJoin = false)
 {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -34,8 +36,8 @@ std::vector<std::string_view> wordsOf(std::string_view line)
         while (i < line.size() && isBlankOrBreak(line[i]))
             ++i;
         const std::size_t start = i;
-        while (i < line.size() && !isBlankOrBreak(line[i]))
-            ++i;
+        for (bool quoted = false; i < line.size() && (quoted || !isBlankOrBreak(line[i])); ++i)
+            quoted ^= quotesJoin && line[i] == '"';
         if (i > start)
             words.push_back(line.substr(start, i - start));
     }
@@ -55,23 +57,6 @@ bool endsWithWord(std::string_view text, std::string_view word)
 std::string_view textFrom(std::string_view first, std::string_view last)
 {
     return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
-}
-
-// The words of a line, a blank inside double quotes kept in its word.
-std::vector<std::string_view> quotedWordsOf(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isBlankOrBreak(line[i]))
-            ++i;
-        const std::size_t start = i;
-        for (bool quoted = false; i < line.size() && (quoted || !isBlankOrBreak(line[i])); ++i)
-            quoted ^= line[i] == '"';
-        if (i > start)
-            words.push_back(line.substr(start, i - start));
-    }
-    return words;
 }
 
 std::optional<std::uint16_t> weekdayOf(std::string_view word)
@@ -435,7 +420,7 @@ struct LineReader {
     bool readInclude()
     {
         const std::string_view rest = trimmed(line.substr(includeWord.size()));
-        const std::vector<std::string_view> words = quotedWordsOf(rest);
+        const std::vector<std::string_view> words = wordsOf(rest, true);
         std::size_t options = 1;
         while (options < words.size() && !isCategoriesWord(words[options]) && !endsWithWord(words[options - 1], ".ics"))
             ++options;

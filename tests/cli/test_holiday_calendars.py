@@ -68,6 +68,18 @@ def expect(what, got, expected):
         failures.append(f"{what}:\n  got      {got!r}\n  expected {expected!r}")
 
 
+def each_day_agrees(path, days, working, what, failures):
+    """Whether the program finds one working day or none between each day and the next as working says; the days that differ go to failures."""
+    pairs = "".join(f"{a} {b}\n" for a, b in zip(days[:-1], days[1:]))
+    status, out, err = run(["between", "--workdays", "--holidays", path], pairs)
+    expected = "".join("1\n" if w else "0\n" for w in working[1:])
+    if (status, err) != (0, "") or out != expected:
+        wrong = [str(days[i + 1]) for i, (g, e) in enumerate(zip(out.splitlines(), expected.splitlines())) if g != e][:8]
+        failures.append(f"{what}: status {status}, {err.strip()!r}; days that differ: {wrong}")
+        return False
+    return True
+
+
 def check_every_day(what, path, holidays, weekmask="1111100", every_day=True, steps=True, window=(EARLIEST, LATEST)):
     """Every day of the range (or, for a large file, each year's count of
     working days), and counts and steps between random days, against numpy's
@@ -79,12 +91,7 @@ def check_every_day(what, path, holidays, weekmask="1111100", every_day=True, st
         days = np.arange(np.datetime64(first), np.datetime64(last) + 1)
         working = np.is_busday(days, weekmask=weekmask, holidays=hol)
         # One working day or none between each day and the next.
-        pairs = "".join(f"{a} {b}\n" for a, b in zip(days[:-1], days[1:]))
-        status, out, err = run(["between", "--workdays", "--holidays", path], pairs)
-        expected = "".join("1\n" if w else "0\n" for w in working[1:])
-        if (status, err) != (0, "") or out != expected:
-            wrong = [str(days[i + 1]) for i, (g, e) in enumerate(zip(out.splitlines(), expected.splitlines())) if g != e][:8]
-            failures.append(f"{what}: status {status}, {err.strip()!r}; days that differ: {wrong}")
+        if not each_day_agrees(path, days, working, what, failures):
             return
     else:
         ends = [first] + [dt.date(y, 12, 31) for y in range(first.year, last.year)] + [last]
@@ -302,12 +309,7 @@ def check_working_days(what, path, off, work, window):
     days = np.arange(np.datetime64(first), np.datetime64(last) + 1)
     working = np.is_busday(days, holidays=np.array(sorted(off), dtype="datetime64[D]"))
     working |= np.isin(days, np.array(sorted(work), dtype="datetime64[D]"))
-    pairs = "".join(f"{a} {b}\n" for a, b in zip(days[:-1], days[1:]))
-    status, out, err = run(["between", "--workdays", "--holidays", path], pairs)
-    expected = "".join("1\n" if w else "0\n" for w in working[1:])
-    if (status, err) != (0, "") or out != expected:
-        wrong = [str(days[i + 1]) for i, (g, e) in enumerate(zip(out.splitlines(), expected.splitlines())) if g != e][:8]
-        failures.append(f"{what}: status {status}, {err.strip()!r}; days that differ: {wrong}")
+    if not each_day_agrees(path, days, working, what, failures):
         return
     # Working days up to each day; a count is the difference, a step the day the count reaches.
     upto = np.cumsum(working)
